@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QDialog>
+
+// The About box: the program's name, version and purpose; OK (Enter or Escape) closes it.
+class FrmAbout : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit FrmAbout(const QPixmap &icon, QWidget *parent = nullptr);
+};

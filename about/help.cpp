@@ -1,0 +1,30 @@
+// SPDX-License-Identifier: MIT
+#include "help.h"
+
+#include <QDir>
+#include <QProcess>
+
+QString helpFilePath(const QString &applicationFolder)
+{
+    QString folder = applicationFolder;
+    while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
+        folder.chop(1);
+    const QChar separator = QDir::separator();
+    return QDir::toNativeSeparators(folder.endsWith(separator) ? folder : folder + separator)
+           + QStringLiteral("Glimmerdeck.txt");
+}
+
+HelpCommand helpCommand(const QString &applicationFolder)
+{
+#ifdef Q_OS_WIN
+    return {QStringLiteral("Notepad.exe"), {helpFilePath(applicationFolder)}};
+#else
+    return {QStringLiteral("xdg-open"), {helpFilePath(applicationFolder)}};
+#endif
+}
+
+bool openHelp(const QString &applicationFolder)
+{
+    const HelpCommand command = helpCommand(applicationFolder);
+    return QProcess::startDetached(command.program, command.arguments);
+}

@@ -1,0 +1,21 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The help text beside the program, and the viewer that shows it.
+struct HelpCommand
+{
+    QString program;
+    QStringList arguments;
+};
+
+// The help file of the application folder (a folder without a trailing separator).
+QString helpFilePath(const QString &applicationFolder);
+
+// The viewer and its arguments; the path is one argument, never parsed by a shell.
+HelpCommand helpCommand(const QString &applicationFolder);
+
+// Starts the viewer without waiting for it; false when it could not be started.
+bool openHelp(const QString &applicationFolder);

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QtGlobal>
+
+#include <array>
+#include <cstddef>
+
+// The 616 bytes at the start of a level header file, held in memory while the user edits them.
+class LevelHeader
+{
+public:
+    static constexpr int Size = 616;
+
+    // How updateByte combines the stored byte with its argument.
+    enum class Update { SetBits, ClearBits, Replace };
+
+    void clear();
+    // Copies at most Size bytes over the record from offset 0; the rest of the record is untouched.
+    void fill(const char *bytes, qsizetype count);
+    QByteArray copyOut() const;
+    quint8 byteAt(int offset) const;
+    void updateByte(int offset, Update how, quint8 value);
+
+private:
+    std::array<quint8, Size> m_bytes{};
+};

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: MIT
+#include "main.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    Main window;
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: MIT
+#include "maskedentry.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+namespace {
+
+QString onlyDigits(const QString &text)
+{
+    QString digits;
+    for (QChar c : text)
+        if (c >= u'0' && c <= u'9')
+            digits.append(c);
+    return digits;
+}
+
+} // namespace
+
+MaskedEntry::MaskedEntry(QWidget *parent)
+    : QLineEdit(QString(Positions, Prompt), parent)
+{
+    setMaxLength(Positions);
+    setAcceptDrops(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setCursorPosition(0);
+}
+
+void MaskedEntry::setDigits(const QString &text)
+{
+    QString digits = onlyDigits(text).right(Positions);
+    digits = digits.rightJustified(Positions, Prompt);
+    if (digits != this->text())
+        setText(digits);
+}
+
+void MaskedEntry::replaceAt(int position, const QString &digits, int cursorAfter)
+{
+    QString t = text();
+    for (int i = 0; i < digits.size() && position + i < Positions; ++i)
+        t[position + i] = digits[i];
+    if (t != text())
+        setText(t);
+    setCursorPosition(qBound(0, cursorAfter, Positions));
+}
+
+void MaskedEntry::blankSelection()
+{
+    const int start = selectionStart();
+    const int length = selectedText().size();
+    replaceAt(start, QString(length, Prompt), start);
+}
+
+void MaskedEntry::keyPressEvent(QKeyEvent *event)
+{
+    const int cursor = cursorPosition();
+    if (event->matches(QKeySequence::Paste)) {
+        const QString digits = onlyDigits(QApplication::clipboard()->text());
+        if (hasSelectedText())
+            blankSelection();
+        const int at = cursorPosition();
+        replaceAt(at, digits.left(Positions - at), at + int(digits.size()));
+        return;
+    }
+    if (event->matches(QKeySequence::Cut)) {
+        if (hasSelectedText()) {
+            copy();
+            blankSelection();
+        }
+        return;
+    }
+    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+        return;
+    switch (event->key()) {
+    case Qt::Key_Backspace:
+        if (hasSelectedText())
+            blankSelection();
+        else if (cursor > 0)
+            replaceAt(cursor - 1, QString(Prompt), cursor - 1);
+        return;
+    case Qt::Key_Delete:
+        if (hasSelectedText())
+            blankSelection();
+        else if (cursor < Positions)
+            replaceAt(cursor, QString(Prompt), cursor);
+        return;
+    default:
+        break;
+    }
+    const QString typed = event->text();
+    if (typed.size() == 1 && typed[0] >= u'0' && typed[0] <= u'9'
+        && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (hasSelectedText())
+            blankSelection();
+        const int at = cursorPosition();
+        if (at < Positions)
+            replaceAt(at, typed, at + 1);
+        return;
+    }
+    if (!typed.isEmpty() && typed[0].isPrint() && !(event->modifiers() & Qt::ControlModifier))
+        return;
+    QLineEdit::keyPressEvent(event);
+}

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QLabel>
+#include <QPixmap>
+
+// A picture control: shows a picture at its own size or stretched to the box, carries a text
+// tag, and reports mouse clicks.
+class PictureBox : public QLabel
+{
+    Q_OBJECT
+    Q_PROPERTY(QString tag READ tag WRITE setTag)
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    QString tag() const { return m_tag; }
+    void setTag(const QString &tag) { m_tag = tag; }
+
+    // The store entry whose picture is shown, so that tests and screen readers can tell states apart.
+    QString pictureName() const { return m_pictureName; }
+    void setPicture(const QPixmap &picture, const QString &name);
+
+signals:
+    void clicked();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QString m_tag;
+    QString m_pictureName;
+};

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QHash>
+#include <QPixmap>
+#include <QSize>
+#include <QAnyStringView>
+#include <QString>
+
+// The window's named pictures (own pictures of the icons, placeholders, previews, tribe bars),
+// each decoded from the embedded artwork the first time it is asked for and kept from then on.
+class PictureStore
+{
+public:
+    // Returns the picture of an entry ("Image34", "Nothing2") or of an element of an entry array
+    // ("Image49", 12). An unknown entry, or TribeImage(4), gives a null picture.
+    QPixmap picture(QAnyStringView entry, int index = -1) const;
+
+    // The same picture, decoded no larger than needed to fill a box of the given size on screen.
+    QPixmap picture(QAnyStringView entry, int index, QSize box, qreal devicePixelRatio) const;
+
+    // The embedded file that holds an entry's picture, or an empty string.
+    static QString fileOf(QAnyStringView entry, int index = -1);
+
+    // The number of elements of an entry array (Image49: 36), or 0 for a single entry.
+    static int countOf(QAnyStringView entry);
+
+private:
+    QPixmap decode(const QString &file, QSize size) const;
+
+    mutable QHash<QString, QPixmap> m_cache;
+};

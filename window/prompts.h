@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QMessageBox>
+#include <QString>
+
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+
+// The two modal questions the window asks the user: which file to open, and a message to read.
+// Tests put their own answers in its place.
+class Prompts
+{
+public:
+    virtual ~Prompts() = default;
+
+    // Shows the open dialog with the given filter; the chosen full path, or nothing when cancelled.
+    virtual std::optional<QString> chooseFile(QWidget *parent, const QString &filter) = 0;
+    virtual void message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                         const QString &text) = 0;
+};
+
+// The real dialogs: one file dialog, Open1, kept for the whole run, and standard message boxes.
+class DialogPrompts : public Prompts
+{
+public:
+    std::optional<QString> chooseFile(QWidget *parent, const QString &filter) override;
+    void message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
+                 const QString &text) override;
+
+    // The folder the open dialog starts in: the game's levels folder when it is installed.
+    static QString initialFolder(const QString &home);
+
+    // Turns "Description|PATTERN" into a Qt name filter, "Description (PATTERN)".
+    static QString nameFilter(const QString &filter);
+
+private:
+    QFileDialog *m_open = nullptr;
+};
