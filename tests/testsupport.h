@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Shared set-up for the widget tests: a real Main whose file dialog and message boxes answer
+// from a script, and files made from bytes.
+
+#include "main.h"
+#include "picturebox.h"
+#include "prompts.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+// A message box as the user would have seen it.
+struct ShownMessage
+{
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+// Answers the open dialog from a queue (an empty optional is Cancel) and records every message.
+class ScriptedPrompts : public Prompts
+{
+public:
+    std::deque<std::optional<QString>> answers;
+    QList<ShownMessage> messages;
+    QStringList filters;
+
+    std::optional<QString> chooseFile(QWidget *, const QString &filter) override
+    {
+        filters.append(filter);
+        if (answers.empty())
+            return std::nullopt;
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text) override
+    {
+        messages.append({icon, title, text});
+    }
+};
+
+// A header of 616 bytes with the given bytes set, the rest zero.
+inline QByteArray headerBytes(std::initializer_list<std::pair<int, quint8>> set = {}, int size = 616)
+{
+    QByteArray bytes(size, '\0');
+    for (const auto &[offset, value] : set)
+        bytes[offset] = char(value);
+    return bytes;
+}
+
+// A fresh Main with scripted prompts and a folder of its own for files.
+class Editor
+{
+public:
+    Editor()
+    {
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        window.setPrompts(std::move(scripted));
+    }
+
+    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("LEVL0001.HDR"))
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    static QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Chooses path in the open dialog and runs Load from the File menu.
+    void load(const QString &path)
+    {
+        prompts->answers.push_back(path);
+        trigger("Load1");
+    }
+
+    // Writes bytes to a file and loads it.
+    QString loadBytes(const QByteArray &bytes)
+    {
+        const QString path = write(bytes);
+        load(path);
+        return path;
+    }
+
+    // Runs Save and returns the file's bytes afterwards.
+    QByteArray saveAndRead()
+    {
+        trigger("Save1");
+        return read(window.currentFile());
+    }
+
+    void trigger(const char *action)
+    {
+        auto *a = window.findChild<QAction *>(QLatin1StringView(action));
+        QVERIFY2(a, action);
+        a->trigger();
+    }
+
+    template<typename T = QWidget>
+    T *get(const char *name) const
+    {
+        auto *w = window.findChild<T *>(QLatin1StringView(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+    // Clicks a control in its middle, as a user would.
+    void click(const char *name) const { QTest::mouseClick(get(name), Qt::LeftButton); }
+
+    quint8 byte(int offset) { return window.header().byteAt(offset); }
+
+    QTemporaryDir dir;
+    Main window;
+    ScriptedPrompts *prompts = nullptr;
+};
