@@ -8,7 +8,12 @@
 #include "picturebox.h"
 #include "prompts.h"
 
+#include <QAbstractButton>
+#include <QAction>
 #include <QByteArray>
+#include <QCheckBox>
+#include <QLabel>
+#include <QToolButton>
 #include <QFile>
 #include <QList>
 #include <QTemporaryDir>
@@ -39,9 +44,12 @@ public:
         filters.append(filter);
         if (answers.empty())
             return std::nullopt;
-        auto answer = answers.front();
+        const bool cancelled = !answers.front().has_value();
+        const QString path = answers.front().value_or(QString());
         answers.pop_front();
-        return answer;
+        if (cancelled)
+            return std::nullopt;
+        return path;
     }
     void message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text) override
     {

@@ -1,0 +1,243 @@
+// SPDX-License-Identifier: MIT
+// Load and Save through the window: messages, caption, Save availability, and whole files.
+
+#include "testsupport.h"
+
+#include <QAbstractItemView>
+#include <QDir>
+#include <QFileDialog>
+#include <QRandomGenerator>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString Title = QStringLiteral("Tectora Glimmerdeck");
+const QString ReadOnlyHint = QStringLiteral(". Check that file properties are not set to read-only.");
+
+// A header that shows and saves back unchanged: its tribe count is 2 to 4 and each alliance
+// pair holds two equal bits; everything else is arbitrary.
+QByteArray stableHeader(int size, quint32 seed)
+{
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, '\0');
+    for (char &b : bytes)
+        b = char(random.bounded(256));
+    bytes[88] = 3;
+    bytes[92] = char(0x02 | 0x08 | 0x10);
+    bytes[93] = char(0x01 | 0x04 | 0x20);
+    bytes[94] = char(0x02 | 0x04);
+    bytes[95] = char(0x01 | 0x08);
+    return bytes;
+}
+
+bool saveEnabled(Editor &editor)
+{
+    return editor.window.findChild<QAction *>(QStringLiteral("Save1"))->isEnabled();
+}
+
+} // namespace
+
+class TstLoadSave : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void messages_data();
+    void messages();
+    void loadSetsCaptionAndEnablesSave();
+    void failedLoadChangesNothing();
+    void cancelReadsTheCurrentFileAgain();
+    void missingFileIsCreatedAndShownEmpty();
+    void readOnlyFileLoadsButSaveFails();
+    void dialogFilterAndFolder();
+    void dialogListsNamesRegardlessOfCase();
+};
+
+void TstLoadSave::roundTrip_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("616 bytes unchanged") << 616;
+    QTest::newRow("100 bytes grow to 616") << 100;
+    QTest::newRow("1000 bytes keep their tail") << 1000;
+}
+
+void TstLoadSave::roundTrip()
+{
+    QFETCH(int, size);
+    Editor editor;
+    QByteArray original = stableHeader(qMax(size, 616), 42);
+    original.truncate(size);
+    const QString path = editor.loadBytes(original);
+
+    QByteArray expected = original;
+    if (size < 616)
+        expected = original + QByteArray(616 - size, '\0');
+    QCOMPARE(editor.saveAndRead(), expected);
+    QCOMPARE(editor.prompts->messages.size(), 1);
+    QCOMPARE(editor.prompts->messages.last().text, path + QStringLiteral(" saved"));
+}
+
+void TstLoadSave::messages_data()
+{
+    QTest::addColumn<QString>("situation");
+    QTest::newRow("load failed") << "load failed";
+    QTest::newRow("load cancelled first") << "cancelled";
+    QTest::newRow("save done") << "save done";
+    QTest::newRow("save failed") << "save failed";
+}
+
+void TstLoadSave::messages()
+{
+    QFETCH(QString, situation);
+    Editor editor;
+    QString path;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    if (situation == u"load failed") {
+        path = editor.dir.filePath(QStringLiteral("no/such/folder/LEVL0001.HDR"));
+        editor.load(path);
+        text = QStringLiteral("Error loading ") + path;
+    } else if (situation == u"cancelled") {
+        editor.prompts->answers.push_back(std::nullopt);
+        editor.trigger("Load1");
+        text = QStringLiteral("Error loading ");
+    } else if (situation == u"save done") {
+        path = editor.loadBytes(headerBytes({{88, 4}}));
+        editor.trigger("Save1");
+        text = path + QStringLiteral(" saved");
+        icon = QMessageBox::Information;
+    } else {
+        path = editor.loadBytes(headerBytes({{88, 4}}));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir(editor.dir.path()).mkdir(QStringLiteral("LEVL0001.HDR")));
+        editor.trigger("Save1");
+        text = QStringLiteral("Error saving ") + path + ReadOnlyHint;
+    }
+    QCOMPARE(editor.prompts->messages.size(), 1);
+    const ShownMessage shown = editor.prompts->messages.constFirst();
+    QCOMPARE(shown.text, text);
+    QCOMPARE(shown.title, Title);
+    QCOMPARE(shown.icon, icon);
+}
+
+void TstLoadSave::loadSetsCaptionAndEnablesSave()
+{
+    Editor editor;
+    QCOMPARE(editor.window.windowTitle(), QStringLiteral("Glimmerdeck"));
+    QVERIFY(!saveEnabled(editor));
+    const QString path = editor.loadBytes(headerBytes({{88, 2}}));
+    QCOMPARE(editor.window.windowTitle(), QStringLiteral("LEVL0001.HDR"));
+    QCOMPARE(editor.window.currentFile(), path);
+    QVERIFY(saveEnabled(editor));
+    QVERIFY(editor.prompts->messages.isEmpty());
+    QCOMPARE(editor.prompts->filters, QStringList{QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR")});
+}
+
+// A load that fails leaves the record, the caption, the window and Save as they were,
+// whether or not a file had been loaded before.
+void TstLoadSave::failedLoadChangesNothing()
+{
+    Editor editor;
+    QVERIFY(QDir(editor.dir.path()).mkdir(QStringLiteral("folder.hdr")));
+    editor.load(editor.dir.filePath(QStringLiteral("folder.hdr")));
+    QVERIFY(!saveEnabled(editor));
+    QCOMPARE(editor.window.windowTitle(), QStringLiteral("Glimmerdeck"));
+
+    editor.loadBytes(headerBytes({{0, 0x04}, {88, 3}, {98, 0x01}}, 616));
+    const QByteArray before = editor.window.header().copyOut();
+    editor.load(editor.dir.filePath(QStringLiteral("folder.hdr")));
+    QCOMPARE(editor.window.header().copyOut(), before);
+    QCOMPARE(editor.window.windowTitle(), QStringLiteral("LEVL0001.HDR"));
+    QCOMPARE(editor.get<QAbstractButton>("Command1")->text(), QStringLiteral("FOG is ON"));
+    QVERIFY(saveEnabled(editor));
+    QCOMPARE(editor.prompts->messages.size(), 2);
+}
+
+void TstLoadSave::cancelReadsTheCurrentFileAgain()
+{
+    Editor editor;
+    const QByteArray bytes = headerBytes({{0, 0x04}, {88, 2}});
+    const QString path = editor.loadBytes(bytes);
+    editor.click("Image16");
+    editor.click("Command2");
+    QCOMPARE(editor.byte(0), quint8(0x00));
+    editor.prompts->answers.push_back(std::nullopt);
+    editor.trigger("Load1");
+    QCOMPARE(editor.window.currentFile(), path);
+    QCOMPARE(editor.window.header().copyOut(), bytes);
+    QCOMPARE(editor.get<PictureBox>("Image16")->tag(), QStringLiteral("2"));
+    QCOMPARE(editor.get<QAbstractButton>("Command2")->text(), QStringLiteral("GOD is OFF"));
+}
+
+void TstLoadSave::missingFileIsCreatedAndShownEmpty()
+{
+    Editor editor;
+    const QString path = editor.dir.filePath(QStringLiteral("LEVL0042.HDR"));
+    editor.load(path);
+    QVERIFY(QFile::exists(path));
+    QVERIFY(saveEnabled(editor));
+    QCOMPARE(editor.window.header().copyOut(), headerBytes({{88, 1}}));
+    QCOMPARE(editor.saveAndRead(), headerBytes({{88, 1}}));
+}
+
+void TstLoadSave::readOnlyFileLoadsButSaveFails()
+{
+    if (::geteuid() == 0)
+        QSKIP("file modes do not bind the superuser; run as an ordinary user to check read-only files");
+    Editor editor;
+    const QByteArray bytes = headerBytes({{88, 4}, {96, 7}});
+    const QString path = editor.write(bytes);
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+    editor.load(path);
+    QVERIFY(editor.prompts->messages.isEmpty());
+    QCOMPARE(editor.get<QLabel>("Label1")->text(), QStringLiteral("7"));
+    editor.click("Command6");
+    editor.trigger("Save1");
+    QCOMPARE(editor.prompts->messages.size(), 1);
+    QCOMPARE(editor.prompts->messages.constFirst().text, QStringLiteral("Error saving ") + path + ReadOnlyHint);
+    QCOMPARE(Editor::read(path), bytes);
+}
+
+void TstLoadSave::dialogFilterAndFolder()
+{
+    QCOMPARE(DialogPrompts::nameFilter(QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR")),
+             QStringLiteral("Tectora hdr Files (LEVL*.HDR)"));
+    QCOMPARE(DialogPrompts::nameFilter(QStringLiteral("Headers|*.HDR")), QStringLiteral("Headers (*.HDR)"));
+
+    QTemporaryDir home;
+    QCOMPARE(DialogPrompts::initialFolder(home.path()), home.path());
+    const QString levels = home.path() + QStringLiteral("/.wine/drive_c/Program Files/Orvanth/Tectora/levels");
+    QVERIFY(QDir().mkpath(levels));
+    QCOMPARE(DialogPrompts::initialFolder(home.path()), levels);
+}
+
+// The dialog's own file list shows level headers whatever the case of their names.
+void TstLoadSave::dialogListsNamesRegardlessOfCase()
+{
+    QTemporaryDir dir;
+    for (const char *name : {"LEVL0001.HDR", "levl0002.hdr", "Levl0003.Hdr", "notes.txt", "LEVL0004.DAT"})
+        QVERIFY(QFile(dir.filePath(QLatin1StringView(name))).open(QIODevice::WriteOnly));
+
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(DialogPrompts::nameFilter(QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR")));
+    dialog.setDirectory(dir.path());
+    auto *list = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView"));
+    QVERIFY(list);
+    auto listed = [&] {
+        QStringList names;
+        const QModelIndex root = list->rootIndex();
+        for (int row = 0; row < list->model()->rowCount(root); ++row)
+            names << list->model()->index(row, 0, root).data().toString();
+        names.sort();
+        return names;
+    };
+    QTRY_COMPARE(listed(), (QStringList{QStringLiteral("LEVL0001.HDR"), QStringLiteral("Levl0003.Hdr"),
+                                        QStringLiteral("levl0002.hdr")}));
+}
+
+QTEST_MAIN(TstLoadSave)
+#include "tst_loadsave.moc"
