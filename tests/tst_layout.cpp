@@ -1,0 +1,270 @@
+// SPDX-License-Identifier: MIT
+// The main window as the user first sees it: every control's place, caption, tooltip and focus
+// order, the menus, and the start-up state.
+
+#include "maskedentry.h"
+#include "testsupport.h"
+
+#include <QGroupBox>
+#include <QMenu>
+#include <QMenuBar>
+
+class TstLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void controls_data();
+    void controls();
+    void tribeButtons_data();
+    void tribeButtons();
+    void windowIsFixedSize();
+    void focusOrder();
+    void menus();
+    void startState();
+    void pictureStoreIsHidden();
+};
+
+void TstLayout::controls_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("tooltip");
+
+    auto row = [](const char *name, const char *kind, const char *parent, int x, int y, int w, int h,
+                  const char *caption = "", const char *tooltip = "") {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(kind) << QString::fromLatin1(parent)
+                            << QRect(x, y, w, h) << QString::fromLatin1(caption) << QString::fromLatin1(tooltip);
+    };
+    // Pixels: twips divided by 15.
+    row("Image50", "PictureBox", "client", 8, 8, 457, 117);
+    row("Image51", "PictureBox", "client", 104, 32, 28, 42);
+    row("Image54", "PictureBox", "client", 288, 24, 44, 52);
+    row("Frame1", "QGroupBox", "client", 8, 128, 193, 73, "Allies");
+    row("Command2", "CaptionButton", "client", 208, 136, 57, 65, "GOD is OFF");
+    row("Command1", "CaptionButton", "client", 272, 136, 57, 65, "FOG is OFF");
+    row("Frame2", "QGroupBox", "client", 336, 128, 129, 321, "Spells");
+    row("Frame4", "QGroupBox", "client", 8, 208, 193, 241, "Landscape");
+    row("Frame3", "QGroupBox", "client", 208, 208, 121, 241, "Huts");
+    row("Frame5", "QGroupBox", "client", 8, 456, 249, 57, "Tribes available to level");
+    row("Frame6", "QGroupBox", "client", 264, 456, 201, 57, "Script Filenames (cpscr???.dat)");
+
+    row("BR", "QCheckBox", "Frame1", 8, 16, 86, 13, "Blue + Red");
+    row("BY", "QCheckBox", "Frame1", 8, 36, 86, 13, "Blue + Yellow");
+    row("BG", "QCheckBox", "Frame1", 8, 56, 86, 13, "Blue + Green");
+    row("YG", "QCheckBox", "Frame1", 96, 16, 93, 13, "Yellow + Green");
+    row("RG", "QCheckBox", "Frame1", 96, 36, 93, 13, "Red + Green");
+    row("RY", "QCheckBox", "Frame1", 96, 56, 93, 13, "Red + Yellow");
+
+    row("Image7", "PictureBox", "Frame2", 8, 24, 30, 42, "", "Firestorm");
+    row("Image1", "PictureBox", "Frame2", 48, 24, 30, 42, "", "Angle of death");
+    row("Image2", "PictureBox", "Frame2", 88, 24, 30, 42, "", "Volcano");
+    row("Image8", "PictureBox", "Frame2", 8, 72, 30, 42, "", "Flatten");
+    row("Image3", "PictureBox", "Frame2", 48, 72, 30, 42, "", "Earthquake");
+    row("Image4", "PictureBox", "Frame2", 88, 72, 30, 42, "", "Erode");
+    row("Image13", "PictureBox", "Frame2", 8, 120, 30, 42, "", "Hypnotise");
+    row("Image5", "PictureBox", "Frame2", 48, 120, 30, 42, "", "Tornado");
+    row("Image6", "PictureBox", "Frame2", 88, 120, 30, 42, "", "Swamp");
+    row("Image14", "PictureBox", "Frame2", 8, 168, 30, 42, "", "Magical Shield");
+    row("Image9", "PictureBox", "Frame2", 48, 168, 30, 42, "", "Landbridge");
+    row("Image10", "PictureBox", "Frame2", 88, 168, 30, 42, "", "Lightning");
+    row("Image52", "PictureBox", "Frame2", 8, 216, 30, 42, "", "Ghost Army");
+    row("Image11", "PictureBox", "Frame2", 48, 216, 30, 42, "", "Swarm");
+    row("Image12", "PictureBox", "Frame2", 88, 216, 30, 42, "", "Invisibility");
+    row("Nothing1", "PictureBox", "Frame2", 8, 264, 30, 42, "", "Guest Spells (Cannot be saved)");
+    row("Image16", "PictureBox", "Frame2", 48, 264, 30, 42, "", "Blast");
+    row("Image17", "PictureBox", "Frame2", 88, 264, 30, 42, "", "Convert");
+
+    row("Image24", "PictureBox", "Frame3", 8, 16, 44, 49, "", "Hut");
+    row("Image23", "PictureBox", "Frame3", 64, 16, 44, 49, "", "Guard Tower");
+    row("Image22", "PictureBox", "Frame3", 8, 72, 44, 49, "", "Warrior hut");
+    row("Image21", "PictureBox", "Frame3", 64, 72, 44, 49, "", "Temple");
+    row("Image20", "PictureBox", "Frame3", 8, 128, 44, 49, "", "Spy training hut");
+    row("Image19", "PictureBox", "Frame3", 64, 128, 44, 49, "", "Firewarrior Hut");
+    row("Image18", "PictureBox", "Frame3", 8, 184, 44, 49, "", "Boat Hut");
+    row("Image15", "PictureBox", "Frame3", 64, 184, 44, 49, "", "Balloon Hut");
+
+    row("Command6", "CaptionButton", "Frame4", 8, 16, 81, 41, "NEXT LANDSCAPE", "Change colour scheme");
+    row("Command4", "CaptionButton", "Frame4", 104, 16, 81, 41, "   NEXT   TREE STYLE", "Change colour scheme");
+    row("Landscape", "PictureBox", "Frame4", 8, 64, 79, 63);
+    row("Tree", "PictureBox", "Frame4", 104, 64, 79, 63);
+    row("Command7", "CaptionButton", "Frame4", 8, 136, 81, 41, "PREVIOUS LANDSCAPE", "Change colour scheme");
+    row("Command5", "CaptionButton", "Frame4", 104, 136, 81, 41, "PREVIOUS TREE STYLE", "Change colour scheme");
+    row("Label1", "QLabel", "Frame4", 8, 184, 81, 49);
+    row("Label3", "QLabel", "Frame4", 104, 184, 81, 49);
+
+    row("Label2", "QLabel", "Frame6", 8, 16, 185, 17, "   Viriri          Rezezuv         Vuziv");
+    row("MaskEdBox1", "MaskedEntry", "Frame6", 16, 32, 33, 17, "000");
+    row("MaskEdBox2", "MaskedEntry", "Frame6", 80, 32, 33, 17, "000");
+    row("MaskEdBox3", "MaskedEntry", "Frame6", 144, 32, 33, 17, "000");
+}
+
+void TstLayout::controls()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    QFETCH(QString, tooltip);
+
+    Editor editor;
+    const QList<QWidget *> found = editor.window.findChildren<QWidget *>(name);
+    QCOMPARE(found.size(), 1);
+    QWidget *w = found.constFirst();
+    QCOMPARE(QString::fromLatin1(w->metaObject()->className()), kind);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), geometry);
+    QCOMPARE(w->toolTip(), tooltip);
+    QString text;
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+        text = b->text();
+    else if (auto *g = qobject_cast<QGroupBox *>(w))
+        text = g->title();
+    else if (auto *l = qobject_cast<QLabel *>(w); l && !qobject_cast<PictureBox *>(w))
+        text = l->text();
+    else if (auto *e = qobject_cast<QLineEdit *>(w))
+        text = e->text();
+    QCOMPARE(text, caption);
+}
+
+void TstLayout::tribeButtons_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("Blue") << 0 << QRect(8, 16, 49, 33) << "Blue";
+    QTest::newRow("Viriri") << 1 << QRect(69, 16, 49, 33) << "Viriri";
+    QTest::newRow("Rezezuv") << 2 << QRect(131, 16, 49, 33) << "Rezezuv";
+    QTest::newRow("Vuziv") << 3 << QRect(192, 16, 49, 33) << "Vuziv";
+}
+
+void TstLayout::tribeButtons()
+{
+    QFETCH(int, index);
+    QFETCH(QRect, geometry);
+    QFETCH(QString, caption);
+    Editor editor;
+    const auto buttons = editor.window.findChildren<QToolButton *>(QStringLiteral("Tribe"));
+    QCOMPARE(buttons.size(), 4);
+    QToolButton *button = nullptr;
+    for (QToolButton *b : buttons)
+        if (b->property("index").toInt() == index)
+            button = b;
+    QVERIFY(button);
+    QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("Frame5"));
+    QCOMPARE(button->geometry(), geometry);
+    QCOMPARE(button->text(), caption);
+    QVERIFY(!button->icon().isNull());
+    QCOMPARE(button->property("picture").toInt(), index);
+}
+
+void TstLayout::windowIsFixedSize()
+{
+    Editor editor;
+    editor.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor.window));
+    QCOMPARE(editor.window.centralWidget()->size(), QSize(473, 518));
+    QCOMPARE(editor.window.minimumSize(), editor.window.maximumSize());
+    QVERIFY(!(editor.window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(editor.window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!editor.window.windowIcon().isNull());
+    QCOMPARE(editor.window.windowTitle(), QStringLiteral("Glimmerdeck"));
+}
+
+void TstLayout::focusOrder()
+{
+    Editor editor;
+    editor.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor.window));
+    QApplication::setActiveWindow(&editor.window);
+    QTRY_COMPARE(QApplication::focusWidget(), editor.get("BR"));
+
+    const QStringList expected = {"BY", "BG", "YG", "RG", "RY", "Command2", "Command1", "Command6",
+                                  "Command4", "Command7", "Command5", "Tribe0", "Tribe1", "Tribe2",
+                                  "Tribe3", "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "BR"};
+    QStringList visited;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget *w = QApplication::focusWidget();
+        QString name = w->objectName();
+        if (name == u"Tribe")
+            name += QString::number(w->property("index").toInt());
+        visited << name;
+    }
+    QCOMPARE(visited, expected);
+}
+
+void TstLayout::menus()
+{
+    Editor editor;
+    auto *bar = editor.window.menuBar();
+    const auto menus = bar->actions();
+    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
+    QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("File1"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
+    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Help1"));
+
+    QStringList file;
+    for (QAction *a : menus[0]->menu()->actions())
+        file << a->objectName() + u'=' + (a->isSeparator() ? QStringLiteral("-") : a->text())
+                    + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+    QCOMPARE(file, (QStringList{"Save1=Save (disabled)", "Load1=Load", "Line=-", "Exit1=Exit"}));
+
+    QStringList help;
+    for (QAction *a : menus[1]->menu()->actions())
+        help << a->objectName() + u'=' + a->text() + u' ' + a->shortcut().toString();
+    QCOMPARE(help, (QStringList{"Help2=Help F1", "About1=About "}));
+}
+
+void TstLayout::startState()
+{
+    Editor editor;
+    for (const char *name : {"Image16", "Image10", "Image5", "Image11", "Image12", "Image13", "Image7", "Image52",
+                             "Image4", "Image6", "Image9", "Image1", "Image3", "Image8", "Image2", "Image17",
+                             "Image14", "Image24", "Image23", "Image21", "Image20", "Image22", "Image19",
+                             "Image18", "Image15"}) {
+        auto *icon = editor.get<PictureBox>(name);
+        QCOMPARE(icon->tag(), QStringLiteral("2"));
+        QVERIFY2(icon->pictureName().startsWith(u"Image"), name);
+        QVERIFY2(!icon->pixmap().isNull(), name);
+    }
+    QCOMPARE(editor.get<PictureBox>("Image16")->pictureName(), QStringLiteral("Image34"));
+    QCOMPARE(editor.get<PictureBox>("Image15")->pictureName(), QStringLiteral("Image32"));
+    QCOMPARE(editor.get<PictureBox>("Nothing1")->pictureName(), QStringLiteral("Nothing2"));
+    QCOMPARE(editor.get<PictureBox>("Nothing1")->tag(), QString());
+    QCOMPARE(editor.get<PictureBox>("Landscape")->pictureName(), QStringLiteral("Image49(0)"));
+    QCOMPARE(editor.get<PictureBox>("Tree")->pictureName(), QStringLiteral("Treepic(0)"));
+    QCOMPARE(editor.get<QLabel>("Label1")->text(), QString());
+    QCOMPARE(editor.get<QLabel>("Label3")->text(), QString());
+    QCOMPARE(editor.get<QLabel>("Tribes")->text(), QStringLiteral("4"));
+    for (const char *box : {"BR", "BY", "BG", "YG", "RG", "RY"})
+        QVERIFY2(!editor.get<QCheckBox>(box)->isChecked(), box);
+    for (const char *box : {"MaskEdBox1", "MaskEdBox2", "MaskEdBox3"})
+        QCOMPARE(editor.get<QLineEdit>(box)->text(), QStringLiteral("000"));
+    QCOMPARE(editor.window.header().copyOut(), QByteArray(616, '\0'));
+    QVERIFY(editor.window.currentFile().isEmpty());
+}
+
+// The stored pictures and the tribe count label are never on screen.
+void TstLayout::pictureStoreIsHidden()
+{
+    Editor editor;
+    editor.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&editor.window));
+    QVERIFY(!editor.get<QLabel>("Tribes")->isVisible());
+    const QRect client = editor.window.centralWidget()->rect();
+    for (QWidget *w : editor.window.centralWidget()->findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        const QRect onClient(w->mapTo(editor.window.centralWidget(), QPoint(0, 0)), w->size());
+        QVERIFY2(client.contains(onClient), qPrintable(w->objectName()));
+    }
+}
+
+QTEST_MAIN(TstLayout)
+#include "tst_layout.moc"
