@@ -21,3 +21,11 @@ void PictureBox::mouseReleaseEvent(QMouseEvent *event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit clicked();
 }
+
+// A picture says nothing to a screen reader; its tooltip names it.
+bool PictureBox::event(QEvent *event)
+{
+    if (event->type() == QEvent::ToolTipChange)
+        setAccessibleName(toolTip());
+    return QLabel::event(event);
+}

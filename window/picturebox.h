@@ -25,6 +25,7 @@ signals:
     void clicked();
 
 protected:
+    bool event(QEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
