@@ -1,0 +1,291 @@
+// Checks the embedded picture catalogue: every picture the window loads is
+// present under ":/assets/", is really of its format, decodes, and has the
+// pixel size the window layout is built around; the pictures that the user
+// steps through or tells apart are not accidental copies of each other.
+
+#include <QtTest/QtTest>
+
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+#include <QSet>
+#include <QSize>
+#include <QStringList>
+
+namespace {
+
+QString resourcePath(const QString &name)
+{
+    return QStringLiteral(":/assets/") + name;
+}
+
+// Decode a picture by its content (not its file name), failing the test with
+// the reader's message if it cannot be read.
+QImage decode(const QString &name, QByteArray *format = nullptr)
+{
+    QImageReader reader(resourcePath(name));
+    reader.setDecideFormatFromContent(true);
+    if (format)
+        *format = reader.format(); // asks the device, so before read() closes it
+    QImage image = reader.read();
+    if (image.isNull())
+        qWarning("%s: %s", qPrintable(name), qPrintable(reader.errorString()));
+    return image;
+}
+
+} // namespace
+
+class tst_Assets : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodesAtCatalogueSize_data();
+    void decodesAtCatalogueSize();
+    void bitmapsAre24Bit_data();
+    void bitmapsAre24Bit();
+    void figuresHaveTransparentBackground_data();
+    void figuresHaveTransparentBackground();
+    void programIconHoldsSeveralSizes();
+    void picturesAreDistinct_data();
+    void picturesAreDistinct();
+};
+
+void tst_Assets::decodesAtCatalogueSize_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("globe.ico") << "globe.ico" << QByteArray("ico") << 32 << 32;
+    QTest::newRow("banner.bmp") << "banner.bmp" << QByteArray("bmp") << 350 << 128;
+    QTest::newRow("figure_small.gif") << "figure_small.gif" << QByteArray("gif") << 28 << 42;
+    QTest::newRow("figure_large.gif") << "figure_large.gif" << QByteArray("gif") << 44 << 52;
+
+    QTest::newRow("spell_blast.gif") << "spell_blast.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_lightning.gif") << "spell_lightning.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_tornado.gif") << "spell_tornado.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_swarm.gif") << "spell_swarm.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_invisibility.gif") << "spell_invisibility.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_hypnotise.gif") << "spell_hypnotise.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_firestorm.gif") << "spell_firestorm.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_ghost_army.gif") << "spell_ghost_army.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_erode.gif") << "spell_erode.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_swamp.gif") << "spell_swamp.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_landbridge.gif") << "spell_landbridge.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_angle_of_death.gif") << "spell_angle_of_death.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_earthquake.gif") << "spell_earthquake.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_flatten.gif") << "spell_flatten.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_volcano.gif") << "spell_volcano.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_convert.gif") << "spell_convert.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_magical_shield.gif") << "spell_magical_shield.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("spell_blank.gif") << "spell_blank.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("guest_bloodlust.gif") << "guest_bloodlust.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("guest_teleport.gif") << "guest_teleport.gif" << QByteArray("gif") << 30 << 42;
+    QTest::newRow("guest_armageddon.gif") << "guest_armageddon.gif" << QByteArray("gif") << 30 << 42;
+
+    QTest::newRow("hut_hut.gif") << "hut_hut.gif" << QByteArray("gif") << 44 << 49;
+    QTest::newRow("hut_guard_tower.gif") << "hut_guard_tower.gif" << QByteArray("gif") << 44 << 49;
+    QTest::newRow("hut_temple.gif") << "hut_temple.gif" << QByteArray("gif") << 44 << 49;
+    QTest::newRow("hut_spy_training_hut.gif") << "hut_spy_training_hut.gif" << QByteArray("gif") << 44 << 49;
+    QTest::newRow("hut_warrior_hut.gif") << "hut_warrior_hut.gif" << QByteArray("gif") << 44 << 49;
+    QTest::newRow("hut_firewarrior_hut.gif") << "hut_firewarrior_hut.gif" << QByteArray("gif") << 44 << 49;
+    QTest::newRow("hut_boat_hut.gif") << "hut_boat_hut.gif" << QByteArray("gif") << 44 << 49;
+    QTest::newRow("hut_balloon_hut.gif") << "hut_balloon_hut.gif" << QByteArray("gif") << 44 << 49;
+    QTest::newRow("hut_blank.gif") << "hut_blank.gif" << QByteArray("gif") << 44 << 49;
+
+    QTest::newRow("landscape_00.jpg") << "landscape_00.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_01.jpg") << "landscape_01.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_02.jpg") << "landscape_02.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_03.jpg") << "landscape_03.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_04.jpg") << "landscape_04.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_05.jpg") << "landscape_05.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_06.jpg") << "landscape_06.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_07.jpg") << "landscape_07.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_08.jpg") << "landscape_08.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_09.jpg") << "landscape_09.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_10.jpg") << "landscape_10.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_11.jpg") << "landscape_11.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_12.jpg") << "landscape_12.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_13.jpg") << "landscape_13.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_14.jpg") << "landscape_14.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_15.jpg") << "landscape_15.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_16.jpg") << "landscape_16.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_17.jpg") << "landscape_17.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_18.jpg") << "landscape_18.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_19.jpg") << "landscape_19.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_20.jpg") << "landscape_20.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_21.jpg") << "landscape_21.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_22.jpg") << "landscape_22.jpg" << QByteArray("jpeg") << 541 << 480;
+    QTest::newRow("landscape_23.jpg") << "landscape_23.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_24.jpg") << "landscape_24.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_25.jpg") << "landscape_25.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_26.jpg") << "landscape_26.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_27.jpg") << "landscape_27.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_28.jpg") << "landscape_28.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_29.jpg") << "landscape_29.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_30.jpg") << "landscape_30.jpg" << QByteArray("jpeg") << 541 << 480;
+    QTest::newRow("landscape_31.jpg") << "landscape_31.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_32.jpg") << "landscape_32.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_33.jpg") << "landscape_33.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_34.jpg") << "landscape_34.jpg" << QByteArray("jpeg") << 540 << 480;
+    QTest::newRow("landscape_35.jpg") << "landscape_35.jpg" << QByteArray("jpeg") << 540 << 480;
+
+    QTest::newRow("tree_0.jpg") << "tree_0.jpg" << QByteArray("jpeg") << 799 << 571;
+    QTest::newRow("tree_3.jpg") << "tree_3.jpg" << QByteArray("jpeg") << 799 << 571;
+    QTest::newRow("tree_4.jpg") << "tree_4.jpg" << QByteArray("jpeg") << 799 << 571;
+    QTest::newRow("tree_5.jpg") << "tree_5.jpg" << QByteArray("jpeg") << 799 << 571;
+    QTest::newRow("tree_6.jpg") << "tree_6.jpg" << QByteArray("jpeg") << 799 << 571;
+
+    QTest::newRow("tribe_blue.bmp") << "tribe_blue.bmp" << QByteArray("bmp") << 23 << 12;
+    QTest::newRow("tribe_red.bmp") << "tribe_red.bmp" << QByteArray("bmp") << 24 << 12;
+    QTest::newRow("tribe_yellow.bmp") << "tribe_yellow.bmp" << QByteArray("bmp") << 24 << 13;
+    QTest::newRow("tribe_green.bmp") << "tribe_green.bmp" << QByteArray("bmp") << 23 << 12;
+}
+
+void tst_Assets::decodesAtCatalogueSize()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, format);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    QVERIFY2(QFile::exists(resourcePath(name)), qPrintable(name + " is not embedded"));
+    QByteArray found;
+    const QImage image = decode(name, &found);
+    QVERIFY2(!image.isNull(), qPrintable(name + " does not decode"));
+    QCOMPARE(found, format);
+    QCOMPARE(image.size(), QSize(width, height));
+}
+
+// The catalogue asks for 24-bit bitmaps; a 32-bit or palette bitmap would
+// decode just as well, so look at the header's bit count itself.
+void tst_Assets::bitmapsAre24Bit_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("banner.bmp") << "banner.bmp";
+    QTest::newRow("tribe_blue.bmp") << "tribe_blue.bmp";
+    QTest::newRow("tribe_red.bmp") << "tribe_red.bmp";
+    QTest::newRow("tribe_yellow.bmp") << "tribe_yellow.bmp";
+    QTest::newRow("tribe_green.bmp") << "tribe_green.bmp";
+}
+
+void tst_Assets::bitmapsAre24Bit()
+{
+    QFETCH(QString, name);
+
+    QFile file(resourcePath(name));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray header = file.read(30);
+    QCOMPARE(header.size(), 30);
+    QCOMPARE(header.left(2), QByteArray("BM"));
+    // BITMAPINFOHEADER.biBitCount, little-endian, at byte 28 of the file
+    const int bitCount = quint8(header.at(28)) | (quint8(header.at(29)) << 8);
+    QCOMPARE(bitCount, 24);
+}
+
+// The figures stand over the banner; their background must let it show.
+void tst_Assets::figuresHaveTransparentBackground_data()
+{
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("figure_small.gif") << "figure_small.gif";
+    QTest::newRow("figure_large.gif") << "figure_large.gif";
+}
+
+void tst_Assets::figuresHaveTransparentBackground()
+{
+    QFETCH(QString, name);
+
+    const QImage image = decode(name).convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!image.isNull());
+    const int right = image.width() - 1;
+    const int bottom = image.height() - 1;
+    QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(right, 0)), 0);
+    QCOMPARE(qAlpha(image.pixel(0, bottom)), 0);
+    QCOMPARE(qAlpha(image.pixel(right, bottom)), 0);
+
+    int opaque = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            opaque += qAlpha(image.pixel(x, y)) == 255;
+    // an entirely transparent picture would pass the corner checks too
+    QVERIFY2(opaque > image.width() * image.height() / 5,
+             qPrintable(name + " shows almost nothing"));
+}
+
+// The window icon is read at 32 x 32 (the first image); the file also holds
+// the other sizes a desktop asks for.
+void tst_Assets::programIconHoldsSeveralSizes()
+{
+    QImageReader reader(resourcePath(QStringLiteral("globe.ico")));
+    QVERIFY(reader.canRead());
+    QSet<int> widths;
+    QList<QSize> sizes;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(image.width(), image.height());
+        sizes.append(image.size());
+        widths.insert(image.width());
+    }
+    QVERIFY(!sizes.isEmpty());
+    QCOMPARE(sizes.first(), QSize(32, 32));
+    QVERIFY(widths.contains(16));
+    QVERIFY(widths.contains(48));
+}
+
+// Pictures the user steps through or must tell apart: two identical files in
+// one group would mean a copy took the place of a picture.
+void tst_Assets::picturesAreDistinct_data()
+{
+    QTest::addColumn<QStringList>("names");
+
+    QTest::newRow("landscapes") << QStringList{
+        "landscape_00.jpg", "landscape_01.jpg", "landscape_02.jpg", "landscape_03.jpg",
+        "landscape_04.jpg", "landscape_05.jpg", "landscape_06.jpg", "landscape_07.jpg",
+        "landscape_08.jpg", "landscape_09.jpg", "landscape_10.jpg", "landscape_11.jpg",
+        "landscape_12.jpg", "landscape_13.jpg", "landscape_14.jpg", "landscape_15.jpg",
+        "landscape_16.jpg", "landscape_17.jpg", "landscape_18.jpg", "landscape_19.jpg",
+        "landscape_20.jpg", "landscape_21.jpg", "landscape_22.jpg", "landscape_23.jpg",
+        "landscape_24.jpg", "landscape_25.jpg", "landscape_26.jpg", "landscape_27.jpg",
+        "landscape_28.jpg", "landscape_29.jpg", "landscape_30.jpg", "landscape_31.jpg",
+        "landscape_32.jpg", "landscape_33.jpg", "landscape_34.jpg", "landscape_35.jpg"};
+    QTest::newRow("tree styles") << QStringList{
+        "tree_0.jpg", "tree_3.jpg", "tree_4.jpg", "tree_5.jpg", "tree_6.jpg"};
+    QTest::newRow("spell cards") << QStringList{
+        "spell_blast.gif", "spell_lightning.gif", "spell_tornado.gif", "spell_swarm.gif",
+        "spell_invisibility.gif", "spell_hypnotise.gif", "spell_firestorm.gif",
+        "spell_ghost_army.gif", "spell_erode.gif", "spell_swamp.gif", "spell_landbridge.gif",
+        "spell_angle_of_death.gif", "spell_earthquake.gif", "spell_flatten.gif",
+        "spell_volcano.gif", "spell_convert.gif", "spell_magical_shield.gif",
+        "spell_blank.gif", "guest_bloodlust.gif", "guest_teleport.gif",
+        "guest_armageddon.gif"};
+    QTest::newRow("hut tiles") << QStringList{
+        "hut_hut.gif", "hut_guard_tower.gif", "hut_temple.gif", "hut_spy_training_hut.gif",
+        "hut_warrior_hut.gif", "hut_firewarrior_hut.gif", "hut_boat_hut.gif",
+        "hut_balloon_hut.gif", "hut_blank.gif"};
+}
+
+void tst_Assets::picturesAreDistinct()
+{
+    QFETCH(QStringList, names);
+
+    QList<QImage> images;
+    for (const QString &name : names) {
+        const QImage image = decode(name).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!image.isNull(), qPrintable(name + " does not decode"));
+        images.append(image);
+    }
+    for (qsizetype i = 0; i < images.size(); ++i)
+        for (qsizetype j = i + 1; j < images.size(); ++j)
+            QVERIFY2(images.at(i) != images.at(j),
+                     qPrintable(names.at(i) + " and " + names.at(j) + " are the same picture"));
+}
+
+QTEST_MAIN(tst_Assets)
+#include "tst_assets.moc"
