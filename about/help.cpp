@@ -4,6 +4,16 @@
 #include <QDir>
 #include <QProcess>
 
+namespace {
+
+ProgramStarter &programStarter()
+{
+    static ProgramStarter starter;
+    return starter;
+}
+
+} // namespace
+
 QString helpFilePath(const QString &applicationFolder)
 {
     QString folder = applicationFolder;
@@ -26,5 +36,12 @@ HelpCommand helpCommand(const QString &applicationFolder)
 bool openHelp(const QString &applicationFolder)
 {
     const HelpCommand command = helpCommand(applicationFolder);
+    if (const ProgramStarter &starter = programStarter())
+        return starter(command);
     return QProcess::startDetached(command.program, command.arguments);
+}
+
+void setProgramStarter(ProgramStarter starter)
+{
+    programStarter() = std::move(starter);
 }

@@ -313,6 +313,7 @@ void Main::showAbout()
 {
     if (!m_about) {
         m_about = new FrmAbout(m_pictures.picture(u"Globe"));
+        m_about->setFont(font());
         m_about->setAttribute(Qt::WA_DeleteOnClose);
     }
     m_about->show();

@@ -1,0 +1,476 @@
+// SPDX-License-Identifier: MIT
+// Help and the About box: the help path and viewer command, F1, one About window at a time with
+// its fixed content, the keys that close it, and how Exit and closing the main window end the run.
+
+#include "help.h"
+#include "testsupport.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+
+namespace {
+
+#ifdef Q_OS_WIN
+const QString Viewer = QStringLiteral("Notepad.exe");
+#else
+const QString Viewer = QStringLiteral("xdg-open");
+#endif
+
+// Records the viewer commands Help would start, instead of starting them, for one test.
+class RecordedStarts
+{
+public:
+    explicit RecordedStarts(bool startSucceeds = true)
+    {
+        setProgramStarter([this, startSucceeds](const HelpCommand &command) {
+            commands.append(command);
+            return startSucceeds;
+        });
+    }
+    ~RecordedStarts() { setProgramStarter({}); }
+
+    QList<HelpCommand> commands;
+};
+
+// Deletes the windows whose close has discarded them.
+void flushDeletes()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QList<QDialog *> aboutBoxes()
+{
+    QList<QDialog *> boxes;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("frmAbout"))
+            boxes.append(qobject_cast<QDialog *>(w));
+    return boxes;
+}
+
+// The one About box that exists now, or null.
+QDialog *aboutBox()
+{
+    const QList<QDialog *> boxes = aboutBoxes();
+    return boxes.size() == 1 ? boxes.constFirst() : nullptr;
+}
+
+// Closes every About box a test left open, so the next one starts without.
+void closeAboutBoxes()
+{
+    for (QDialog *box : aboutBoxes())
+        box->close();
+    flushDeletes();
+}
+
+// Runs one step inside the application's event loop, after those queued before it.
+template <typename F> void later(QObject *context, F step)
+{
+    QMetaObject::invokeMethod(context, step, Qt::QueuedConnection);
+}
+
+// Runs a step once the event loop has gone round many times, long after any chain of queued
+// events that a close or a quit sets off has run its course.
+template <typename F> void whenSettled(QObject *context, F step, int rounds = 100)
+{
+    later(context, [context, step, rounds] {
+        if (rounds > 0)
+            whenSettled(context, step, rounds - 1);
+        else
+            step();
+    });
+}
+
+} // namespace
+
+class TstAbout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    void helpCommandPassesThePathAsOneArgument_data();
+    void helpCommandPassesThePathAsOneArgument();
+    void f1StartsTheViewer_data();
+    void f1StartsTheViewer();
+    void viewerThatCannotStartIsReported();
+
+    void aboutThreeTimesGivesOneWindow();
+    void mainWindowWorksWithTheAboutBoxOpen();
+    void aboutTexts_data();
+    void aboutTexts();
+    void aboutGeometry_data();
+    void aboutGeometry();
+    void aboutFrame();
+    void ownLinesFitTheirBoxes_data();
+    void ownLinesFitTheirBoxes();
+    void okHasTheFocusAndIsDefault();
+    void okEnterAndEscapeCloseTheBox_data();
+    void okEnterAndEscapeCloseTheBox();
+
+    void exitEndsTheRunWithTheAboutBoxOpen();
+    void closingMainLeavesTheAboutBoxOpen();
+};
+
+void TstAbout::cleanup()
+{
+    closeAboutBoxes();
+}
+
+void TstAbout::helpCommandPassesThePathAsOneArgument_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+
+    auto row = [](const char *name, const char *folder, const char *path) {
+        QTest::newRow(name) << QString::fromUtf8(folder) << QString::fromUtf8(path);
+    };
+#ifdef Q_OS_WIN
+    row("plain", "C:\\Tools", "C:\\Tools\\Glimmerdeck.txt");
+    row("spaces", "C:\\Program Files\\Level Tools", "C:\\Program Files\\Level Tools\\Glimmerdeck.txt");
+    row("trailing separator", "C:\\Tools\\", "C:\\Tools\\Glimmerdeck.txt");
+    row("drive root", "C:\\", "C:\\Glimmerdeck.txt");
+#else
+    row("plain", "/opt/glimmerdeck", "/opt/glimmerdeck/Glimmerdeck.txt");
+    row("spaces", "/home/ann/My Games/Level Tools", "/home/ann/My Games/Level Tools/Glimmerdeck.txt");
+    row("trailing separator", "/opt/glimmerdeck/", "/opt/glimmerdeck/Glimmerdeck.txt");
+    row("spaces and trailing separator", "/home/ann/Level Tools/", "/home/ann/Level Tools/Glimmerdeck.txt");
+    row("root", "/", "/Glimmerdeck.txt");
+#endif
+}
+
+void TstAbout::helpCommandPassesThePathAsOneArgument()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+
+    QCOMPARE(helpFilePath(folder), path);
+    const HelpCommand command = helpCommand(folder);
+    QCOMPARE(command.program, Viewer);
+    QCOMPARE(command.arguments, QStringList{path});
+}
+
+void TstAbout::f1StartsTheViewer_data()
+{
+    QTest::addColumn<QByteArray>("focus");
+    QTest::addColumn<int>("presses");
+
+    QTest::newRow("on the window") << QByteArray() << 1;
+    QTest::newRow("in a script box") << QByteArray("MaskEdBox1") << 1;
+    QTest::newRow("on an ally box") << QByteArray("BR") << 1;
+    QTest::newRow("twice, two viewers") << QByteArray("Command6") << 2;
+}
+
+void TstAbout::f1StartsTheViewer()
+{
+    QFETCH(QByteArray, focus);
+    QFETCH(int, presses);
+
+    RecordedStarts starts;
+    Editor e;
+    e.window.show();
+    e.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&e.window));
+    QWidget *target = &e.window;
+    if (!focus.isEmpty()) {
+        target = e.get(focus.constData());
+        target->setFocus();
+    }
+
+    for (int i = 0; i < presses; ++i)
+        QTest::keyClick(target, Qt::Key_F1);
+
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Glimmerdeck.txt");
+    QCOMPARE(starts.commands.size(), presses);
+    for (const HelpCommand &command : starts.commands) {
+        QCOMPARE(command.program, Viewer);
+        QCOMPARE(command.arguments, QStringList{QDir::toNativeSeparators(path)});
+    }
+    QVERIFY(e.prompts->messages.isEmpty());
+}
+
+void TstAbout::viewerThatCannotStartIsReported()
+{
+    RecordedStarts starts(false);
+    Editor e;
+    e.trigger("Help2");
+
+    QCOMPARE(starts.commands.size(), 1);
+    QCOMPARE(e.prompts->messages.size(), 1);
+    const ShownMessage &shown = e.prompts->messages.constFirst();
+    QCOMPARE(shown.icon, QMessageBox::Warning);
+    QCOMPARE(shown.title, QStringLiteral("Tectora Glimmerdeck"));
+    QVERIFY2(shown.text.contains(QStringLiteral("Glimmerdeck.txt")), qPrintable(shown.text));
+}
+
+void TstAbout::aboutThreeTimesGivesOneWindow()
+{
+    Editor e;
+    e.window.show();
+    e.trigger("About1");
+    QPointer<QDialog> first = aboutBox();
+    QVERIFY(first);
+    e.trigger("About1");
+    e.trigger("About1");
+    flushDeletes();
+
+    QCOMPARE(aboutBoxes().size(), 1);
+    QCOMPARE(aboutBox(), first.data());
+    QVERIFY(first->isVisible());
+    // A separate top-level window, so that it outlives the main window's close.
+    QCOMPARE(first->parentWidget(), nullptr);
+}
+
+void TstAbout::mainWindowWorksWithTheAboutBoxOpen()
+{
+    Editor e;
+    e.window.show();
+    e.trigger("About1");
+    QDialog *about = aboutBox();
+    QVERIFY(about);
+    QVERIFY(!about->isModal());
+
+    e.click("Command1");
+    QCOMPARE(e.get<QAbstractButton>("Command1")->text(), QStringLiteral("FOG is ON"));
+    QCOMPARE(e.byte(98), quint8(0x01));
+    QVERIFY(about->isVisible());
+}
+
+void TstAbout::aboutTexts_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("title") << QByteArray("lblTitle") << "Tectora Glimmerdeck";
+    QTest::newRow("version") << QByteArray("lblVersion") << "Version 1.3";
+    QTest::newRow("description")
+        << QByteArray("lblDescription")
+        << "Edits Tectora Level Header files to play games with different combinations of spells, huts, allies, "
+           "available tribes, tree styles and landscapes.";
+}
+
+void TstAbout::aboutTexts()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QString, text);
+
+    Editor e;
+    e.trigger("About1");
+    QDialog *about = aboutBox();
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Tectora Glimmerdeck"));
+    QCOMPARE(about->findChild<QPushButton *>(QStringLiteral("cmdOK"))->text(), QStringLiteral("OK"));
+
+    auto *label = about->findChild<QLabel *>(QLatin1StringView(name));
+    QVERIFY(label);
+    QCOMPARE(label->text(), text);
+    // Every text is in the box's own font; none is enlarged or shrunk.
+    QCOMPARE(label->font(), about->font());
+}
+
+void TstAbout::aboutGeometry_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QRect>("pixels");
+
+    // Twips divided by 15.
+    QTest::newRow("picIcon") << QByteArray("picIcon") << QRect(16, 8, 36, 36);
+    QTest::newRow("lblTitle") << QByteArray("lblTitle") << QRect(70, 8, 259, 32);
+    QTest::newRow("lblVersion") << QByteArray("lblVersion") << QRect(70, 44, 259, 15);
+    QTest::newRow("lblDescription") << QByteArray("lblDescription") << QRect(72, 72, 357, 38);
+    QTest::newRow("lblDisclaimer") << QByteArray("lblDisclaimer") << QRect(8, 120, 169, 23);
+    QTest::newRow("Label1") << QByteArray("Label1") << QRect(176, 120, 161, 25);
+    QTest::newRow("cmdOK") << QByteArray("cmdOK") << QRect(344, 120, 84, 23);
+}
+
+void TstAbout::aboutGeometry()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(QRect, pixels);
+
+    Editor e;
+    e.trigger("About1");
+    QDialog *about = aboutBox();
+    QVERIFY(about);
+    auto *control = about->findChild<QWidget *>(QLatin1StringView(name));
+    QVERIFY(control);
+    QCOMPARE(control->geometry(), pixels);
+}
+
+void TstAbout::aboutFrame()
+{
+    Editor e;
+    e.trigger("About1");
+    QDialog *about = aboutBox();
+    QVERIFY(about);
+
+    QCOMPARE(about->size(), QSize(440, 150));
+    QCOMPARE(about->minimumSize(), QSize(440, 150));
+    QCOMPARE(about->maximumSize(), QSize(440, 150));
+    QVERIFY(!(about->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QVERIFY(about->windowIcon().isNull());
+    QCOMPARE(about->frameGeometry().center(), QGuiApplication::primaryScreen()->availableGeometry().center());
+
+    // The rule runs from x 8 to x 432 on the line y = 112.
+    auto *rule = about->findChild<QFrame *>(QStringLiteral("Line1"));
+    QVERIFY(rule);
+    QCOMPARE(rule->geometry().left(), 8);
+    QCOMPARE(rule->geometry().right(), 431);
+    QVERIFY(rule->geometry().top() <= 112 && rule->geometry().bottom() >= 112);
+
+    auto *icon = about->findChild<QLabel *>(QStringLiteral("picIcon"));
+    QVERIFY(icon);
+    QCOMPARE(icon->pixmap().size(), QSize(32, 32));
+    QCOMPARE(icon->pixmap().toImage(), e.window.windowIcon().pixmap(32, 32).toImage());
+}
+
+void TstAbout::ownLinesFitTheirBoxes_data()
+{
+    QTest::addColumn<QByteArray>("name");
+
+    QTest::newRow("notice") << QByteArray("lblDisclaimer");
+    QTest::newRow("contact") << QByteArray("Label1");
+}
+
+void TstAbout::ownLinesFitTheirBoxes()
+{
+    QFETCH(QByteArray, name);
+
+    Editor e;
+    e.trigger("About1");
+    QDialog *about = aboutBox();
+    QVERIFY(about);
+    auto *label = about->findChild<QLabel *>(QLatin1StringView(name));
+    QVERIFY(label);
+
+    const QString text = label->text();
+    QVERIFY(!text.trimmed().isEmpty());
+    QVERIFY(!text.contains(u'\n'));
+    QVERIFY(!label->wordWrap());
+    const QFontMetrics metrics(label->font());
+    const QRect room = label->contentsRect();
+    QVERIFY2(metrics.horizontalAdvance(text) <= room.width(),
+             qPrintable(QStringLiteral("%1 px wide in %2 px").arg(metrics.horizontalAdvance(text)).arg(room.width())));
+    QVERIFY(metrics.height() <= room.height());
+}
+
+void TstAbout::okHasTheFocusAndIsDefault()
+{
+    Editor e;
+    e.trigger("About1");
+    QDialog *about = aboutBox();
+    QVERIFY(about);
+    auto *ok = about->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    QVERIFY(ok);
+
+    QVERIFY(ok->isDefault());
+    QCOMPARE(about->focusWidget(), ok);
+    QCOMPARE(ok->nextInFocusChain(), about->findChild<QWidget *>(QStringLiteral("picIcon")));
+}
+
+void TstAbout::okEnterAndEscapeCloseTheBox_data()
+{
+    QTest::addColumn<int>("key");
+
+    QTest::newRow("OK clicked") << 0;
+    QTest::newRow("Escape") << int(Qt::Key_Escape);
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("Enter") << int(Qt::Key_Enter);
+}
+
+void TstAbout::okEnterAndEscapeCloseTheBox()
+{
+    QFETCH(int, key);
+
+    Editor e;
+    e.window.show();
+    e.trigger("About1");
+    QPointer<QDialog> about = aboutBox();
+    QVERIFY(about);
+    auto *ok = about->findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    if (key == 0)
+        QTest::mouseClick(ok, Qt::LeftButton);
+    else
+        QTest::keyClick(about->focusWidget(), Qt::Key(key));
+
+    QVERIFY(!about || !about->isVisible());
+    flushDeletes();
+    QVERIFY(!about);
+    QVERIFY(aboutBoxes().isEmpty());
+    QVERIFY(e.window.isVisible());
+
+    // The next About makes a fresh box with the same content.
+    e.trigger("About1");
+    QDialog *again = aboutBox();
+    QVERIFY(again);
+    QVERIFY(again->isVisible());
+    QCOMPARE(again->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.3"));
+}
+
+void TstAbout::exitEndsTheRunWithTheAboutBoxOpen()
+{
+    Editor e;
+    e.window.show();
+    e.trigger("About1");
+    QPointer<QDialog> about = aboutBox();
+    QVERIFY(about);
+
+    QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
+    QObject steps;
+    bool stillRunning = false;
+    later(&steps, [&] { e.trigger("Exit1"); });
+    // Reached only if Exit left the event loop running.
+    whenSettled(&steps, [&] {
+        stillRunning = true;
+        QCoreApplication::exit(1);
+    });
+    const int code = QApplication::exec();
+
+    QVERIFY(!stillRunning);
+    QCOMPARE(code, 0);
+    QCOMPARE(quitting.size(), 1);
+    QVERIFY(!e.window.isVisible());
+    QVERIFY(!about || !about->isVisible());
+}
+
+void TstAbout::closingMainLeavesTheAboutBoxOpen()
+{
+    Editor e;
+    e.window.show();
+    e.trigger("About1");
+    QPointer<QDialog> about = aboutBox();
+    QVERIFY(about);
+
+    QObject steps;
+    bool aboutOpenAfterMainClosed = false;
+    bool runningAfterMainClosed = false;
+    bool runningAfterAboutClosed = false;
+    later(&steps, [&] {
+        e.window.close();
+        aboutOpenAfterMainClosed = about && about->isVisible();
+        whenSettled(&steps, [&] {
+            runningAfterMainClosed = true;
+            if (about)
+                about->close();
+            // Reached only if closing the last window did not end the run.
+            whenSettled(&steps, [&] {
+                runningAfterAboutClosed = true;
+                QCoreApplication::exit(1);
+            });
+        });
+    });
+    const int code = QApplication::exec();
+
+    QVERIFY(aboutOpenAfterMainClosed);
+    QVERIFY(runningAfterMainClosed);
+    QVERIFY(!runningAfterAboutClosed);
+    QCOMPARE(code, 0);
+}
+
+QTEST_MAIN(TstAbout)
+#include "tst_about.moc"

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: MIT
+// The guest spell icon: its cycle of four pictures and tooltips, the reset by a load, and that
+// it never reaches the header or the other icons.
+
+#include "testsupport.h"
+
+#include <QMap>
+
+namespace {
+
+const QString First = QStringLiteral("Guest Spells (Cannot be saved)");
+
+// A header with bits and numbers all over it, so that a stray write shows.
+QByteArray busyHeader()
+{
+    QByteArray bytes(616, '\0');
+    for (int i = 0; i < bytes.size(); ++i)
+        bytes[i] = char((i * 37 + 11) & 0xFF);
+    return bytes;
+}
+
+// What every picture control other than the guest icon shows: its picture and its tag.
+QMap<QString, QString> otherPictures(const Editor &e)
+{
+    QMap<QString, QString> shown;
+    for (const PictureBox *box : e.window.findChildren<PictureBox *>())
+        if (box->objectName() != QLatin1String("Nothing1"))
+            shown.insert(box->objectName(), box->pictureName() + u'/' + box->tag());
+    return shown;
+}
+
+void clickGuest(Editor &e, int times)
+{
+    for (int i = 0; i < times; ++i)
+        e.click("Nothing1");
+}
+
+} // namespace
+
+class TstGuest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cycle_data();
+    void cycle();
+    void loadPutsItBack_data();
+    void loadPutsItBack();
+    void nothingElseChanges_data();
+    void nothingElseChanges();
+};
+
+void TstGuest::cycle_data()
+{
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("picture");
+
+    auto row = [](const char *name, int clicks, const char *tooltip, const char *picture) {
+        QTest::newRow(name) << clicks << QString::fromLatin1(tooltip) << QString::fromLatin1(picture);
+    };
+    row("start", 0, "Guest Spells (Cannot be saved)", "Nothing2");
+    row("one click", 1, "Bloodlust (Cannot be saved)", "Bloodlust");
+    row("two clicks", 2, "Teleport (Cannot be saved)", "Teleport");
+    row("three clicks", 3, "Armageddon (Cannot be saved)", "Armageddon");
+    row("four clicks, back to the start", 4, "Guest Spells (Cannot be saved)", "Nothing2");
+    row("five clicks, round again", 5, "Bloodlust (Cannot be saved)", "Bloodlust");
+}
+
+void TstGuest::cycle()
+{
+    QFETCH(int, clicks);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, picture);
+
+    Editor e;
+    clickGuest(e, clicks);
+
+    auto *guest = e.get<PictureBox>("Nothing1");
+    QCOMPARE(guest->toolTip(), tooltip);
+    QCOMPARE(guest->pictureName(), picture);
+    QVERIFY(!guest->pixmap().isNull());
+}
+
+void TstGuest::loadPutsItBack_data()
+{
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("Bloodlust") << 1;
+    QTest::newRow("Teleport") << 2;
+    QTest::newRow("Armageddon") << 3;
+}
+
+void TstGuest::loadPutsItBack()
+{
+    QFETCH(int, clicks);
+
+    Editor e;
+    e.loadBytes(busyHeader());
+    clickGuest(e, clicks);
+    e.loadBytes(busyHeader());
+
+    auto *guest = e.get<PictureBox>("Nothing1");
+    QCOMPARE(guest->toolTip(), First);
+    QCOMPARE(guest->pictureName(), QStringLiteral("Nothing2"));
+    // The cycle starts over from the first state.
+    e.click("Nothing1");
+    QCOMPARE(guest->toolTip(), QStringLiteral("Bloodlust (Cannot be saved)"));
+}
+
+void TstGuest::nothingElseChanges_data()
+{
+    QTest::addColumn<int>("clicks");
+
+    QTest::newRow("one click") << 1;
+    QTest::newRow("three clicks") << 3;
+    QTest::newRow("four clicks") << 4;
+}
+
+void TstGuest::nothingElseChanges()
+{
+    QFETCH(int, clicks);
+
+    Editor e;
+    e.loadBytes(busyHeader());
+    const QByteArray saved = e.saveAndRead();
+    const QMap<QString, QString> pictures = otherPictures(e);
+    e.prompts->messages.clear();
+
+    clickGuest(e, clicks);
+    auto *guest = e.get<PictureBox>("Nothing1");
+    const QString tooltip = guest->toolTip();
+
+    QCOMPARE(otherPictures(e), pictures);
+    QCOMPARE(e.saveAndRead(), saved);
+    QCOMPARE(e.prompts->messages.size(), 1);
+    QCOMPARE(e.prompts->messages.constFirst().icon, QMessageBox::Information);
+    // Saving leaves the icon as it was.
+    QCOMPARE(guest->toolTip(), tooltip);
+}
+
+QTEST_MAIN(TstGuest)
+#include "tst_guest.moc"
