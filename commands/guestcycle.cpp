@@ -10,6 +10,7 @@ void show(PictureBox &icon, const char *picture, const char *tooltip, const Pict
 {
     icon.setPicture(store.picture(QLatin1StringView(picture)), QLatin1StringView(picture));
     icon.setToolTip(QLatin1StringView(tooltip));
+    icon.setAccessibleDescription(QStringLiteral("Shown only; guest spells are not saved"));
 }
 
 } // namespace

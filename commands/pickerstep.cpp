@@ -62,11 +62,13 @@ void showLandscape(int scheme, const PickerControls &controls, const PictureStor
 {
     controls.label->setText(landscapeLabel(scheme));
     setPreview(*controls.preview, "Image49", scheme < LandscapeCount ? scheme : 0, store);
+    controls.preview->setAccessibleDescription(QStringLiteral("Scheme %1").arg(scheme));
 }
 
 void showTreeStyle(int style, const PickerControls &controls, const PictureStore &store)
 {
     setPreview(*controls.preview, "Treepic", style < TreeStyleCount ? style : 0, store);
+    controls.preview->setAccessibleDescription(QStringLiteral("Style %1").arg(style));
     controls.label->setText(QString::number(style));
 }
 

@@ -152,8 +152,23 @@ void Main::buildControls()
     banner->setScaledContents(true);
     banner->setFrameStyle(QFrame::Box | QFrame::Plain);
     banner->lower();
-    control<PictureBox>("Landscape")->setScaledContents(true);
-    control<PictureBox>("Tree")->setScaledContents(true);
+    banner->setAccessibleName(QStringLiteral("Tectora"));
+    for (const char *figure : {"Image51", "Image54"})
+        control<PictureBox>(figure)->setAccessibleName(QStringLiteral("Standing figure"));
+    auto *landscape = control<PictureBox>("Landscape");
+    landscape->setScaledContents(true);
+    landscape->setAccessibleName(QStringLiteral("Landscape preview"));
+    landscape->setAccessibleDescription(QStringLiteral("Scheme 0"));
+    auto *tree = control<PictureBox>("Tree");
+    tree->setScaledContents(true);
+    tree->setAccessibleName(QStringLiteral("Tree style preview"));
+    tree->setAccessibleDescription(QStringLiteral("Style 0"));
+    control<QLabel>("Label1")->setAccessibleName(QStringLiteral("Landscape scheme"));
+    control<QLabel>("Label3")->setAccessibleName(QStringLiteral("Tree style"));
+    const char *computerTribes[] = {"Viriri", "Rezezuv", "Vuziv"};
+    for (int i = 0; i < 3; ++i)
+        control<QWidget>(ScriptTable[i].box)
+            ->setAccessibleName(QStringLiteral("Script number of ") + QLatin1StringView(computerTribes[i]));
 
     auto *tribes = new QLabel(QStringLiteral("4"), this);
     tribes->setObjectName(QStringLiteral("Tribes"));
