@@ -135,6 +135,17 @@ public:
 
     quint8 byte(int offset) { return window.header().byteAt(offset); }
 
+    // One element of a control array (the four "Tribe" buttons), found by its "index" property.
+    template<typename T = QWidget>
+    T *element(const char *name, int index) const
+    {
+        for (T *w : window.findChildren<T *>(QLatin1StringView(name)))
+            if (w->property("index").toInt() == index)
+                return w;
+        qFatal("no control %s(%d)", name, index);
+        return nullptr;
+    }
+
     QTemporaryDir dir;
     Main window;
     ScriptedPrompts *prompts = nullptr;

@@ -43,7 +43,9 @@ void MaskedEntry::replaceAt(int position, const QString &digits, int cursorAfter
         t[position + i] = digits[i];
     if (t != text())
         setText(t);
-    setCursorPosition(qBound(0, cursorAfter, Positions));
+    // A handler of textChanged that refused the digits (a script box refuses numbers above 255)
+    // has set the box anew; the entry then starts again at the first position.
+    setCursorPosition(text() == t ? qBound(0, cursorAfter, Positions) : 0);
 }
 
 void MaskedEntry::blankSelection()
@@ -101,5 +103,13 @@ void MaskedEntry::keyPressEvent(QKeyEvent *event)
     }
     if (!typed.isEmpty() && typed[0].isPrint() && !(event->modifiers() & Qt::ControlModifier))
         return;
+    // Left to the line edit are moving, selecting and copying. It would also insert characters
+    // typed with AltGr, formatting and private-use characters, and carry out the platform's other
+    // editing keys (deleting to the end of the line), which break the three digits, so it sees
+    // the key as if the box were read-only.
+    const bool readOnly = isReadOnly();
+    setReadOnly(true);
     QLineEdit::keyPressEvent(event);
+    setReadOnly(readOnly);
+    setAttribute(Qt::WA_InputMethodEnabled, false);
 }
