@@ -5,16 +5,13 @@
 #include "picturebox.h"
 #include "picturestore.h"
 
-namespace {
-
 void setAvailable(PictureBox &icon, const IconRow &row, bool available, const PictureStore &store)
 {
     const char *entry = available ? row.own : row.placeholder;
     icon.setPicture(store.picture(QLatin1StringView(entry)), QLatin1StringView(entry));
     icon.setTag(available ? QStringLiteral("2") : QStringLiteral("1"));
+    icon.setAccessibleDescription(available ? QStringLiteral("available") : QStringLiteral("not available"));
 }
-
-} // namespace
 
 void toggleIcon(PictureBox &icon, const IconRow &row, LevelHeader &header, const PictureStore &store)
 {

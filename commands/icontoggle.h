@@ -52,5 +52,8 @@ inline constexpr IconRow IconTable[] = {
 // flips the picture, the tag and the bit together.
 void toggleIcon(PictureBox &icon, const IconRow &row, LevelHeader &header, const PictureStore &store);
 
+// Shows the icon available (own picture, tag "2") or not (placeholder, tag "1"); the header is untouched.
+void setAvailable(PictureBox &icon, const IconRow &row, bool available, const PictureStore &store);
+
 // Gives the icon the state of its bit in the header: own picture and tag "2", or placeholder and "1".
 void showIcon(PictureBox &icon, const IconRow &row, const LevelHeader &header, const PictureStore &store);

@@ -33,6 +33,7 @@ void selectTribes(int index, const TribeControls &controls, LevelHeader &header,
         const QPixmap bar = store.picture(u"TribeImage", row.pictures[b]);
         button->setIcon(bar.isNull() ? QIcon() : QIcon(bar));
         button->setProperty("picture", row.pictures[b]);
+        button->setAccessibleDescription(bar.isNull() ? QStringLiteral("not taking part") : QStringLiteral("taking part"));
     }
     controls.count->setText(QLatin1StringView(row.caption));
     const QString caption = controls.count->text();

@@ -253,11 +253,8 @@ TribeControls Main::tribeControls() const
 
 void Main::showStartPictures()
 {
-    for (const IconRow &row : IconTable) {
-        auto *icon = control<PictureBox>(row.icon);
-        icon->setPicture(m_pictures.picture(QLatin1StringView(row.own)), QLatin1StringView(row.own));
-        icon->setTag(QStringLiteral("2"));
-    }
+    for (const IconRow &row : IconTable)
+        setAvailable(*control<PictureBox>(row.icon), row, true, m_pictures);
     resetGuest(*control<PictureBox>("Nothing1"), m_pictures);
     setPreview(*control<PictureBox>("Landscape"), "Image49", 0, m_pictures);
     setPreview(*control<PictureBox>("Tree"), "Treepic", 0, m_pictures);
@@ -269,6 +266,7 @@ void Main::showStartPictures()
         const int i = b->property("index").toInt();
         b->setIcon(QIcon(m_pictures.picture(u"TribeImage", i)));
         b->setProperty("picture", i);
+        b->setAccessibleDescription(QStringLiteral("taking part"));
     }
 }
 
