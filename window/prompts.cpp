@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "prompts.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -40,7 +42,12 @@ std::optional<QString> DialogPrompts::chooseFile(QWidget *parent, const QString 
         m_open->setDirectory(initialFolder(QDir::homePath()));
     }
     m_open->setNameFilter(nameFilter(filter));
-    if (m_open->exec() != QDialog::Accepted || m_open->selectedFiles().isEmpty())
+    const int result = m_open->exec();
+    // The dialog is kept for the next Load; its name completion list must not outlive it on screen.
+    for (QCompleter *completer : m_open->findChildren<QCompleter *>())
+        if (completer->popup())
+            completer->popup()->hide();
+    if (result != QDialog::Accepted || m_open->selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(m_open->selectedFiles().constFirst());
 }
