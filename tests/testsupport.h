@@ -23,6 +23,22 @@
 #include <memory>
 #include <optional>
 
+// The alliance boxes and the two bits each keeps, typed here from the design so that a wrong row
+// in the program's own table is caught.
+struct AllyPair
+{
+    const char *box;
+    int first;
+    quint8 firstBit;
+    int second;
+    quint8 secondBit;
+};
+
+inline constexpr AllyPair AllyPairs[] = {
+    {"BR", 92, 0x02, 93, 0x01}, {"BY", 92, 0x04, 94, 0x01}, {"BG", 92, 0x08, 95, 0x01},
+    {"RY", 93, 0x04, 94, 0x02}, {"RG", 93, 0x08, 95, 0x02}, {"YG", 94, 0x08, 95, 0x04},
+};
+
 // A message box as the user would have seen it.
 struct ShownMessage
 {

@@ -8,20 +8,6 @@
 
 namespace {
 
-struct Pair
-{
-    const char *box;
-    int first;
-    quint8 firstBit;
-    int second;
-    quint8 secondBit;
-};
-
-constexpr Pair Pairs[] = {
-    {"BR", 92, 0x02, 93, 0x01}, {"BY", 92, 0x04, 94, 0x01}, {"BG", 92, 0x08, 95, 0x01},
-    {"RY", 93, 0x04, 94, 0x02}, {"RG", 93, 0x08, 95, 0x02}, {"YG", 94, 0x08, 95, 0x04},
-};
-
 // Ally masks 92 to 95 with neighbours that no box may touch, and two tribes, which a load keeps.
 QByteArray headerWithMasks(const std::array<quint8, 4> &masks)
 {
@@ -29,7 +15,7 @@ QByteArray headerWithMasks(const std::array<quint8, 4> &masks)
         {{88, 2}, {91, 0x5A}, {92, masks[0]}, {93, masks[1]}, {94, masks[2]}, {95, masks[3]}, {96, 0xA5}});
 }
 
-QByteArray withBits(QByteArray bytes, const Pair &pair, bool set)
+QByteArray withBits(QByteArray bytes, const AllyPair &pair, bool set)
 {
     for (const auto &[offset, bit] : {std::pair{pair.first, pair.firstBit}, std::pair{pair.second, pair.secondBit}})
         bytes[offset] = char(set ? quint8(bytes[offset]) | bit : quint8(bytes[offset]) & ~bit);
@@ -39,7 +25,7 @@ QByteArray withBits(QByteArray bytes, const Pair &pair, bool set)
 QString boxStates(const Editor &editor)
 {
     QString states;
-    for (const Pair &pair : Pairs)
+    for (const AllyPair &pair : AllyPairs)
         states += editor.get<QCheckBox>(pair.box)->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
     return states;
 }
@@ -62,8 +48,8 @@ void TestAlliances::clicksWriteBothBits_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<QByteArray>("file");
 
-    for (int i = 0; i < int(std::size(Pairs)); ++i) {
-        const Pair &pair = Pairs[i];
+    for (int i = 0; i < int(std::size(AllyPairs)); ++i) {
+        const AllyPair &pair = AllyPairs[i];
         const auto row = [&](const char *what, const QByteArray &file) {
             QTest::addRow("%s %s", pair.box, what) << i << file;
         };
@@ -82,7 +68,7 @@ void TestAlliances::clicksWriteBothBits()
 {
     QFETCH(int, row);
     QFETCH(QByteArray, file);
-    const Pair &pair = Pairs[row];
+    const AllyPair &pair = AllyPairs[row];
 
     Editor editor;
     editor.loadBytes(file);
@@ -109,8 +95,8 @@ void TestAlliances::loadTicksFromFirstBit_data()
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<bool>("secondAfter");
 
-    for (int i = 0; i < int(std::size(Pairs)); ++i) {
-        const char *box = Pairs[i].box;
+    for (int i = 0; i < int(std::size(AllyPairs)); ++i) {
+        const char *box = AllyPairs[i].box;
         QTest::addRow("%s first bit alone, unticked before", box) << i << false << true << false << true << true;
         QTest::addRow("%s first bit alone, ticked before", box) << i << true << true << false << true << false;
         QTest::addRow("%s second bit alone, ticked before", box) << i << true << false << true << false << false;
@@ -126,7 +112,7 @@ void TestAlliances::loadTicksFromFirstBit()
     QFETCH(bool, secondSet);
     QFETCH(bool, ticked);
     QFETCH(bool, secondAfter);
-    const Pair &pair = Pairs[row];
+    const AllyPair &pair = AllyPairs[row];
 
     Editor editor;
     if (tickedBefore)

@@ -32,20 +32,6 @@ constexpr IconBit Icons[] = {
     {"Image20", 4, 0x40}, {"Image22", 4, 0x80}, {"Image19", 5, 0x01}, {"Image18", 5, 0x20}, {"Image15", 5, 0x80},
 };
 
-struct AllyPair
-{
-    const char *box;
-    int first;
-    quint8 firstBit;
-    int second;
-    quint8 secondBit;
-};
-
-constexpr AllyPair Pairs[] = {
-    {"BR", 92, 0x02, 93, 0x01}, {"BY", 92, 0x04, 94, 0x01}, {"BG", 92, 0x08, 95, 0x01},
-    {"RY", 93, 0x04, 94, 0x02}, {"RG", 93, 0x08, 95, 0x02}, {"YG", 94, 0x08, 95, 0x04},
-};
-
 const char *const ScriptBoxes[] = {"MaskEdBox1", "MaskEdBox2", "MaskEdBox3"};
 constexpr int ScriptOffsets[] = {89, 90, 91};
 
@@ -69,7 +55,7 @@ struct Model
     std::array<bool, std::size(Icons)> available;
     bool fog = false;
     bool god = false;
-    std::array<bool, std::size(Pairs)> allied{};
+    std::array<bool, std::size(AllyPairs)> allied{};
     std::array<QString, 3> script{QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("000")};
     std::array<int, 3> cursor{};
     std::array<bool, 3> allSelected{};
@@ -91,8 +77,8 @@ struct Model
         for (size_t i = 0; i < std::size(Icons); ++i)
             available[i] = at(Icons[i].offset) & Icons[i].mask;
         guest = 0;
-        for (size_t i = 0; i < std::size(Pairs); ++i) {
-            const bool first = at(Pairs[i].first) & Pairs[i].firstBit;
+        for (size_t i = 0; i < std::size(AllyPairs); ++i) {
+            const bool first = at(AllyPairs[i].first) & AllyPairs[i].firstBit;
             if (first != allied[i])
                 clickAlly(int(i));
         }
@@ -111,8 +97,8 @@ struct Model
     void clickAlly(int i)
     {
         allied[i] = !allied[i];
-        setBits(Pairs[i].first, Pairs[i].firstBit, allied[i]);
-        setBits(Pairs[i].second, Pairs[i].secondBit, allied[i]);
+        setBits(AllyPairs[i].first, AllyPairs[i].firstBit, allied[i]);
+        setBits(AllyPairs[i].second, AllyPairs[i].secondBit, allied[i]);
     }
     void clickTribe(int index)
     {
@@ -237,8 +223,8 @@ QStringList viewDifferences(const Editor &editor, const Model &model)
            model.fog ? QStringLiteral("FOG is ON") : QStringLiteral("FOG is OFF"));
     expect(QStringLiteral("Command2"), editor.get<QAbstractButton>("Command2")->text(),
            model.god ? QStringLiteral("GOD is ON") : QStringLiteral("GOD is OFF"));
-    for (size_t i = 0; i < std::size(Pairs); ++i)
-        expect(QLatin1StringView(Pairs[i].box), QString::number(editor.get<QCheckBox>(Pairs[i].box)->isChecked()),
+    for (size_t i = 0; i < std::size(AllyPairs); ++i)
+        expect(QLatin1StringView(AllyPairs[i].box), QString::number(editor.get<QCheckBox>(AllyPairs[i].box)->isChecked()),
                QString::number(model.allied[i]));
     for (int b = 0; b < 3; ++b)
         expect(QLatin1StringView(ScriptBoxes[b]), editor.get<MaskedEntry>(ScriptBoxes[b])->text(), model.script[b]);
@@ -363,9 +349,9 @@ void TestModel::randomSessionsFollowTheRules()
                 QTest::mouseClick(editor.element<QToolButton>("Tribe", i), Qt::LeftButton);
                 model.clickTribe(i);
             } else if (roll < 45) {
-                const int i = random.bounded(int(std::size(Pairs)));
-                log << QLatin1StringView(Pairs[i].box);
-                editor.click(Pairs[i].box);
+                const int i = random.bounded(int(std::size(AllyPairs)));
+                log << QLatin1StringView(AllyPairs[i].box);
+                editor.click(AllyPairs[i].box);
                 model.clickAlly(i);
             } else if (roll < 65) {
                 const int b = random.bounded(3);
