@@ -54,7 +54,7 @@ int nextTreeStyle(int style, Step step)
 void setPreview(PictureBox &preview, const char *entry, int index, const PictureStore &store)
 {
     const QLatin1StringView name(entry);
-    preview.setPicture(store.picture(name, index, preview.size(), preview.devicePixelRatioF()),
+    preview.setPicture(store.picture(name, index, preview.contentsRect().size(), preview.devicePixelRatioF()),
                        name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'));
 }
 

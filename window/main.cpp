@@ -149,18 +149,15 @@ void Main::buildControls()
     }
 
     auto *banner = control<PictureBox>("Image50");
-    banner->setScaledContents(true);
     banner->setFrameStyle(QFrame::Box | QFrame::Plain);
     banner->lower();
     banner->setAccessibleName(QStringLiteral("Tectora"));
     for (const char *figure : {"Image51", "Image54"})
         control<PictureBox>(figure)->setAccessibleName(QStringLiteral("Standing figure"));
     auto *landscape = control<PictureBox>("Landscape");
-    landscape->setScaledContents(true);
     landscape->setAccessibleName(QStringLiteral("Landscape preview"));
     landscape->setAccessibleDescription(QStringLiteral("Scheme 0"));
     auto *tree = control<PictureBox>("Tree");
-    tree->setScaledContents(true);
     tree->setAccessibleName(QStringLiteral("Tree style preview"));
     tree->setAccessibleDescription(QStringLiteral("Style 0"));
     control<QLabel>("Label1")->setAccessibleName(QStringLiteral("Landscape scheme"));
@@ -259,7 +256,8 @@ void Main::showStartPictures()
     setPreview(*control<PictureBox>("Landscape"), "Image49", 0, m_pictures);
     setPreview(*control<PictureBox>("Tree"), "Treepic", 0, m_pictures);
     auto *banner = control<PictureBox>("Image50");
-    banner->setPicture(m_pictures.picture(u"Banner"), QStringLiteral("Banner"));
+    banner->setPicture(m_pictures.picture(u"Banner", -1, banner->contentsRect().size(), banner->devicePixelRatioF()),
+                       QStringLiteral("Banner"));
     control<PictureBox>("Image51")->setPicture(m_pictures.picture(u"SmallFigure"), QStringLiteral("SmallFigure"));
     control<PictureBox>("Image54")->setPicture(m_pictures.picture(u"LargeFigure"), QStringLiteral("LargeFigure"));
     for (QToolButton *b : findChildren<QToolButton *>(QStringLiteral("Tribe"))) {

@@ -119,15 +119,17 @@ QPixmap PictureStore::picture(QAnyStringView entry, int index, QSize box, qreal 
                         + QString::number(device.height());
     auto it = m_cache.constFind(key);
     if (it == m_cache.constEnd())
-        it = m_cache.insert(key, decode(file, device));
+        it = m_cache.insert(key, decode(file, device, devicePixelRatio));
     return *it;
 }
 
-QPixmap PictureStore::decode(const QString &file, QSize size) const
+QPixmap PictureStore::decode(const QString &file, QSize size, qreal devicePixelRatio) const
 {
     QImageReader reader(file);
-    if (size.isValid() && reader.size().isValid()
-        && (reader.size().width() > size.width() || reader.size().height() > size.height()))
+    if (size.isValid())
         reader.setScaledSize(size);
-    return QPixmap::fromImage(reader.read());
+    QPixmap picture = QPixmap::fromImage(reader.read());
+    if (size.isValid())
+        picture.setDevicePixelRatio(devicePixelRatio);
+    return picture;
 }

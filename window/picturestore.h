@@ -16,7 +16,8 @@ public:
     // ("Image49", 12). An unknown entry, or TribeImage(4), gives a null picture.
     QPixmap picture(QAnyStringView entry, int index = -1) const;
 
-    // The same picture, decoded no larger than needed to fill a box of the given size on screen.
+    // The same picture stretched to fill a box, decoded straight at the box's size on screen so
+    // that neither a full-size copy nor a scaled copy of it is kept.
     QPixmap picture(QAnyStringView entry, int index, QSize box, qreal devicePixelRatio) const;
 
     // The embedded file that holds an entry's picture, or an empty string.
@@ -26,7 +27,7 @@ public:
     static int countOf(QAnyStringView entry);
 
 private:
-    QPixmap decode(const QString &file, QSize size) const;
+    QPixmap decode(const QString &file, QSize size, qreal devicePixelRatio) const;
 
     mutable QHash<QString, QPixmap> m_cache;
 };
