@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -340,6 +341,10 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
     static char *argv[] = {name, nullptr};
     new QApplication(argc, argv);
     fixture = new Fixture;
+    // The window lives until the process ends; its folder of files goes at exit, without Qt,
+    // whose own statics may be gone by then.
+    static const std::string folder = QFile::encodeName(fixture->editor.dir.path()).toStdString();
+    std::atexit([] { std::filesystem::remove_all(folder); });
     return 0;
 }
 
