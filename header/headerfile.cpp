@@ -106,6 +106,10 @@ bool save(const QString &path, const LevelHeader &header)
     if (!file.isOpen())
         return false;
 
+    // Reserving the record's space first makes a full disk fail before any byte of the file changes.
+    if (::fallocate(file.fd(), 0, 0, LevelHeader::Size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+        return false;
+
     const QByteArray bytes = header.copyOut();
     qsizetype done = 0;
     while (done < bytes.size()) {

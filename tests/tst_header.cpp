@@ -297,7 +297,7 @@ void TstHeader::saveRecreatesADeletedFile()
     QCOMPARE(readFile(path), pattern(616));
 }
 
-// A file-size limit stands in for a full disk: the write stops short and Save must say so.
+// A file-size limit stands in for a full disk: Save must say so and leave the file as it was.
 void TstHeader::saveReportsAFullDisk()
 {
     QTemporaryDir dir;
@@ -316,7 +316,7 @@ void TstHeader::saveReportsAFullDisk()
     std::signal(SIGXFSZ, previousHandler);
 
     QVERIFY(!saved);
-    QVERIFY(readFile(path).size() <= 100);
+    QCOMPARE(readFile(path), QByteArray());
 }
 
 void TstHeader::readOnlyFileLoadsButDoesNotSave()

@@ -126,13 +126,13 @@ void TstHostile::fileChangedBetweenLoadAndSave_data()
 {
     QTest::addColumn<QString>("change");
     QTest::addColumn<bool>("saved");     // the message: "<path> saved", or the save error
-    QTest::addColumn<QString>("onDisk"); // "file", "fifo" or "nothing" at the path afterwards
+    QTest::addColumn<QString>("onDisk"); // "file", "unchanged", "fifo" or "nothing" at the path afterwards
     QTest::addColumn<int>("size");       // a file's size; it holds that much of the record
 
     QTest::newRow("replaced by a FIFO: error, the FIFO untouched") << "fifo" << false << "fifo" << 0;
     QTest::newRow("deleted: saved, a new 616-byte file") << "delete file" << true << "file" << 616;
     QTest::newRow("folder deleted: error, nothing") << "delete folder" << false << "nothing" << 0;
-    QTest::newRow("disk full past 100 bytes: error, 100 bytes written") << "disk full" << false << "file" << 100;
+    QTest::newRow("disk full past 100 bytes: error, the file unchanged") << "disk full" << false << "unchanged" << 100;
 }
 
 // The file or its folder changes after Load; Save must neither hang nor claim a save that did
@@ -205,6 +205,8 @@ void TstHostile::fileChangedBetweenLoadAndSave()
         char byte = 0;
         QCOMPARE(::read(reader, &byte, 1), ssize_t(0)); // no writer left, nothing written
         ::close(reader);
+    } else if (onDisk == u"unchanged") {
+        QCOMPARE(Editor::read(path), original);
     } else if (onDisk == u"nothing") {
         QVERIFY(!info.exists());
         QVERIFY(!QFileInfo::exists(info.absolutePath()));
