@@ -25,6 +25,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QToolButton>
 
@@ -45,6 +46,18 @@ QRect pixelRect(const WindowLayout::ControlRow &row)
 {
     return QRect(px(row.left), px(row.top), px(row.width), px(row.height));
 }
+
+// The window's style with less room between a check box's tick and its caption.
+class CompactCheckStyle : public QProxyStyle
+{
+public:
+    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
+    {
+        if (metric == PM_CheckBoxLabelSpacing)
+            return 3;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
 
 } // namespace
 
@@ -92,6 +105,9 @@ void Main::buildControls()
     client->setFixedSize(px(WindowLayout::ClientWidth), px(WindowLayout::ClientHeight));
     setCentralWidget(client);
 
+    // The ally boxes are narrow for their captions; a tighter gap after the tick keeps them whole.
+    auto *compactChecks = new CompactCheckStyle;
+    compactChecks->setParent(this);
     std::map<std::string, QWidget *> frames;
     std::vector<std::pair<int, QWidget *>> focusOrder;
     int tribeIndex = 0;
@@ -112,6 +128,7 @@ void Main::buildControls()
             break;
         case Kind::CheckBox:
             w = new QCheckBox(caption, parent);
+            w->setStyle(compactChecks);
             break;
         case Kind::Label: {
             auto *label = new QLabel(caption, parent);
