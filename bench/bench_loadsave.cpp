@@ -14,10 +14,8 @@ class BenchLoadSave : public QObject
     Q_OBJECT
 
 private slots:
-    void loadAndShow_data();
-    void loadAndShow();
-    void save_data();
-    void save();
+    void loadAndSave_data();
+    void loadAndSave();
 
 private:
     static QString makeFile(const QTemporaryDir &dir, qint64 size);
@@ -39,42 +37,33 @@ QString BenchLoadSave::makeFile(const QTemporaryDir &dir, qint64 size)
     return path;
 }
 
-void BenchLoadSave::loadAndShow_data()
+void BenchLoadSave::loadAndSave_data()
 {
+    QTest::addColumn<QByteArray>("action");
     QTest::addColumn<qint64>("size");
-    QTest::newRow("616 bytes") << qint64(616);
-    QTest::newRow("1 GiB sparse") << qint64(1) * 1024 * 1024 * 1024;
-}
-
-void BenchLoadSave::loadAndShow()
-{
-    QFETCH(qint64, size);
-    QTemporaryDir dir;
-    const QString path = makeFile(dir, size);
-    Editor editor;
-    editor.load(path);
-    QBENCHMARK {
-        editor.load(path);
+    for (const char *action : {"Load1", "Save1"}) {
+        QTest::addRow("%s, 616 bytes", action) << QByteArray(action) << qint64(616);
+        QTest::addRow("%s, 1 GiB sparse", action) << QByteArray(action) << qint64(1) * 1024 * 1024 * 1024;
     }
-    QVERIFY(editor.prompts->messages.isEmpty());
 }
 
-void BenchLoadSave::save_data()
+// Load re-reads the file and shows it in every control; Save writes the record back.
+void BenchLoadSave::loadAndSave()
 {
-    loadAndShow_data();
-}
-
-void BenchLoadSave::save()
-{
+    QFETCH(QByteArray, action);
     QFETCH(qint64, size);
     QTemporaryDir dir;
     const QString path = makeFile(dir, size);
     Editor editor;
     editor.load(path);
     QBENCHMARK {
-        editor.trigger("Save1");
+        if (action == "Load1")
+            editor.prompts->answers.push_back(path);
+        editor.trigger(action.constData());
     }
     QCOMPARE(QFileInfo(path).size(), size);
+    for (const ShownMessage &shown : editor.prompts->messages)
+        QVERIFY2(shown.icon == QMessageBox::Information, qPrintable(shown.text));
 }
 
 QTEST_MAIN(BenchLoadSave)

@@ -941,8 +941,8 @@ def globe(size):
     col = col * shade[..., None]
     half = light + np.array([0, 0, 1.0])
     half /= np.linalg.norm(half)
-    spec = np.clip(u * half[0] + v * half[1] + z * half[2], 0, 1) ** 40
-    col += (spec * 120.0 * (~is_land[..., 0]))[..., None]
+    specular = np.clip(u * half[0] + v * half[1] + z * half[2], 0, 1) ** 40
+    col += (specular * 120.0 * (~is_land[..., 0]))[..., None]
     # a thin bright atmosphere at the limb, then a dark outline
     limb = smoothstep(0.80, 1.0, np.sqrt(rr))[..., None]
     col = lerp(col, np.array([120, 190, 255.0]), limb * 0.45)
