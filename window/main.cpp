@@ -133,8 +133,6 @@ void Main::buildControls()
         case Kind::Label: {
             auto *label = new QLabel(caption, parent);
             label->setAlignment(row.caption && *row.caption ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            if (row.titleFontPoints > 0)
-                label->setFrameStyle(QFrame::Box | QFrame::Plain);
             w = label;
             break;
         }
@@ -153,6 +151,8 @@ void Main::buildControls()
             break;
         }
         w->setObjectName(QLatin1StringView(row.name));
+        if (auto *frame = qobject_cast<QFrame *>(w); frame && row.bordered)
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         w->setGeometry(pixelRect(row));
         if (row.tooltip)
             w->setToolTip(QLatin1StringView(row.tooltip));
@@ -166,7 +166,6 @@ void Main::buildControls()
     }
 
     auto *banner = control<PictureBox>("Image50");
-    banner->setFrameStyle(QFrame::Box | QFrame::Plain);
     banner->lower();
     banner->setAccessibleName(QStringLiteral("Tectora"));
     for (const char *figure : {"Image51", "Image54"})

@@ -22,10 +22,11 @@ struct ControlRow
     const char *caption;
     const char *tooltip;
     double titleFontPoints; // 0 for the window's default font
+    bool bordered = false;  // a plain line around the control
 };
 
 inline constexpr ControlRow Controls[] = {
-    {"Image50", Kind::Picture, nullptr, 120, 120, 6855, 1755, -1, nullptr, nullptr, 0},
+    {"Image50", Kind::Picture, nullptr, 120, 120, 6855, 1755, -1, nullptr, nullptr, 0, true},
     {"Image51", Kind::Picture, nullptr, 1560, 480, 420, 630, -1, nullptr, nullptr, 0},
     {"Image54", Kind::Picture, nullptr, 4320, 360, 660, 780, -1, nullptr, nullptr, 0},
     {"Frame1", Kind::Frame, nullptr, 120, 1920, 2895, 1095, -1, "Allies", nullptr, 0},
@@ -78,8 +79,8 @@ inline constexpr ControlRow Controls[] = {
     {"Tree", Kind::Picture, "Frame4", 1560, 960, 1185, 945, -1, nullptr, nullptr, 0},
     {"Command7", Kind::Button, "Frame4", 120, 2040, 1215, 615, 11, "PREVIOUS LANDSCAPE", "Change colour scheme", 0},
     {"Command5", Kind::Button, "Frame4", 1560, 2040, 1215, 615, 12, "PREVIOUS TREE STYLE", "Change colour scheme", 0},
-    {"Label1", Kind::Label, "Frame4", 120, 2760, 1215, 735, -1, "", nullptr, 26.25},
-    {"Label3", Kind::Label, "Frame4", 1560, 2760, 1215, 735, -1, "", nullptr, 26.25},
+    {"Label1", Kind::Label, "Frame4", 120, 2760, 1215, 735, -1, "", nullptr, 26.25, true},
+    {"Label3", Kind::Label, "Frame4", 1560, 2760, 1215, 735, -1, "", nullptr, 26.25, true},
 
     {"Tribe", Kind::TribeButton, "Frame5", 120, 240, 735, 495, 18, "Blue", nullptr, 0},
     {"Tribe", Kind::TribeButton, "Frame5", 1035, 240, 735, 495, 19, "Viriri", nullptr, 0},
