@@ -156,6 +156,8 @@ void Main::buildControls()
         w->setGeometry(pixelRect(row));
         if (row.tooltip)
             w->setToolTip(QLatin1StringView(row.tooltip));
+        if (row.accessibleName)
+            w->setAccessibleName(QLatin1StringView(row.accessibleName));
         if (row.titleFontPoints > 0) {
             w->setFont(WindowFonts::title(row.titleFontPoints));
         }
@@ -167,21 +169,8 @@ void Main::buildControls()
 
     auto *banner = control<PictureBox>("Image50");
     banner->lower();
-    banner->setAccessibleName(QStringLiteral("Tectora"));
-    for (const char *figure : {"Image51", "Image54"})
-        control<PictureBox>(figure)->setAccessibleName(QStringLiteral("Standing figure"));
-    auto *landscape = control<PictureBox>("Landscape");
-    landscape->setAccessibleName(QStringLiteral("Landscape preview"));
-    landscape->setAccessibleDescription(QStringLiteral("Scheme 0"));
-    auto *tree = control<PictureBox>("Tree");
-    tree->setAccessibleName(QStringLiteral("Tree style preview"));
-    tree->setAccessibleDescription(QStringLiteral("Style 0"));
-    control<QLabel>("Label1")->setAccessibleName(QStringLiteral("Landscape scheme"));
-    control<QLabel>("Label3")->setAccessibleName(QStringLiteral("Tree style"));
-    const char *computerTribes[] = {"Viriri", "Rezezuv", "Vuziv"};
-    for (int i = 0; i < 3; ++i)
-        control<QWidget>(ScriptTable[i].box)
-            ->setAccessibleName(QStringLiteral("Script number of ") + QLatin1StringView(computerTribes[i]));
+    control<PictureBox>("Landscape")->setAccessibleDescription(QStringLiteral("Scheme 0"));
+    control<PictureBox>("Tree")->setAccessibleDescription(QStringLiteral("Style 0"));
 
     auto *tribes = new QLabel(QStringLiteral("4"), this);
     tribes->setObjectName(QStringLiteral("Tribes"));

@@ -23,12 +23,13 @@ struct ControlRow
     const char *tooltip;
     double titleFontPoints; // 0 for the window's default font
     bool bordered = false;  // a plain line around the control
+    const char *accessibleName = nullptr; // for screen readers, where neither caption nor tooltip names it
 };
 
 inline constexpr ControlRow Controls[] = {
-    {"Image50", Kind::Picture, nullptr, 120, 120, 6855, 1755, -1, nullptr, nullptr, 0, true},
-    {"Image51", Kind::Picture, nullptr, 1560, 480, 420, 630, -1, nullptr, nullptr, 0},
-    {"Image54", Kind::Picture, nullptr, 4320, 360, 660, 780, -1, nullptr, nullptr, 0},
+    {"Image50", Kind::Picture, nullptr, 120, 120, 6855, 1755, -1, nullptr, nullptr, 0, true, "Tectora"},
+    {"Image51", Kind::Picture, nullptr, 1560, 480, 420, 630, -1, nullptr, nullptr, 0, false, "Standing figure"},
+    {"Image54", Kind::Picture, nullptr, 4320, 360, 660, 780, -1, nullptr, nullptr, 0, false, "Standing figure"},
     {"Frame1", Kind::Frame, nullptr, 120, 1920, 2895, 1095, -1, "Allies", nullptr, 0},
     {"Command2", Kind::Button, nullptr, 3120, 2040, 855, 975, 7, "GOD is OFF", nullptr, 0},
     {"Command1", Kind::Button, nullptr, 4080, 2040, 855, 975, 8, "FOG is OFF", nullptr, 0},
@@ -75,12 +76,12 @@ inline constexpr ControlRow Controls[] = {
 
     {"Command6", Kind::Button, "Frame4", 120, 240, 1215, 615, 9, "NEXT LANDSCAPE", "Change colour scheme", 0},
     {"Command4", Kind::Button, "Frame4", 1560, 240, 1215, 615, 10, "   NEXT   TREE STYLE", "Change colour scheme", 0},
-    {"Landscape", Kind::Picture, "Frame4", 120, 960, 1185, 945, -1, nullptr, nullptr, 0},
-    {"Tree", Kind::Picture, "Frame4", 1560, 960, 1185, 945, -1, nullptr, nullptr, 0},
+    {"Landscape", Kind::Picture, "Frame4", 120, 960, 1185, 945, -1, nullptr, nullptr, 0, false, "Landscape preview"},
+    {"Tree", Kind::Picture, "Frame4", 1560, 960, 1185, 945, -1, nullptr, nullptr, 0, false, "Tree style preview"},
     {"Command7", Kind::Button, "Frame4", 120, 2040, 1215, 615, 11, "PREVIOUS LANDSCAPE", "Change colour scheme", 0},
     {"Command5", Kind::Button, "Frame4", 1560, 2040, 1215, 615, 12, "PREVIOUS TREE STYLE", "Change colour scheme", 0},
-    {"Label1", Kind::Label, "Frame4", 120, 2760, 1215, 735, -1, "", nullptr, 26.25, true},
-    {"Label3", Kind::Label, "Frame4", 1560, 2760, 1215, 735, -1, "", nullptr, 26.25, true},
+    {"Label1", Kind::Label, "Frame4", 120, 2760, 1215, 735, -1, "", nullptr, 26.25, true, "Landscape scheme"},
+    {"Label3", Kind::Label, "Frame4", 1560, 2760, 1215, 735, -1, "", nullptr, 26.25, true, "Tree style"},
 
     {"Tribe", Kind::TribeButton, "Frame5", 120, 240, 735, 495, 18, "Blue", nullptr, 0},
     {"Tribe", Kind::TribeButton, "Frame5", 1035, 240, 735, 495, 19, "Viriri", nullptr, 0},
@@ -88,9 +89,9 @@ inline constexpr ControlRow Controls[] = {
     {"Tribe", Kind::TribeButton, "Frame5", 2880, 240, 735, 495, 21, "Vuziv", nullptr, 0},
 
     {"Label2", Kind::Label, "Frame6", 120, 240, 2775, 255, -1, "   Viriri          Rezezuv         Vuziv", nullptr, 0},
-    {"MaskEdBox1", Kind::Entry, "Frame6", 240, 480, 495, 255, 26, nullptr, nullptr, 8.25},
-    {"MaskEdBox2", Kind::Entry, "Frame6", 1200, 480, 495, 255, 27, nullptr, nullptr, 8.25},
-    {"MaskEdBox3", Kind::Entry, "Frame6", 2160, 480, 495, 255, 28, nullptr, nullptr, 8.25},
+    {"MaskEdBox1", Kind::Entry, "Frame6", 240, 480, 495, 255, 26, nullptr, nullptr, 8.25, false, "Script number of Viriri"},
+    {"MaskEdBox2", Kind::Entry, "Frame6", 1200, 480, 495, 255, 27, nullptr, nullptr, 8.25, false, "Script number of Rezezuv"},
+    {"MaskEdBox3", Kind::Entry, "Frame6", 2160, 480, 495, 255, 28, nullptr, nullptr, 8.25, false, "Script number of Vuziv"},
 };
 
 } // namespace WindowLayout
