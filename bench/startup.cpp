@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
-// Start-up probe: shows a window and quits as soon as its first frame has been painted.
+// Start-up probe: shows a window and quits as soon as its first frame has been painted, printing
+// the monotonic clock (in nanoseconds) at the moment that frame was complete and handed on.
 // Built twice: once with the editor's real window, once with an empty window of the same
 // client size and menus, the floor that the editor is measured against.
 
@@ -7,6 +8,9 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTimer>
+
+#include <cstdio>
+#include <ctime>
 
 #ifdef GLIMMERDECK_FLOOR
 #include <QWidget>
@@ -16,7 +20,8 @@
 
 namespace {
 
-// Quits the application right after the watched window's first paint reaches the screen.
+// Quits the application right after the watched window's first frame is painted and flushed: the
+// timer posted at the window's first paint runs only once every control of that frame is done.
 class FirstFrame : public QObject
 {
 public:
@@ -27,7 +32,13 @@ protected:
     {
         if (event->type() == QEvent::Paint && !m_seen) {
             m_seen = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return QObject::eventFilter(watched, event);
     }

@@ -2,8 +2,9 @@
 """Times the editor's start-up against an empty window of the same size and menus.
 
 Runs the two probes alternately, under a private Xvfb and offscreen, and prints the medians of
-the time to the first painted frame (process start to exit) and of the peak resident memory,
-their ratios, and the size of the editor's binary. Figures only; it never fails on them.
+the time from starting the process to its first frame painted and flushed, of the time to the
+process's end (which adds tearing the window down), and of the peak resident memory; their
+ratios; and the size of the editor's binary. Figures only; it never fails on them.
 """
 import os
 import statistics
@@ -13,13 +14,16 @@ import time
 
 
 def run(probe, env):
-    start = time.perf_counter()
-    proc = subprocess.Popen([probe], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+    proc = subprocess.Popen([probe], env=env, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+    printed = proc.stdout.read()
     _, status, usage = os.wait4(proc.pid, 0)
-    elapsed = time.perf_counter() - start
+    ended = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
+    proc.stdout.close()
     if status != 0:
         sys.exit(f"{probe} failed with status {status}")
-    return elapsed * 1000.0, usage.ru_maxrss / 1024.0
+    frame = int(printed.split()[-1])
+    return (frame - start) / 1e6, (ended - start) / 1e6, usage.ru_maxrss / 1024.0
 
 
 def start_xvfb():
@@ -33,19 +37,16 @@ def start_xvfb():
 
 
 def measure(label, editor, floor, env, rounds):
-    times = {"editor": [], "floor": []}
-    memory = {"editor": [], "floor": []}
-    for name, probe in (("editor", editor), ("floor", floor)):
+    figures = {"editor": [], "floor": []}
+    for probe in (editor, floor):
         run(probe, env)  # warm the file cache once
     for _ in range(rounds):
         for name, probe in (("editor", editor), ("floor", floor)):
-            ms, mib = run(probe, env)
-            times[name].append(ms)
-            memory[name].append(mib)
-    t_e, t_f = statistics.median(times["editor"]), statistics.median(times["floor"])
-    m_e, m_f = statistics.median(memory["editor"]), statistics.median(memory["floor"])
-    print(f"{label:10} time   editor {t_e:7.1f} ms   floor {t_f:7.1f} ms   ratio {t_e / t_f:5.2f}")
-    print(f"{label:10} memory editor {m_e:7.1f} MiB  floor {m_f:7.1f} MiB  ratio {m_e / m_f:5.2f}")
+            figures[name].append(run(probe, env))
+    for column, what, unit in ((0, "frame ", "ms "), (1, "exit  ", "ms "), (2, "memory", "MiB")):
+        e = statistics.median(f[column] for f in figures["editor"])
+        f = statistics.median(f[column] for f in figures["floor"])
+        print(f"{label:10} {what} editor {e:7.1f} {unit}  floor {f:7.1f} {unit}  ratio {e / f:5.2f}")
 
 
 def main():

@@ -17,6 +17,7 @@
 #include "tribeselection.h"
 #include "windowfonts.h"
 #include "windowlayout.h"
+#include "windowstyle.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -25,7 +26,6 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QProxyStyle>
 #include <QScreen>
 #include <QToolButton>
 
@@ -46,18 +46,6 @@ QRect pixelRect(const WindowLayout::ControlRow &row)
 {
     return QRect(px(row.left), px(row.top), px(row.width), px(row.height));
 }
-
-// The window's style with less room between a check box's tick and its caption.
-class CompactCheckStyle : public QProxyStyle
-{
-public:
-    int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
-    {
-        if (metric == PM_CheckBoxLabelSpacing)
-            return 3;
-        return QProxyStyle::pixelMetric(metric, option, widget);
-    }
-};
 
 } // namespace
 
@@ -106,8 +94,8 @@ void Main::buildControls()
     setCentralWidget(client);
 
     // The ally boxes are narrow for their captions; a tighter gap after the tick keeps them whole.
-    auto *compactChecks = new CompactCheckStyle;
-    compactChecks->setParent(this);
+    auto *style = new WindowStyle;
+    style->setParent(this);
     std::map<std::string, QWidget *> frames;
     std::vector<std::pair<int, QWidget *>> focusOrder;
     int tribeIndex = 0;
@@ -121,6 +109,7 @@ void Main::buildControls()
             break;
         case Kind::Frame:
             w = new QGroupBox(caption, parent);
+            w->setStyle(style);
             frames[row.name] = w;
             break;
         case Kind::Button:
@@ -128,7 +117,7 @@ void Main::buildControls()
             break;
         case Kind::CheckBox:
             w = new QCheckBox(caption, parent);
-            w->setStyle(compactChecks);
+            w->setStyle(style);
             break;
         case Kind::Label: {
             auto *label = new QLabel(caption, parent);
