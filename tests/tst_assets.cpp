@@ -1,7 +1,11 @@
 // Checks the embedded picture catalogue: every picture the window loads is
 // present under ":/assets/", is really of its format, decodes, and has the
 // pixel size the window layout is built around; the pictures that the user
-// steps through or tells apart are not accidental copies of each other.
+// steps through or tells apart are not accidental copies of each other; the
+// copies made at build time for the first frame are exactly what the window
+// would have decoded, and are what it shows.
+
+#include "testsupport.h"
 
 #include <QtTest/QtTest>
 
@@ -49,6 +53,8 @@ private slots:
     void programIconHoldsSeveralSizes();
     void picturesAreDistinct_data();
     void picturesAreDistinct();
+    void startupCopiesAreTheDecodedPictures_data();
+    void startupCopiesAreTheDecodedPictures();
 };
 
 void tst_Assets::decodesAtCatalogueSize_data()
@@ -285,6 +291,37 @@ void tst_Assets::picturesAreDistinct()
         for (qsizetype j = i + 1; j < images.size(); ++j)
             QVERIFY2(images.at(i) != images.at(j),
                      qPrintable(names.at(i) + " and " + names.at(j) + " are the same picture"));
+}
+
+void tst_Assets::startupCopiesAreTheDecodedPictures_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("original");
+    QTest::addColumn<QString>("copy");
+    QTest::newRow("landscape") << "Landscape" << "landscape_00.jpg" << ":/prescaled/landscape_00.bmp";
+    QTest::newRow("tree") << "Tree" << "tree_0.jpg" << ":/prescaled/tree_0.bmp";
+    QTest::newRow("banner") << "Image50" << "banner.bmp" << ":/prescaled/banner.bmp";
+}
+
+void tst_Assets::startupCopiesAreTheDecodedPictures()
+{
+    QFETCH(QString, box);
+    QFETCH(QString, original);
+    QFETCH(QString, copy);
+    Editor editor;
+    auto *picture = editor.window.findChild<PictureBox *>(box);
+    QVERIFY(picture);
+    const QSize size = picture->contentsRect().size();
+
+    QImageReader copyReader(copy);
+    QCOMPARE(copyReader.format(), QByteArray("bmp"));
+    const QImage copied = copyReader.read().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(copied.size(), size);
+
+    QImageReader originalReader(resourcePath(original));
+    originalReader.setScaledSize(size);
+    QCOMPARE(copied, originalReader.read().convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32), copied);
 }
 
 QTEST_MAIN(tst_Assets)

@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "picturestore.h"
 
+#include "pictureread.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 
 #include <cmath>
@@ -123,12 +127,23 @@ QPixmap PictureStore::picture(QAnyStringView entry, int index, QSize box, qreal 
     return *it;
 }
 
+// A picture that the first frame shows stretched has a copy made at build time at its box's size
+// (":/prescaled/<name>.bmp"); reading that is far cheaper than decoding and scaling the original.
+QImage PictureStore::readCopy(const QString &file, QSize size)
+{
+    const QString copy = QStringLiteral(":/prescaled/") + QFileInfo(file).completeBaseName() + QStringLiteral(".bmp");
+    if (!QFile::exists(copy))
+        return {};
+    QImageReader reader(copy);
+    return reader.size() == size ? reader.read() : QImage();
+}
+
 QPixmap PictureStore::decode(const QString &file, QSize size, qreal devicePixelRatio) const
 {
-    QImageReader reader(file);
-    if (size.isValid())
-        reader.setScaledSize(size);
-    QPixmap picture = QPixmap::fromImage(reader.read());
+    QImage image = size.isValid() ? readCopy(file, size) : QImage();
+    if (image.isNull())
+        image = readPicture(file, size);
+    QPixmap picture = QPixmap::fromImage(std::move(image));
     if (size.isValid())
         picture.setDevicePixelRatio(devicePixelRatio);
     return picture;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QHash>
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QAnyStringView>
@@ -28,6 +29,7 @@ public:
 
 private:
     QPixmap decode(const QString &file, QSize size, qreal devicePixelRatio) const;
+    static QImage readCopy(const QString &file, QSize size);
 
     mutable QHash<QString, QPixmap> m_cache;
 };
