@@ -8,6 +8,8 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 class TstLayout : public QObject
 {
@@ -23,6 +25,8 @@ private slots:
     void menus();
     void startState();
     void pictureStoreIsHidden();
+    void captionsAreWhole_data();
+    void captionsAreWhole();
 };
 
 void TstLayout::controls_data()
@@ -264,6 +268,40 @@ void TstLayout::pictureStoreIsHidden()
         const QRect onClient(w->mapTo(editor.window.centralWidget(), QPoint(0, 0)), w->size());
         QVERIFY2(client.contains(onClient), qPrintable(w->objectName()));
     }
+}
+
+void TstLayout::captionsAreWhole_data()
+{
+    QTest::addColumn<QString>("name");
+    for (const char *name : {"BR", "BY", "BG", "YG", "RG", "RY", "Frame1", "Frame2", "Frame3", "Frame4", "Frame5",
+                             "Frame6", "Label2"})
+        QTest::newRow(name) << QString::fromLatin1(name);
+}
+
+// No caption is cut off at the window's face and size: a check box or label is at least as wide as
+// it asks to be, and a frame's title fits within the frame.
+void TstLayout::captionsAreWhole()
+{
+    QFETCH(QString, name);
+    Editor editor;
+    QWidget *w = editor.window.findChild<QWidget *>(name);
+    QVERIFY(w);
+    int room = w->width();
+    QString caption;
+    if (auto *frame = qobject_cast<QGroupBox *>(w)) {
+        caption = frame->title();
+        room -= 16;
+    } else if (auto *box = qobject_cast<QCheckBox *>(w)) {
+        caption = box->text();
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = caption;
+        room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+    } else {
+        caption = qobject_cast<QLabel *>(w)->text();
+    }
+    const int wanted = w->fontMetrics().horizontalAdvance(caption);
+    QVERIFY2(wanted <= room, qPrintable(QStringLiteral("%1 px wanted, %2 px given").arg(wanted).arg(room)));
 }
 
 QTEST_MAIN(TstLayout)

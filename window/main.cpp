@@ -59,7 +59,9 @@ Main::Main(QWidget *parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
-    setFont(WindowFonts::body());
+    // The program's dialogs, message boxes and tooltips speak in the window's face, and the
+    // desktop's default face is never loaded alongside it.
+    QApplication::setFont(WindowFonts::body());
     buildControls();
     buildMenus();
     wireCommands();

@@ -3,7 +3,7 @@
 
 #include <QFont>
 
-// The two embedded faces of the window: a narrow sans serif for every caption, and a
+// The two faces of the window: a narrow sans serif for every caption, and a
 // classical display face for the big number labels and the script boxes.
 namespace WindowFonts {
 
