@@ -2,9 +2,12 @@
 // present under ":/assets/", is really of its format, decodes, and has the
 // pixel size the window layout is built around; the pictures that the user
 // steps through or tells apart are not accidental copies of each other; the
-// copies made at build time for the first frame are exactly what the window
-// would have decoded, and are what it shows.
+// sheet decoded at build time for the first frame holds exactly what the
+// window would have decoded, and is all the window shows when it opens.
 
+#include "pictureread.h"
+#include "picturesheet.h"
+#include "picturestore.h"
 #include "testsupport.h"
 
 #include <QtTest/QtTest>
@@ -53,8 +56,8 @@ private slots:
     void programIconHoldsSeveralSizes();
     void picturesAreDistinct_data();
     void picturesAreDistinct();
-    void startupCopiesAreTheDecodedPictures_data();
-    void startupCopiesAreTheDecodedPictures();
+    void sheetHoldsTheDecodedPictures();
+    void firstFrameShowsOnlySheetPictures();
 };
 
 void tst_Assets::decodesAtCatalogueSize_data()
@@ -293,35 +296,38 @@ void tst_Assets::picturesAreDistinct()
                      qPrintable(names.at(i) + " and " + names.at(j) + " are the same picture"));
 }
 
-void tst_Assets::startupCopiesAreTheDecodedPictures_data()
+// Every picture of the first frame's sheet is exactly its file as the store would decode it, at
+// its own size or at the size it is stretched to.
+void tst_Assets::sheetHoldsTheDecodedPictures()
 {
-    QTest::addColumn<QString>("box");
-    QTest::addColumn<QString>("original");
-    QTest::addColumn<QString>("copy");
-    QTest::newRow("landscape") << "Landscape" << "landscape_00.jpg" << ":/prescaled/landscape_00.bmp";
-    QTest::newRow("tree") << "Tree" << "tree_0.jpg" << ":/prescaled/tree_0.bmp";
-    QTest::newRow("banner") << "Image50" << "banner.bmp" << ":/prescaled/banner.bmp";
+    const QList<PictureSheet::Picture> sheet = PictureSheet::contents(PictureStore::firstFrameSheet());
+    QVERIFY(!sheet.isEmpty());
+    for (const PictureSheet::Picture &p : sheet) {
+        const QImage decoded = readPicture(resourcePath(p.file), p.natural ? QSize() : p.image.size());
+        QVERIFY2(!decoded.isNull(), qPrintable(p.file));
+        QVERIFY2(p.image.convertToFormat(QImage::Format_ARGB32) == decoded.convertToFormat(QImage::Format_ARGB32),
+                 qPrintable(p.file));
+    }
 }
 
-void tst_Assets::startupCopiesAreTheDecodedPictures()
+// Every picture the window shows when it opens is one of the sheet's, so start-up decodes none.
+void tst_Assets::firstFrameShowsOnlySheetPictures()
 {
-    QFETCH(QString, box);
-    QFETCH(QString, original);
-    QFETCH(QString, copy);
     Editor editor;
-    auto *picture = editor.window.findChild<PictureBox *>(box);
-    QVERIFY(picture);
-    const QSize size = picture->contentsRect().size();
-
-    QImageReader copyReader(copy);
-    QCOMPARE(copyReader.format(), QByteArray("bmp"));
-    const QImage copied = copyReader.read().convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(copied.size(), size);
-
-    QImageReader originalReader(resourcePath(original));
-    originalReader.setScaledSize(size);
-    QCOMPARE(copied, originalReader.read().convertToFormat(QImage::Format_RGB32));
-    QCOMPARE(picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32), copied);
+    QList<QImage> held;
+    for (const PictureSheet::Picture &p : PictureSheet::contents(PictureStore::firstFrameSheet()))
+        held.append(p.image.convertToFormat(QImage::Format_ARGB32));
+    QList<QPixmap> shown;
+    for (PictureBox *box : editor.window.findChildren<PictureBox *>())
+        if (box->isVisibleTo(&editor.window) && !box->pixmap().isNull())
+            shown.append(box->pixmap());
+    for (QToolButton *tribe : editor.window.findChildren<QToolButton *>(QStringLiteral("Tribe")))
+        shown.append(tribe->icon().pixmap(tribe->icon().availableSizes().value(0)));
+    shown.append(editor.window.windowIcon().pixmap(editor.window.windowIcon().availableSizes().value(0)));
+    QCOMPARE(shown.size(), 36); // 31 picture boxes, 4 tribe bars and the window icon
+    for (const QPixmap &pixmap : shown)
+        QVERIFY2(held.contains(pixmap.toImage().convertToFormat(QImage::Format_ARGB32)),
+                 qPrintable(QStringLiteral("%1x%2 picture not in the sheet").arg(pixmap.width()).arg(pixmap.height())));
 }
 
 QTEST_MAIN(tst_Assets)

@@ -2,10 +2,9 @@
 #include "picturestore.h"
 
 #include "pictureread.h"
+#include "picturesheet.h"
 
-#include <QFile>
-#include <QFileInfo>
-#include <QImageReader>
+#include <QResource>
 
 #include <cmath>
 
@@ -127,23 +126,25 @@ QPixmap PictureStore::picture(QAnyStringView entry, int index, QSize box, qreal 
     return *it;
 }
 
-// A picture that the first frame shows stretched has a copy made at build time at its box's size
-// (":/prescaled/<name>.bmp"); reading that is far cheaper than decoding and scaling the original.
-QImage PictureStore::readCopy(const QString &file, QSize size)
+// The sheet of the first frame's pictures, decoded at build time and embedded uncompressed, so
+// that its pixels can be shown straight from the program's memory.
+QByteArrayView PictureStore::firstFrameSheet()
 {
-    const QString copy = QStringLiteral(":/prescaled/") + QFileInfo(file).completeBaseName() + QStringLiteral(".bmp");
-    if (!QFile::exists(copy))
-        return {};
-    QImageReader reader(copy);
-    return reader.size() == size ? reader.read() : QImage();
+    static const QByteArrayView sheet = [] {
+        const QResource resource(QStringLiteral(":/sheet/first_frame.sheet"));
+        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
+            return QByteArrayView();
+        return QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size());
+    }();
+    return sheet;
 }
 
 QPixmap PictureStore::decode(const QString &file, QSize size, qreal devicePixelRatio) const
 {
-    QImage image = size.isValid() ? readCopy(file, size) : QImage();
-    if (image.isNull())
-        image = readPicture(file, size);
-    QPixmap picture = QPixmap::fromImage(std::move(image));
+    const QImage ahead = PictureSheet::find(firstFrameSheet(), QStringView(file).mid(file.lastIndexOf(u'/') + 1), size);
+    if (!ahead.isNull())
+        return QPixmap::fromImage(ahead, Qt::NoOpaqueDetection);
+    QPixmap picture = QPixmap::fromImage(readPicture(file, size));
     if (size.isValid())
         picture.setDevicePixelRatio(devicePixelRatio);
     return picture;

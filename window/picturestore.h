@@ -2,7 +2,7 @@
 #pragma once
 
 #include <QHash>
-#include <QImage>
+#include <QByteArrayView>
 #include <QPixmap>
 #include <QSize>
 #include <QAnyStringView>
@@ -27,9 +27,11 @@ public:
     // The number of elements of an entry array (Image49: 36), or 0 for a single entry.
     static int countOf(QAnyStringView entry);
 
+    // The embedded sheet of the pictures the first frame shows, decoded ahead at build time.
+    static QByteArrayView firstFrameSheet();
+
 private:
     QPixmap decode(const QString &file, QSize size, qreal devicePixelRatio) const;
-    static QImage readCopy(const QString &file, QSize size);
 
     mutable QHash<QString, QPixmap> m_cache;
 };
