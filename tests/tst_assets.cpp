@@ -310,7 +310,8 @@ void tst_Assets::sheetHoldsTheDecodedPictures()
     }
 }
 
-// Every picture the window shows when it opens is one of the sheet's, so start-up decodes none.
+// Every picture the window shows when it opens is one of the sheet's, so start-up decodes none;
+// and the sheet holds nothing the first frame does not show.
 void tst_Assets::firstFrameShowsOnlySheetPictures()
 {
     Editor editor;
@@ -325,6 +326,7 @@ void tst_Assets::firstFrameShowsOnlySheetPictures()
         shown.append(tribe->icon().pixmap(tribe->icon().availableSizes().value(0)));
     shown.append(editor.window.windowIcon().pixmap(editor.window.windowIcon().availableSizes().value(0)));
     QCOMPARE(shown.size(), 36); // 31 picture boxes, 4 tribe bars and the window icon
+    QCOMPARE(held.size(), shown.size());
     for (const QPixmap &pixmap : shown)
         QVERIFY2(held.contains(pixmap.toImage().convertToFormat(QImage::Format_ARGB32)),
                  qPrintable(QStringLiteral("%1x%2 picture not in the sheet").arg(pixmap.width()).arg(pixmap.height())));
