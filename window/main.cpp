@@ -95,7 +95,8 @@ void Main::buildControls()
     client->setFixedSize(px(WindowLayout::ClientWidth), px(WindowLayout::ClientHeight));
     setCentralWidget(client);
 
-    // The ally boxes are narrow for their captions; a tighter gap after the tick keeps them whole.
+    // The window's own style for check boxes (a tighter gap after the tick keeps the narrow ally
+    // boxes' captions whole) and for frames (drawn at a fraction of the cost).
     auto *style = new WindowStyle;
     style->setParent(this);
     std::map<std::string, QWidget *> frames;

@@ -142,10 +142,10 @@ QByteArrayView PictureStore::firstFrameSheet()
 QPixmap PictureStore::decode(const QString &file, QSize size, qreal devicePixelRatio) const
 {
     const QImage ahead = PictureSheet::find(firstFrameSheet(), QStringView(file).mid(file.lastIndexOf(u'/') + 1), size);
-    if (!ahead.isNull())
-        return QPixmap::fromImage(ahead, Qt::NoOpaqueDetection);
-    QPixmap picture = QPixmap::fromImage(readPicture(file, size));
-    if (size.isValid())
+    QPixmap picture = ahead.isNull() ? QPixmap::fromImage(readPicture(file, size))
+                                     : QPixmap::fromImage(ahead, Qt::NoOpaqueDetection);
+    // Only a real change of ratio touches the pixmap: that would copy a picture out of the sheet.
+    if (size.isValid() && picture.devicePixelRatio() != devicePixelRatio)
         picture.setDevicePixelRatio(devicePixelRatio);
     return picture;
 }
