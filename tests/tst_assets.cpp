@@ -58,6 +58,8 @@ private slots:
     void picturesAreDistinct();
     void sheetHoldsTheDecodedPictures();
     void firstFrameShowsOnlySheetPictures();
+    void stretchedPicturesFollowThePixelRatio_data();
+    void stretchedPicturesFollowThePixelRatio();
 };
 
 void tst_Assets::decodesAtCatalogueSize_data()
@@ -330,6 +332,30 @@ void tst_Assets::firstFrameShowsOnlySheetPictures()
     for (const QPixmap &pixmap : shown)
         QVERIFY2(held.contains(pixmap.toImage().convertToFormat(QImage::Format_ARGB32)),
                  qPrintable(QStringLiteral("%1x%2 picture not in the sheet").arg(pixmap.width()).arg(pixmap.height())));
+}
+
+void tst_Assets::stretchedPicturesFollowThePixelRatio_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("pixels");
+    QTest::newRow("1x, from the sheet") << 1.0 << QSize(79, 63);
+    QTest::newRow("1.5x") << 1.5 << QSize(119, 95);
+    QTest::newRow("2x") << 2.0 << QSize(158, 126);
+}
+
+// A stretched preview is read at the box's size in device pixels and carries the screen's ratio,
+// whether it comes from the sheet or from its file.
+void tst_Assets::stretchedPicturesFollowThePixelRatio()
+{
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, pixels);
+    const PictureStore store;
+    const QPixmap picture = store.picture(u"Image49", 0, QSize(79, 63), ratio);
+    QCOMPARE(picture.size(), pixels);
+    QCOMPARE(picture.devicePixelRatio(), ratio);
+    QImage expected = readPicture(resourcePath(QStringLiteral("landscape_00.jpg")), pixels).convertToFormat(QImage::Format_RGB32);
+    expected.setDevicePixelRatio(ratio);
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
 QTEST_MAIN(tst_Assets)
