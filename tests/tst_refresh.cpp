@@ -48,6 +48,21 @@ void makeBusy(Editor &editor)
     editor.click("Nothing1");
 }
 
+// Loads a file whose picker byte at offset is value over a busy window, and checks the picker's
+// label and preview, and that the record is the file's bytes.
+void checkPicker(int offset, quint8 value, const char *labelName, const QString &label, const char *previewName,
+                 const QString &picture)
+{
+    Editor editor;
+    makeBusy(editor);
+    const QByteArray file = headerBytes({{88, 2}, {offset, value}});
+    editor.loadBytes(file);
+    QCOMPARE(editor.get<QLabel>(labelName)->text(), label);
+    QCOMPARE(editor.get<PictureBox>(previewName)->pictureName(), picture);
+    QVERIFY(!editor.get<PictureBox>(previewName)->pixmap().isNull());
+    QCOMPARE(editor.window.header().copyOut(), file);
+}
+
 } // namespace
 
 class TestRefresh : public QObject
@@ -156,15 +171,7 @@ void TestRefresh::landscape()
     QFETCH(int, scheme);
     QFETCH(QString, label);
     QFETCH(int, preview);
-
-    Editor editor;
-    makeBusy(editor);
-    const QByteArray file = headerBytes({{88, 2}, {96, quint8(scheme)}});
-    editor.loadBytes(file);
-    QCOMPARE(editor.get<QLabel>("Label1")->text(), label);
-    QCOMPARE(editor.get<PictureBox>("Landscape")->pictureName(), QStringLiteral("Image49(%1)").arg(preview));
-    QVERIFY(!editor.get<PictureBox>("Landscape")->pixmap().isNull());
-    QCOMPARE(editor.window.header().copyOut(), file);
+    checkPicker(96, quint8(scheme), "Label1", label, "Landscape", QStringLiteral("Image49(%1)").arg(preview));
 }
 
 void TestRefresh::treeStyle_data()
@@ -187,15 +194,7 @@ void TestRefresh::treeStyle()
     QFETCH(int, style);
     QFETCH(QString, label);
     QFETCH(int, preview);
-
-    Editor editor;
-    makeBusy(editor);
-    const QByteArray file = headerBytes({{88, 2}, {97, quint8(style)}});
-    editor.loadBytes(file);
-    QCOMPARE(editor.get<QLabel>("Label3")->text(), label);
-    QCOMPARE(editor.get<PictureBox>("Tree")->pictureName(), QStringLiteral("Treepic(%1)").arg(preview));
-    QVERIFY(!editor.get<PictureBox>("Tree")->pixmap().isNull());
-    QCOMPARE(editor.window.header().copyOut(), file);
+    checkPicker(97, quint8(style), "Label3", label, "Tree", QStringLiteral("Treepic(%1)").arg(preview));
 }
 
 void TestRefresh::loadingTwiceShowsTheSameWindow()
