@@ -1,16 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "frmabout.h"
 
+#include "twips.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 
 namespace {
-
-QRect twips(int left, int top, int width, int height)
-{
-    return QRect(left / 15, top / 15, width / 15, height / 15);
-}
 
 QLabel *addLabel(QWidget *parent, const char *name, const QString &text, QRect where)
 {
@@ -37,7 +34,7 @@ FrmAbout::FrmAbout(const QPixmap &icon, QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About Tectora Glimmerdeck"));
     setModal(false);
-    setFixedSize(6600 / 15, 2250 / 15);
+    setFixedSize(Twips::toPixels(6600), Twips::toPixels(2250));
 
     // The boxes below have fixed pixel sizes laid out for an 8-point dialog font; the desktop's
     // larger default would spill the description and the bottom line out of them.
@@ -47,25 +44,25 @@ FrmAbout::FrmAbout(const QPixmap &icon, QWidget *parent)
 
     auto *ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
-    ok->setGeometry(twips(5160, 1800, 1260, 345));
+    ok->setGeometry(Twips::toPixels(5160, 1800, 1260, 345));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
     auto *picture = new QLabel(this);
     picture->setObjectName(QStringLiteral("picIcon"));
-    picture->setGeometry(twips(240, 120, 540, 540));
+    picture->setGeometry(Twips::toPixels(240, 120, 540, 540));
     picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picture->setAlignment(Qt::AlignCenter);
     picture->setPixmap(icon);
     picture->setFocusPolicy(Qt::TabFocus);
 
-    blackText(addLabel(this, "lblTitle", QStringLiteral("Tectora Glimmerdeck"), twips(1050, 120, 3885, 480)));
-    addLabel(this, "lblVersion", QStringLiteral("Version 1.3"), twips(1050, 660, 3885, 225));
+    blackText(addLabel(this, "lblTitle", QStringLiteral("Tectora Glimmerdeck"), Twips::toPixels(1050, 120, 3885, 480)));
+    addLabel(this, "lblVersion", QStringLiteral("Version " GLIMMERDECK_VERSION), Twips::toPixels(1050, 660, 3885, 225));
     QLabel *description = blackText(
         addLabel(this, "lblDescription",
                  QStringLiteral("Edits Tectora Level Header files to play games with different combinations of "
                                 "spells, huts, allies, available tribes, tree styles and landscapes."),
-                 twips(1080, 1080, 5355, 570)));
+                 Twips::toPixels(1080, 1080, 5355, 570)));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -73,11 +70,11 @@ FrmAbout::FrmAbout(const QPixmap &icon, QWidget *parent)
     rule->setObjectName(QStringLiteral("Line1"));
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
-    rule->setGeometry(120 / 15, 1680 / 15 - 1, (6480 - 120) / 15, 2);
+    rule->setGeometry(Twips::toPixels(120), Twips::toPixels(1680) - 1, Twips::toPixels(6480 - 120), 2);
 
     blackText(
-        addLabel(this, "lblDisclaimer", QStringLiteral("Free software, no warranty."), twips(120, 1800, 2535, 345)));
-    addLabel(this, "Label1", QStringLiteral("Contact: see the help file"), twips(2640, 1800, 2415, 375));
+        addLabel(this, "lblDisclaimer", QStringLiteral("Free software, no warranty."), Twips::toPixels(120, 1800, 2535, 345)));
+    addLabel(this, "Label1", QStringLiteral("Contact: see the help file"), Twips::toPixels(2640, 1800, 2415, 375));
 
     QWidget::setTabOrder(ok, picture);
     ok->setFocus();

@@ -26,11 +26,7 @@ QString helpFilePath(const QString &applicationFolder)
 
 HelpCommand helpCommand(const QString &applicationFolder)
 {
-#ifdef Q_OS_WIN
-    return {QStringLiteral("Notepad.exe"), {helpFilePath(applicationFolder)}};
-#else
     return {QStringLiteral("xdg-open"), {helpFilePath(applicationFolder)}};
-#endif
 }
 
 bool openHelp(const QString &applicationFolder)

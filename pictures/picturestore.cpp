@@ -99,12 +99,6 @@ QString PictureStore::fileOf(QAnyStringView entry, int index)
     return {};
 }
 
-int PictureStore::countOf(QAnyStringView entry)
-{
-    const PictureArray *a = arrayOf(entry);
-    return a ? (a->pattern ? a->count : a->count + 1) : 0;
-}
-
 QPixmap PictureStore::picture(QAnyStringView entry, int index) const
 {
     return picture(entry, index, QSize(), 1.0);

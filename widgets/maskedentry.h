@@ -5,7 +5,8 @@
 
 // A three-digit entry box: each position holds one decimal digit, an empty position reads as
 // the prompt "0", typing overwrites the digit under the cursor, and the text is always three
-// digits. textChanged follows every change of the text, typed or set.
+// digits. A number above the box's maximum is refused: the box reads "000" and the entry starts
+// again at the first position. valueChanged follows every change of the text, typed or set.
 class MaskedEntry : public QLineEdit
 {
     Q_OBJECT
@@ -16,8 +17,15 @@ public:
 
     explicit MaskedEntry(QWidget *parent = nullptr);
 
-    // Shows the value with the display format "000"; text that is not three digits is fitted to it.
-    void setDigits(const QString &text);
+    int value() const { return text().toInt(); }
+    // Shows the value with the display format "000"; a value above the maximum shows "000".
+    void setValue(int value);
+
+    int maximum() const { return m_maximum; }
+    void setMaximum(int maximum) { m_maximum = maximum; }
+
+signals:
+    void valueChanged(int value);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -25,4 +33,6 @@ protected:
 private:
     void replaceAt(int position, const QString &digits, int cursorAfter);
     void blankSelection();
+
+    int m_maximum = 999;
 };

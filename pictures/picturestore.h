@@ -24,9 +24,6 @@ public:
     // The embedded file that holds an entry's picture, or an empty string.
     static QString fileOf(QAnyStringView entry, int index = -1);
 
-    // The number of elements of an entry array (Image49: 36), or 0 for a single entry.
-    static int countOf(QAnyStringView entry);
-
     // The embedded sheet of the pictures the first frame shows, decoded ahead at build time.
     static QByteArrayView firstFrameSheet();
 

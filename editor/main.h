@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "levelheader.h"
+#include "editormodel.h"
 #include "picturestore.h"
-
-#include "tribeselection.h"
+#include "windowlayout.h"
 
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 class Prompts;
 class QAction;
+class QLabel;
 
-// The editor's one window: every control of the level header, the menus, and the picture store.
+// The editor's one window: a view of the editing model. Every control is built from the layout
+// table, sends its action to the model and is redrawn from the model's state.
 class Main : public QMainWindow
 {
     Q_OBJECT
@@ -24,7 +27,8 @@ public:
     explicit Main(QWidget *parent = nullptr);
     ~Main() override;
 
-    LevelHeader &header() { return m_header; }
+    const EditorModel &model() const { return m_model; }
+    const LevelHeader &header() const { return m_model.header(); }
     const PictureStore &pictures() const { return m_pictures; }
     QString currentFile() const { return m_currentFile; }
 
@@ -36,23 +40,34 @@ public slots:
     void save();
 
 private:
+    // A control built from a row of the layout table.
+    struct View
+    {
+        const WindowLayout::ControlRow *row;
+        QWidget *widget;
+    };
+
     void buildControls();
     void buildMenus();
-    void wireCommands();
-    void showStartPictures();
-    void showHeader();
+    void bindControls();
+    void showFixedPictures();
+    void apply(const Changes &changes);
+    void draw(const View &view);
+    void drawGuest();
     void showMessage(QMessageBox::Icon icon, const QString &text);
-    TribeControls tribeControls() const;
     void showHelp();
     void showAbout();
 
     template<typename T>
     T *control(const char *name) const;
 
-    LevelHeader m_header;
+    EditorModel m_model;
     PictureStore m_pictures;
     std::unique_ptr<Prompts> m_prompts;
     QString m_currentFile;
     QAction *m_save = nullptr;
     QPointer<QWidget> m_about;
+    std::array<std::vector<View>, FieldCount> m_views;
+    QWidget *m_guest = nullptr;
+    QLabel *m_tribeCount = nullptr;
 };

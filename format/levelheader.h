@@ -23,6 +23,8 @@ public:
     quint8 byteAt(int offset) const;
     void updateByte(int offset, Update how, quint8 value);
 
+    bool operator==(const LevelHeader &) const = default;
+
 private:
     std::array<quint8, Size> m_bytes{};
 };

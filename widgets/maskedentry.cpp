@@ -26,14 +26,14 @@ MaskedEntry::MaskedEntry(QWidget *parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setCursorPosition(0);
+    connect(this, &QLineEdit::textChanged, this, [this] { emit valueChanged(value()); });
 }
 
-void MaskedEntry::setDigits(const QString &text)
+void MaskedEntry::setValue(int value)
 {
-    QString digits = onlyDigits(text).right(Positions);
-    digits = digits.rightJustified(Positions, Prompt);
-    if (digits != this->text())
-        setText(digits);
+    const QString digits = QStringLiteral("%1").arg(value >= 0 && value <= m_maximum ? value : 0, Positions, 10, Prompt);
+    if (digits != text())
+        setText(digits.right(Positions));
 }
 
 void MaskedEntry::replaceAt(int position, const QString &digits, int cursorAfter)
@@ -41,11 +41,12 @@ void MaskedEntry::replaceAt(int position, const QString &digits, int cursorAfter
     QString t = text();
     for (int i = 0; i < digits.size() && position + i < Positions; ++i)
         t[position + i] = digits[i];
+    const bool refused = t.toInt() > m_maximum;
+    if (refused)
+        t = QString(Positions, Prompt);
     if (t != text())
         setText(t);
-    // A handler of textChanged that refused the digits (a script box refuses numbers above 255)
-    // has set the box anew; the entry then starts again at the first position.
-    setCursorPosition(text() == t ? qBound(0, cursorAfter, Positions) : 0);
+    setCursorPosition(refused ? 0 : qBound(0, cursorAfter, Positions));
 }
 
 void MaskedEntry::blankSelection()

@@ -1,0 +1,433 @@
+// SPDX-License-Identifier: MIT
+#include "main.h"
+
+#include "captionbutton.h"
+#include "frmabout.h"
+#include "headerfile.h"
+#include "help.h"
+#include "maskedentry.h"
+#include "picturebox.h"
+#include "prompts.h"
+#include "windowfonts.h"
+#include "windowstyle.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+namespace {
+
+using WindowLayout::ControlRow;
+using WindowLayout::Role;
+
+constexpr const char *Title = "Tectora Glimmerdeck";
+constexpr const char *LoadFilter = "Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR";
+
+static_assert(std::ranges::all_of(WindowLayout::Controls,
+                                  [](const ControlRow &row) { return !row.field || fieldIndex(row.field) >= 0; }),
+              "a control of the layout names a field that the field table does not have");
+
+// One card of the guest viewer: its picture and its tooltip.
+struct GuestCard
+{
+    const char *picture;
+    const char *tooltip;
+};
+
+constexpr GuestCard GuestCards[EditorState::GuestSteps] = {
+    {"Nothing2", "Guest Spells (Cannot be saved)"},
+    {"Bloodlust", "Bloodlust (Cannot be saved)"},
+    {"Teleport", "Teleport (Cannot be saved)"},
+    {"Armageddon", "Armageddon (Cannot be saved)"},
+};
+
+// The picture an unavailable spell or hut shows.
+QLatin1StringView placeholderOf(FieldKind kind)
+{
+    return QLatin1StringView(kind == FieldKind::Hut ? "Nothing3" : "Nothing2");
+}
+
+QString nameOf(const Field &field)
+{
+    return QString::fromLatin1(field.name.data(), field.name.size());
+}
+
+QString switchCaption(const Field &field, bool on)
+{
+    return nameOf(field) + (on ? QStringLiteral(" is ON") : QStringLiteral(" is OFF"));
+}
+
+// The preview box's picture of an array entry, stretched to the box, named for tests and readers.
+void showPreview(PictureBox &box, const char *entry, int index, const PictureStore &store)
+{
+    const QLatin1StringView name(entry);
+    box.setPicture(store.picture(name, index, box.contentsRect().size(), box.devicePixelRatioF()),
+                   name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'));
+}
+
+Changes everything()
+{
+    Changes all;
+    all.fields.set();
+    all.guest = true;
+    return all;
+}
+
+} // namespace
+
+Main::Main(QWidget *parent)
+    : QMainWindow(parent)
+    , m_prompts(std::make_unique<DialogPrompts>())
+{
+    setObjectName(QStringLiteral("Main"));
+    setWindowTitle(QStringLiteral("Glimmerdeck"));
+    setWindowIcon(m_pictures.picture(u"Globe"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    // The program's dialogs, message boxes and tooltips speak in the window's face, and the
+    // desktop's default face is never loaded alongside it.
+    QApplication::setFont(WindowFonts::body());
+    buildControls();
+    buildMenus();
+    bindControls();
+    showFixedPictures();
+    apply(everything());
+
+    setFixedSize(Twips::toPixels(WindowLayout::ClientWidth),
+                 Twips::toPixels(WindowLayout::ClientHeight) + menuBar()->sizeHint().height());
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+    control<QWidget>("BR")->setFocus();
+}
+
+Main::~Main() = default;
+
+void Main::setPrompts(std::unique_ptr<Prompts> prompts)
+{
+    m_prompts = std::move(prompts);
+}
+
+template<typename T>
+T *Main::control(const char *name) const
+{
+    return findChild<T *>(QLatin1StringView(name));
+}
+
+void Main::buildControls()
+{
+    using WindowLayout::Kind;
+    auto *client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(Twips::toPixels(WindowLayout::ClientWidth), Twips::toPixels(WindowLayout::ClientHeight));
+    setCentralWidget(client);
+
+    // The window's own style for check boxes (a tighter gap after the tick keeps the narrow ally
+    // boxes' captions whole) and for frames (drawn at a fraction of the cost).
+    auto *style = new WindowStyle;
+    style->setParent(this);
+    std::map<std::string, QWidget *> frames;
+    std::vector<std::pair<int, QWidget *>> focusOrder;
+    int tribeIndex = 0;
+    for (const ControlRow &row : WindowLayout::Controls) {
+        QWidget *parent = row.parent ? frames.at(row.parent) : client;
+        const Field *field = row.field ? &Fields[fieldIndex(row.field)] : nullptr;
+        QString caption = row.caption ? QString::fromLatin1(row.caption) : QString();
+        if (row.role == Role::Tick)
+            caption = nameOf(*field);
+        QWidget *w = nullptr;
+        switch (row.kind) {
+        case Kind::Picture:
+            w = new PictureBox(parent);
+            break;
+        case Kind::Frame:
+            w = new QGroupBox(caption, parent);
+            w->setStyle(style);
+            frames[row.name] = w;
+            break;
+        case Kind::Button:
+            w = new CaptionButton(caption, parent);
+            break;
+        case Kind::CheckBox:
+            w = new QCheckBox(caption, parent);
+            w->setStyle(style);
+            break;
+        case Kind::Label: {
+            auto *label = new QLabel(caption, parent);
+            label->setAlignment(row.caption && *row.caption ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+            w = label;
+            break;
+        }
+        case Kind::TribeButton: {
+            auto *button = new QToolButton(parent);
+            button->setText(caption);
+            button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+            button->setIconSize(QSize(24, 13));
+            button->setFocusPolicy(Qt::StrongFocus);
+            button->setProperty("index", tribeIndex++);
+            w = button;
+            break;
+        }
+        case Kind::Entry: {
+            auto *entry = new MaskedEntry(parent);
+            if (field)
+                entry->setMaximum(field->high);
+            w = entry;
+            break;
+        }
+        }
+        w->setObjectName(QLatin1StringView(row.name));
+        if (auto *frame = qobject_cast<QFrame *>(w); frame && row.bordered)
+            frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        w->setGeometry(Twips::toPixels(row.left, row.top, row.width, row.height));
+        if (row.tooltip)
+            w->setToolTip(QLatin1StringView(row.tooltip));
+        else if (row.role == Role::Icon)
+            w->setToolTip(nameOf(*field));
+        if (row.accessibleName)
+            w->setAccessibleName(QLatin1StringView(row.accessibleName));
+        if (row.titleFontPoints > 0)
+            w->setFont(WindowFonts::title(row.titleFontPoints));
+        if (row.tab >= 0)
+            focusOrder.emplace_back(row.tab, w);
+        else if (row.kind != Kind::Entry)
+            w->setFocusPolicy(Qt::NoFocus);
+        if (field)
+            m_views[size_t(fieldIndex(row.field))].push_back({&row, w});
+        else if (row.role == Role::Guest)
+            m_guest = w;
+    }
+
+    control<PictureBox>("Image50")->lower();
+
+    m_tribeCount = new QLabel(this);
+    m_tribeCount->setObjectName(QStringLiteral("Tribes"));
+    m_tribeCount->setAlignment(Qt::AlignCenter);
+    m_tribeCount->setFrameStyle(QFrame::Box | QFrame::Plain);
+    m_tribeCount->setFont(WindowFonts::title(12));
+    m_tribeCount->hide();
+
+    std::sort(focusOrder.begin(), focusOrder.end(), [](auto &a, auto &b) { return a.first < b.first; });
+    for (size_t i = 1; i < focusOrder.size(); ++i)
+        QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
+}
+
+void Main::buildMenus()
+{
+    auto *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("File1"));
+    m_save = file->addAction(QStringLiteral("Save"), this, &Main::save);
+    m_save->setObjectName(QStringLiteral("Save1"));
+    m_save->setEnabled(false);
+    file->addAction(QStringLiteral("Load"), this, &Main::load)->setObjectName(QStringLiteral("Load1"));
+    file->addSeparator()->setObjectName(QStringLiteral("Line"));
+    file->addAction(QStringLiteral("Exit"), qApp, &QApplication::quit)->setObjectName(QStringLiteral("Exit1"));
+
+    auto *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setObjectName(QStringLiteral("Help1"));
+    QAction *helpItem = help->addAction(QStringLiteral("Help"), this, &Main::showHelp);
+    helpItem->setObjectName(QStringLiteral("Help2"));
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    helpItem->setShortcutContext(Qt::WindowShortcut);
+    help->addAction(QStringLiteral("About"), this, &Main::showAbout)->setObjectName(QStringLiteral("About1"));
+}
+
+// Sends each control's action to the model; what the model changed is redrawn.
+void Main::bindControls()
+{
+    for (int f = 0; f < FieldCount; ++f) {
+        for (const View &view : m_views[size_t(f)]) {
+            QWidget *w = view.widget;
+            auto *button = qobject_cast<QAbstractButton *>(w);
+            switch (view.row->role) {
+            case Role::Icon:
+                connect(static_cast<PictureBox *>(w), &PictureBox::clicked, this, [this, f] { apply(m_model.toggle(f)); });
+                break;
+            case Role::Switch:
+                connect(button, &QAbstractButton::clicked, this, [this, f] { apply(m_model.toggle(f)); });
+                break;
+            case Role::Next:
+            case Role::Previous: {
+                const auto step = view.row->role == Role::Next ? Rules::Step::Next : Rules::Step::Previous;
+                connect(button, &QAbstractButton::clicked, this, [this, f, step] { apply(m_model.step(f, step)); });
+                break;
+            }
+            case Role::Tribe: {
+                const int index = w->property("index").toInt();
+                connect(button, &QAbstractButton::clicked, this, [this, index] { apply(m_model.selectTribes(index)); });
+                break;
+            }
+            case Role::Tick:
+                connect(button, &QAbstractButton::toggled, this,
+                        [this, f](bool ticked) { apply(m_model.setTicked(f, ticked)); });
+                break;
+            case Role::Digits:
+                connect(static_cast<MaskedEntry *>(w), &MaskedEntry::valueChanged, this,
+                        [this, f](int typed) { apply(m_model.setScript(f, typed)); });
+                break;
+            case Role::Guest:
+            case Role::Preview:
+            case Role::Number:
+            case Role::None:
+                break;
+            }
+        }
+    }
+    connect(static_cast<PictureBox *>(m_guest), &PictureBox::clicked, this, [this] { apply(m_model.cycleGuest()); });
+}
+
+// The pictures that no field changes: the banner and the two figures.
+void Main::showFixedPictures()
+{
+    auto *banner = control<PictureBox>("Image50");
+    banner->setPicture(m_pictures.picture(u"Banner", -1, banner->contentsRect().size(), banner->devicePixelRatioF()),
+                       QStringLiteral("Banner"));
+    control<PictureBox>("Image51")->setPicture(m_pictures.picture(u"SmallFigure"), QStringLiteral("SmallFigure"));
+    control<PictureBox>("Image54")->setPicture(m_pictures.picture(u"LargeFigure"), QStringLiteral("LargeFigure"));
+}
+
+void Main::apply(const Changes &changes)
+{
+    for (int f = 0; f < FieldCount; ++f) {
+        if (!changes.has(f))
+            continue;
+        for (const View &view : m_views[size_t(f)])
+            draw(view);
+        if (Fields[f].kind == FieldKind::Tribes)
+            m_tribeCount->setText(QString::number(m_model.shown(f)));
+    }
+    if (changes.guest)
+        drawGuest();
+}
+
+// Shows a control's field as the model holds it.
+void Main::draw(const View &view)
+{
+    const ControlRow &row = *view.row;
+    const int f = fieldIndex(row.field);
+    const Field &field = Fields[f];
+    const int shown = m_model.shown(f);
+    switch (row.role) {
+    case Role::Icon: {
+        auto *icon = static_cast<PictureBox *>(view.widget);
+        const QLatin1StringView entry = shown ? QLatin1StringView(row.picture) : placeholderOf(field.kind);
+        icon->setPicture(m_pictures.picture(entry), entry);
+        icon->setTag(shown ? QStringLiteral("2") : QStringLiteral("1"));
+        icon->setAccessibleDescription(shown ? QStringLiteral("available") : QStringLiteral("not available"));
+        break;
+    }
+    case Role::Switch:
+        static_cast<QAbstractButton *>(view.widget)->setText(switchCaption(field, shown != 0));
+        break;
+    case Role::Preview: {
+        const int value = shown == EditorState::NotShown ? 0 : shown;
+        const bool landscape = field.kind == FieldKind::Landscape;
+        auto *box = static_cast<PictureBox *>(view.widget);
+        showPreview(*box, row.picture, landscape ? Rules::landscapePreview(value) : Rules::treePreview(value),
+                    m_pictures);
+        box->setAccessibleDescription((landscape ? QStringLiteral("Scheme %1") : QStringLiteral("Style %1")).arg(value));
+        break;
+    }
+    case Role::Number: {
+        QString text;
+        if (shown != EditorState::NotShown)
+            text = field.kind == FieldKind::Landscape ? Rules::landscapeLabel(shown) : QString::number(shown);
+        auto *label = static_cast<QLabel *>(view.widget);
+        label->setText(text);
+        // The label's name for screen readers would otherwise hide the character it shows.
+        const QString name = QLatin1StringView(row.accessibleName);
+        label->setAccessibleName(text.isEmpty() ? name : name + QStringLiteral(": ") + text);
+        break;
+    }
+    case Role::Tribe: {
+        auto *button = static_cast<QAbstractButton *>(view.widget);
+        const int index = button->property("index").toInt();
+        const bool takesPart = index < shown;
+        const QPixmap bar = takesPart ? m_pictures.picture(QLatin1StringView(row.picture), index) : QPixmap();
+        button->setIcon(bar.isNull() ? QIcon() : QIcon(bar));
+        button->setAccessibleDescription(takesPart ? QStringLiteral("taking part") : QStringLiteral("not taking part"));
+        break;
+    }
+    case Role::Tick: {
+        auto *box = static_cast<QCheckBox *>(view.widget);
+        const QSignalBlocker quiet(box);
+        box->setChecked(shown != 0);
+        break;
+    }
+    case Role::Digits:
+        static_cast<MaskedEntry *>(view.widget)->setValue(shown);
+        break;
+    case Role::Next:
+    case Role::Previous:
+    case Role::Guest:
+    case Role::None:
+        break;
+    }
+}
+
+void Main::drawGuest()
+{
+    const GuestCard &card = GuestCards[m_model.guestStep()];
+    auto *guest = static_cast<PictureBox *>(m_guest);
+    guest->setPicture(m_pictures.picture(QLatin1StringView(card.picture)), QLatin1StringView(card.picture));
+    guest->setToolTip(QLatin1StringView(card.tooltip));
+    guest->setAccessibleDescription(QStringLiteral("Shown only; guest spells are not saved"));
+}
+
+void Main::load()
+{
+    const QString path = m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_currentFile);
+    LevelHeader loaded;
+    if (!HeaderFile::load(path, loaded)) {
+        showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path);
+        return;
+    }
+    m_currentFile = path;
+    setWindowTitle(QFileInfo(m_currentFile).fileName());
+    apply(m_model.showLoaded(loaded));
+    m_save->setEnabled(true);
+}
+
+void Main::save()
+{
+    if (HeaderFile::save(m_currentFile, m_model.header()))
+        showMessage(QMessageBox::Information, m_currentFile + QStringLiteral(" saved"));
+    else
+        showMessage(QMessageBox::Warning, QStringLiteral("Error saving ") + m_currentFile
+                                              + QStringLiteral(". Check that file properties are not set to read-only."));
+}
+
+void Main::showMessage(QMessageBox::Icon icon, const QString &text)
+{
+    m_prompts->message(this, icon, QString::fromLatin1(Title), text);
+}
+
+void Main::showHelp()
+{
+    if (!openHelp(QCoreApplication::applicationDirPath()))
+        m_prompts->message(this, QMessageBox::Warning, QString::fromLatin1(Title),
+                           QStringLiteral("Could not open the help file ") + helpFilePath(QCoreApplication::applicationDirPath()));
+}
+
+void Main::showAbout()
+{
+    if (!m_about) {
+        m_about = new FrmAbout(m_pictures.picture(u"Globe"));
+        m_about->setFont(font());
+        m_about->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_about->show();
+    m_about->raise();
+    m_about->activateWindow();
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fieldtable.h"
+
+#include <QString>
+
+class LevelHeader;
+
+// The editor's rules over the header's fields, as pure functions of their inputs.
+namespace Rules {
+
+enum class Step { Next, Previous };
+
+// The character a landscape scheme is shown as: "0"-"9", then "a"-"z" and on through the
+// single-byte character codes; a scheme whose code names no printable character shows its number.
+QString landscapeLabel(int scheme);
+
+// The preview picture of a scheme or style: its own up to the last one there is, else the first.
+int landscapePreview(int scheme);
+int treePreview(int style);
+
+// The scheme or style a step gives; styles cycle 0, 3, 4, 5, 6, with 1 and 2 only from a file.
+int nextLandscape(int scheme, Step step);
+int nextTreeStyle(int style, Step step);
+
+// The tribe count a tribe button stores: its index plus one for the computer tribes 1 to 3,
+// otherwise (Blue, or any other index) one tribe.
+int tribesOfSelection(int index);
+
+// The button a loaded tribe count selects: counts up to 9 select count - 1, larger ones -1.
+int selectionOfCount(int count);
+
+// The number a script box stores for the number typed in it: above the byte's range it is 0.
+int scriptNumber(int typed);
+
+// A field's value as stored: a bit field (an alliance by its first bit) 0 or 1, else the byte.
+int value(const LevelHeader &header, const Field &field);
+
+// Writes a field the way the window does: a bit set or cleared (both bits of an alliance pair),
+// or the byte replaced; every other bit and byte is left as it was.
+void write(LevelHeader &header, const Field &field, int value);
+
+} // namespace Rules
