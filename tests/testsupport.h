@@ -151,6 +151,18 @@ public:
 
     quint8 byte(int offset) { return window.header().byteAt(offset); }
 
+    // Which tribe bar a tribe button shows (TribeImage 0 to 3), or 4 for none.
+    int barOf(const QAbstractButton *button) const
+    {
+        if (button->icon().isNull())
+            return 4;
+        const QImage shown = button->icon().pixmap(QSize(24, 13)).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int i = 0; i < 4; ++i)
+            if (shown == window.pictures().picture(u"TribeImage", i).toImage().convertToFormat(QImage::Format_ARGB32))
+                return i;
+        return -1;
+    }
+
     // One element of a control array (the four "Tribe" buttons), found by its "index" property.
     template<typename T = QWidget>
     T *element(const char *name, int index) const

@@ -163,7 +163,7 @@ void TstLayout::tribeButtons()
     QCOMPARE(button->geometry(), geometry);
     QCOMPARE(button->text(), caption);
     QVERIFY(!button->icon().isNull());
-    QCOMPARE(button->property("picture").toInt(), index);
+    QCOMPARE(editor.barOf(button), index);
 }
 
 void TstLayout::windowIsFixedSize()

@@ -231,7 +231,7 @@ QStringList viewDifferences(const Editor &editor, const Model &model)
     expect(QStringLiteral("Tribes"), editor.get<QLabel>("Tribes")->text(), QString::number(model.tribes));
     for (int i = 1; i < 4; ++i)
         expect(QStringLiteral("Tribe(%1)").arg(i),
-               editor.element<QToolButton>("Tribe", i)->property("picture").toString(),
+               QString::number(editor.barOf(editor.element<QToolButton>("Tribe", i))),
                QString::number(i < model.tribes ? i : 4));
     expect(QStringLiteral("Nothing1"), editor.get<PictureBox>("Nothing1")->toolTip(),
            QLatin1StringView(GuestTooltips[model.guest]));

@@ -30,7 +30,7 @@ QStringList windowState(const Editor &editor)
         else if (const auto *label = qobject_cast<const QLabel *>(w))
             line << label->text();
         else if (const auto *button = qobject_cast<const QAbstractButton *>(w))
-            line << button->text() << QString::number(button->isChecked()) << button->property("picture").toString();
+            line << button->text() << QString::number(button->isChecked()) << QString::number(editor.barOf(button));
         else if (const auto *entry = qobject_cast<const QLineEdit *>(w))
             line << entry->text();
         lines << line.join(QLatin1Char('|'));
@@ -108,8 +108,8 @@ void TestRefresh::emptyFileShowsStartOfEverything()
         QCOMPARE(editor.get<MaskedEntry>(box)->text(), QStringLiteral("000"));
     QCOMPARE(editor.get<QLabel>("Tribes")->text(), QStringLiteral("1"));
     for (int i = 1; i < 4; ++i)
-        QCOMPARE(editor.element<QToolButton>("Tribe", i)->property("picture").toInt(), 4);
-    QCOMPARE(editor.element<QToolButton>("Tribe", 0)->property("picture").toInt(), 0);
+        QCOMPARE(editor.barOf(editor.element<QToolButton>("Tribe", i)), 4);
+    QCOMPARE(editor.barOf(editor.element<QToolButton>("Tribe", 0)), 0);
 
     // The boxes were unticked by the load, so they cleared their second bits, which were zero.
     QCOMPARE(editor.window.header().copyOut(), headerBytes({{88, 1}}));

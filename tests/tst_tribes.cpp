@@ -29,7 +29,7 @@ void verifyShows(const Editor &editor, const Pictures &pictures, const QString &
 {
     for (int i = 0; i < 4; ++i) {
         const auto *button = editor.element<QToolButton>("Tribe", i);
-        QCOMPARE(button->property("picture").toInt(), pictures[i]);
+        QCOMPARE(editor.barOf(button), pictures[i]);
         QCOMPARE(button->icon().isNull(), pictures[i] == NoPicture);
     }
     QCOMPARE(editor.get<QLabel>("Tribes")->text(), caption);
