@@ -316,7 +316,7 @@ private:
         if (count < 1 || count > 4 || tribes != QString::number(count))
             fail("the tribe label " + str(tribes) + " over the count " + std::to_string(count));
         for (int i = 1; i < 4; ++i) {
-            const int picture = m_f.tribes[size_t(i)]->property("picture").toInt();
+            const int picture = m_f.editor.barOf(m_f.tribes[size_t(i)]);
             if (picture != (i < count ? i : 4))
                 fail("tribe button " + std::to_string(i) + " shows the bar " + std::to_string(picture) + " for " +
                      std::to_string(count) + " tribes");
