@@ -3,7 +3,7 @@
 // its fixed content, the keys that close it, and how Exit and closing the main window end the run.
 
 #include "help.h"
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -2,7 +2,7 @@
 // What a screen reader hears: every picture-only control has a name and a description that
 // follows its state.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAccessible>
 

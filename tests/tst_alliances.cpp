@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Alliance boxes: each box keeps one bit in each of two tribes' ally masks; a load ticks it from
-// the first bit, and only a box whose state changes writes the second.
+// Alliance boxes through the window: each box keeps one bit in each of two tribes' ally masks; a
+// load ticks it from the first bit, and only a box whose state changes writes the second.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QCheckBox>
 
@@ -15,7 +15,7 @@ QByteArray headerWithMasks(const std::array<quint8, 4> &masks)
         {{88, 2}, {91, 0x5A}, {92, masks[0]}, {93, masks[1]}, {94, masks[2]}, {95, masks[3]}, {96, 0xA5}});
 }
 
-QByteArray withBits(QByteArray bytes, const AllyPair &pair, bool set)
+QByteArray withBits(QByteArray bytes, const Expected::AllianceRow &pair, bool set)
 {
     for (const auto &[offset, bit] : {std::pair{pair.first, pair.firstBit}, std::pair{pair.second, pair.secondBit}})
         bytes[offset] = char(set ? quint8(bytes[offset]) | bit : quint8(bytes[offset]) & ~bit);
@@ -25,14 +25,14 @@ QByteArray withBits(QByteArray bytes, const AllyPair &pair, bool set)
 QString boxStates(const Editor &editor)
 {
     QString states;
-    for (const AllyPair &pair : AllyPairs)
+    for (const Expected::AllianceRow &pair : Expected::Alliances)
         states += editor.get<QCheckBox>(pair.box)->isChecked() ? QLatin1Char('x') : QLatin1Char('-');
     return states;
 }
 
 } // namespace
 
-class TestAlliances : public QObject
+class TstAlliances : public QObject
 {
     Q_OBJECT
 
@@ -43,32 +43,32 @@ private slots:
     void loadTicksFromFirstBit();
 };
 
-void TestAlliances::clicksWriteBothBits_data()
+// Every box beside the tribes' own bits and the high bits, and a box beside every other alliance
+// and one from its second side alone; the editing model's tests hold the other starts.
+void TstAlliances::clicksWriteBothBits_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<QByteArray>("file");
 
-    for (int i = 0; i < int(std::size(AllyPairs)); ++i) {
-        const AllyPair &pair = AllyPairs[i];
-        const auto row = [&](const char *what, const QByteArray &file) {
-            QTest::addRow("%s %s", pair.box, what) << i << file;
-        };
-        row("from nothing", headerWithMasks({0, 0, 0, 0}));
-        // Each tribe's own bit and the four high bits.
-        row("beside own and high bits", headerWithMasks({0xF1, 0xF2, 0xF4, 0xF8}));
-        row("beside every other alliance", withBits(headerWithMasks({0x0E, 0x0D, 0x0B, 0x07}), pair, false));
-        QByteArray secondOnly = headerWithMasks({0, 0, 0, 0});
-        secondOnly[pair.second] = char(pair.secondBit);
-        row("from the second side alone", secondOnly);
-        row("from allied", withBits(headerWithMasks({0xF1, 0xF2, 0xF4, 0xF8}), pair, true));
-    }
+    for (int i = 0; i < int(std::size(Expected::Alliances)); ++i)
+        QTest::addRow("%s beside own and high bits", Expected::Alliances[i].box)
+            << i << headerWithMasks({0xF1, 0xF2, 0xF4, 0xF8});
+
+    const int yellowGreen = int(Expected::alliance("YG") - Expected::Alliances);
+    QTest::newRow("YG beside every other alliance")
+        << yellowGreen << withBits(headerWithMasks({0x0E, 0x0D, 0x0B, 0x07}), Expected::Alliances[yellowGreen], false);
+
+    const Expected::AllianceRow &redYellow = *Expected::alliance("RY");
+    QByteArray secondOnly = headerWithMasks({0, 0, 0, 0});
+    secondOnly[redYellow.second] = char(redYellow.secondBit);
+    QTest::newRow("RY from the second side alone") << int(&redYellow - Expected::Alliances) << secondOnly;
 }
 
-void TestAlliances::clicksWriteBothBits()
+void TstAlliances::clicksWriteBothBits()
 {
     QFETCH(int, row);
     QFETCH(QByteArray, file);
-    const AllyPair &pair = AllyPairs[row];
+    const Expected::AllianceRow &pair = Expected::Alliances[row];
 
     Editor editor;
     editor.loadBytes(file);
@@ -86,7 +86,9 @@ void TestAlliances::clicksWriteBothBits()
     }
 }
 
-void TestAlliances::loadTicksFromFirstBit_data()
+// The four ways a load meets a box, each on a different box; the editing model's tests hold every
+// box in every way.
+void TstAlliances::loadTicksFromFirstBit_data()
 {
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("tickedBefore");
@@ -95,16 +97,14 @@ void TestAlliances::loadTicksFromFirstBit_data()
     QTest::addColumn<bool>("ticked");
     QTest::addColumn<bool>("secondAfter");
 
-    for (int i = 0; i < int(std::size(AllyPairs)); ++i) {
-        const char *box = AllyPairs[i].box;
-        QTest::addRow("%s first bit alone, unticked before", box) << i << false << true << false << true << true;
-        QTest::addRow("%s first bit alone, ticked before", box) << i << true << true << false << true << false;
-        QTest::addRow("%s second bit alone, ticked before", box) << i << true << false << true << false << false;
-        QTest::addRow("%s second bit alone, unticked before", box) << i << false << false << true << false << true;
-    }
+    const auto index = [](const char *box) { return int(Expected::alliance(box) - Expected::Alliances); };
+    QTest::newRow("BR first bit alone, unticked before") << index("BR") << false << true << false << true << true;
+    QTest::newRow("RG first bit alone, ticked before") << index("RG") << true << true << false << true << false;
+    QTest::newRow("BY second bit alone, ticked before") << index("BY") << true << false << true << false << false;
+    QTest::newRow("YG second bit alone, unticked before") << index("YG") << false << false << true << false << true;
 }
 
-void TestAlliances::loadTicksFromFirstBit()
+void TstAlliances::loadTicksFromFirstBit()
 {
     QFETCH(int, row);
     QFETCH(bool, tickedBefore);
@@ -112,7 +112,7 @@ void TestAlliances::loadTicksFromFirstBit()
     QFETCH(bool, secondSet);
     QFETCH(bool, ticked);
     QFETCH(bool, secondAfter);
-    const AllyPair &pair = AllyPairs[row];
+    const Expected::AllianceRow &pair = Expected::Alliances[row];
 
     Editor editor;
     if (tickedBefore)
@@ -130,5 +130,5 @@ void TestAlliances::loadTicksFromFirstBit()
     QCOMPARE(editor.window.header().copyOut(), expected);
 }
 
-QTEST_MAIN(TestAlliances)
+QTEST_MAIN(TstAlliances)
 #include "tst_alliances.moc"

@@ -8,7 +8,7 @@
 #include "pictureread.h"
 #include "picturesheet.h"
 #include "picturestore.h"
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QtTest/QtTest>
 
@@ -42,7 +42,7 @@ QImage decode(const QString &name, QByteArray *format = nullptr)
 
 } // namespace
 
-class tst_Assets : public QObject
+class TstAssets : public QObject
 {
     Q_OBJECT
 
@@ -62,7 +62,7 @@ private slots:
     void stretchedPicturesFollowThePixelRatio();
 };
 
-void tst_Assets::decodesAtCatalogueSize_data()
+void TstAssets::decodesAtCatalogueSize_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("format");
@@ -155,7 +155,7 @@ void tst_Assets::decodesAtCatalogueSize_data()
     QTest::newRow("tribe_green.bmp") << "tribe_green.bmp" << QByteArray("bmp") << 23 << 12;
 }
 
-void tst_Assets::decodesAtCatalogueSize()
+void TstAssets::decodesAtCatalogueSize()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, format);
@@ -172,7 +172,7 @@ void tst_Assets::decodesAtCatalogueSize()
 
 // The catalogue asks for 24-bit bitmaps; a 32-bit or palette bitmap would
 // decode just as well, so look at the header's bit count itself.
-void tst_Assets::bitmapsAre24Bit_data()
+void TstAssets::bitmapsAre24Bit_data()
 {
     QTest::addColumn<QString>("name");
 
@@ -183,7 +183,7 @@ void tst_Assets::bitmapsAre24Bit_data()
     QTest::newRow("tribe_green.bmp") << "tribe_green.bmp";
 }
 
-void tst_Assets::bitmapsAre24Bit()
+void TstAssets::bitmapsAre24Bit()
 {
     QFETCH(QString, name);
 
@@ -198,7 +198,7 @@ void tst_Assets::bitmapsAre24Bit()
 }
 
 // The figures stand over the banner; their background must let it show.
-void tst_Assets::figuresHaveTransparentBackground_data()
+void TstAssets::figuresHaveTransparentBackground_data()
 {
     QTest::addColumn<QString>("name");
 
@@ -206,7 +206,7 @@ void tst_Assets::figuresHaveTransparentBackground_data()
     QTest::newRow("figure_large.gif") << "figure_large.gif";
 }
 
-void tst_Assets::figuresHaveTransparentBackground()
+void TstAssets::figuresHaveTransparentBackground()
 {
     QFETCH(QString, name);
 
@@ -230,7 +230,7 @@ void tst_Assets::figuresHaveTransparentBackground()
 
 // The window icon is read at 32 x 32 (the first image); the file also holds
 // the other sizes a desktop asks for.
-void tst_Assets::programIconHoldsSeveralSizes()
+void TstAssets::programIconHoldsSeveralSizes()
 {
     QImageReader reader(resourcePath(QStringLiteral("globe.ico")));
     QVERIFY(reader.canRead());
@@ -252,7 +252,7 @@ void tst_Assets::programIconHoldsSeveralSizes()
 
 // Pictures the user steps through or must tell apart: two identical files in
 // one group would mean a copy took the place of a picture.
-void tst_Assets::picturesAreDistinct_data()
+void TstAssets::picturesAreDistinct_data()
 {
     QTest::addColumn<QStringList>("names");
 
@@ -282,7 +282,7 @@ void tst_Assets::picturesAreDistinct_data()
         "hut_balloon_hut.gif", "hut_blank.gif"};
 }
 
-void tst_Assets::picturesAreDistinct()
+void TstAssets::picturesAreDistinct()
 {
     QFETCH(QStringList, names);
 
@@ -300,7 +300,7 @@ void tst_Assets::picturesAreDistinct()
 
 // Every picture of the first frame's sheet is exactly its file as the store would decode it, at
 // its own size or at the size it is stretched to.
-void tst_Assets::sheetHoldsTheDecodedPictures()
+void TstAssets::sheetHoldsTheDecodedPictures()
 {
     const QList<PictureSheet::Picture> sheet = PictureSheet::contents(PictureStore::firstFrameSheet());
     QVERIFY(!sheet.isEmpty());
@@ -314,7 +314,7 @@ void tst_Assets::sheetHoldsTheDecodedPictures()
 
 // Every picture the window shows when it opens is one of the sheet's, so start-up decodes none;
 // and the sheet holds nothing the first frame does not show.
-void tst_Assets::firstFrameShowsOnlySheetPictures()
+void TstAssets::firstFrameShowsOnlySheetPictures()
 {
     Editor editor;
     QList<QImage> held;
@@ -334,7 +334,7 @@ void tst_Assets::firstFrameShowsOnlySheetPictures()
                  qPrintable(QStringLiteral("%1x%2 picture not in the sheet").arg(pixmap.width()).arg(pixmap.height())));
 }
 
-void tst_Assets::stretchedPicturesFollowThePixelRatio_data()
+void TstAssets::stretchedPicturesFollowThePixelRatio_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QSize>("pixels");
@@ -345,7 +345,7 @@ void tst_Assets::stretchedPicturesFollowThePixelRatio_data()
 
 // A stretched preview is read at the box's size in device pixels and carries the screen's ratio,
 // whether it comes from the sheet or from its file.
-void tst_Assets::stretchedPicturesFollowThePixelRatio()
+void TstAssets::stretchedPicturesFollowThePixelRatio()
 {
     QFETCH(qreal, ratio);
     QFETCH(QSize, pixels);
@@ -358,5 +358,5 @@ void tst_Assets::stretchedPicturesFollowThePixelRatio()
     QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected);
 }
 
-QTEST_MAIN(tst_Assets)
+QTEST_MAIN(TstAssets)
 #include "tst_assets.moc"

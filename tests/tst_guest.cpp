@@ -2,7 +2,7 @@
 // The guest spell icon: its cycle of four pictures and tooltips, the reset by a load, and that
 // it never reaches the header or the other icons.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QMap>
 

@@ -2,7 +2,7 @@
 // Hostile files through the window: a huge sparse file, and files that change under the editor
 // between Load and Save. Each row says what the user is told and what is on disk afterwards.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QDir>
 

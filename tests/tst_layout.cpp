@@ -3,7 +3,7 @@
 // order, the menus, and the start-up state.
 
 #include "maskedentry.h"
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QGroupBox>
 #include <QMenu>

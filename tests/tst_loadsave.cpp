@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Load and Save through the window: messages, caption, Save availability, and whole files.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAbstractItemView>
 #include <QDir>

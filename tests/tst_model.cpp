@@ -3,7 +3,7 @@
 // and keystrokes, and saved; a small model of the field rules, written here from the rules
 // alone, says what every byte and every control must then hold.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include "maskedentry.h"
 
@@ -17,36 +17,15 @@ namespace {
 
 constexpr int Size = 616;
 
-struct IconBit
-{
-    const char *name;
-    int offset;
-    quint8 mask;
-};
+using Expected::Alliances;
+using Expected::Icons;
+using Expected::ScriptBoxes;
 
-constexpr IconBit Icons[] = {
-    {"Image16", 0, 0x04}, {"Image10", 0, 0x08}, {"Image5", 0, 0x10},  {"Image11", 0, 0x20}, {"Image12", 0, 0x40},
-    {"Image13", 0, 0x80}, {"Image7", 1, 0x01},  {"Image52", 1, 0x02}, {"Image4", 1, 0x04},  {"Image6", 1, 0x08},
-    {"Image9", 1, 0x10},  {"Image1", 1, 0x20},  {"Image3", 1, 0x40},  {"Image8", 1, 0x80},  {"Image2", 2, 0x01},
-    {"Image17", 2, 0x02}, {"Image14", 2, 0x08}, {"Image24", 4, 0x02}, {"Image23", 4, 0x10}, {"Image21", 4, 0x20},
-    {"Image20", 4, 0x40}, {"Image22", 4, 0x80}, {"Image19", 5, 0x01}, {"Image18", 5, 0x20}, {"Image15", 5, 0x80},
-};
-
-const char *const ScriptBoxes[] = {"MaskEdBox1", "MaskEdBox2", "MaskEdBox3"};
-constexpr int ScriptOffsets[] = {89, 90, 91};
-
-const char *const GuestTooltips[] = {"Guest Spells (Cannot be saved)", "Bloodlust (Cannot be saved)",
-                                     "Teleport (Cannot be saved)", "Armageddon (Cannot be saved)"};
-
-// The bits of an offset that some control may change; all others must be saved as loaded.
-quint8 ownedBits(int offset)
-{
-    static const QHash<int, quint8> owned = {
-        {0, 0xFC},  {1, 0xFF},  {2, 0x0B},  {4, 0xF2},  {5, 0xA1},  {88, 0xFF}, {89, 0xFF}, {90, 0xFF},
-        {91, 0xFF}, {92, 0x0E}, {93, 0x0D}, {94, 0x0B}, {95, 0x07}, {96, 0xFF}, {97, 0xFF}, {98, 0x03},
-    };
-    return owned.value(offset, 0x00);
-}
+const Expected::SwitchRow &Fog = *Expected::switchOf("Command1");
+const Expected::SwitchRow &God = *Expected::switchOf("Command2");
+constexpr int TribeCount = Expected::Tribes.offset;
+constexpr int Scheme = Expected::Landscape.offset;
+constexpr int Style = Expected::TreeStyle.offset;
 
 // What the editor must hold and show, from the rules of each control.
 struct Model
@@ -55,7 +34,7 @@ struct Model
     std::array<bool, std::size(Icons)> available;
     bool fog = false;
     bool god = false;
-    std::array<bool, std::size(AllyPairs)> allied{};
+    std::array<bool, std::size(Alliances)> allied{};
     std::array<QString, 3> script{QStringLiteral("000"), QStringLiteral("000"), QStringLiteral("000")};
     std::array<int, 3> cursor{};
     std::array<bool, 3> allSelected{};
@@ -72,21 +51,21 @@ struct Model
     {
         bytes = file.left(Size);
         bytes.append(QByteArray(Size - bytes.size(), '\0'));
-        fog = at(98) & 0x01;
-        god = at(98) & 0x02;
+        fog = at(Fog.offset) & Fog.mask;
+        god = at(God.offset) & God.mask;
         for (size_t i = 0; i < std::size(Icons); ++i)
             available[i] = at(Icons[i].offset) & Icons[i].mask;
         guest = 0;
-        for (size_t i = 0; i < std::size(AllyPairs); ++i) {
-            const bool first = at(AllyPairs[i].first) & AllyPairs[i].firstBit;
+        for (size_t i = 0; i < std::size(Alliances); ++i) {
+            const bool first = at(Alliances[i].first) & Alliances[i].firstBit;
             if (first != allied[i])
                 clickAlly(int(i));
         }
         for (int b = 0; b < 3; ++b)
-            script[b] = QStringLiteral("%1").arg(at(ScriptOffsets[b]), 3, 10, QLatin1Char('0'));
-        const int count = at(88);
+            script[b] = QStringLiteral("%1").arg(at(ScriptBoxes[b].offset), 3, 10, QLatin1Char('0'));
+        const int count = at(TribeCount);
         tribes = count >= 2 && count <= 4 ? count : 1;
-        put(88, tribes);
+        put(TribeCount, tribes);
     }
 
     void clickIcon(int i)
@@ -97,35 +76,35 @@ struct Model
     void clickAlly(int i)
     {
         allied[i] = !allied[i];
-        setBits(AllyPairs[i].first, AllyPairs[i].firstBit, allied[i]);
-        setBits(AllyPairs[i].second, AllyPairs[i].secondBit, allied[i]);
+        setBits(Alliances[i].first, Alliances[i].firstBit, allied[i]);
+        setBits(Alliances[i].second, Alliances[i].secondBit, allied[i]);
     }
     void clickTribe(int index)
     {
         tribes = index >= 1 && index <= 3 ? index + 1 : 1;
-        put(88, tribes);
+        put(TribeCount, tribes);
     }
     void clickFog()
     {
         fog = !fog;
-        setBits(98, 0x01, fog);
+        setBits(Fog.offset, Fog.mask, fog);
     }
     void clickGod()
     {
         god = !god;
-        setBits(98, 0x02, god);
+        setBits(God.offset, God.mask, god);
     }
-    void nextLandscape() { put(96, at(96) > 34 ? 0 : at(96) + 1); }
-    void previousLandscape() { put(96, at(96) < 1 ? 35 : at(96) - 1); }
+    void nextLandscape() { put(Scheme, at(Scheme) > 34 ? 0 : at(Scheme) + 1); }
+    void previousLandscape() { put(Scheme, at(Scheme) < 1 ? 35 : at(Scheme) - 1); }
     void nextTreeStyle()
     {
-        const int t = at(97);
-        put(97, t > 5 ? 0 : (t == 0 ? 3 : t + 1));
+        const int t = at(Style);
+        put(Style, t > 5 ? 0 : (t == 0 ? 3 : t + 1));
     }
     void previousTreeStyle()
     {
-        const int t = at(97);
-        put(97, t < 4 ? (t <= 1 ? 6 : 0) : t - 1);
+        const int t = at(Style);
+        put(Style, t < 4 ? (t <= 1 ? 6 : 0) : t - 1);
     }
 
     // One key in a script box: digits overwrite in place, deleting leaves the prompt "0", a
@@ -161,7 +140,7 @@ struct Model
         } else {
             allSelected[b] = selected; // other characters are ignored
         }
-        put(ScriptOffsets[b], text.toInt());
+        put(ScriptBoxes[b].offset, text.toInt());
     }
     void typeDigit(int b, QChar digit)
     {
@@ -183,10 +162,10 @@ struct Picker
 };
 
 constexpr Picker Pickers[] = {
-    {"Command4", &Model::nextTreeStyle},
-    {"Command5", &Model::previousTreeStyle},
-    {"Command6", &Model::nextLandscape},
-    {"Command7", &Model::previousLandscape},
+    {Expected::TreeStyle.next, &Model::nextTreeStyle},
+    {Expected::TreeStyle.previous, &Model::previousTreeStyle},
+    {Expected::Landscape.next, &Model::nextLandscape},
+    {Expected::Landscape.previous, &Model::previousLandscape},
 };
 
 QString landscapeCharacter(int scheme)
@@ -217,33 +196,38 @@ QStringList viewDifferences(const Editor &editor, const Model &model)
             wrong << QStringLiteral("%1 is \"%2\", expected \"%3\"").arg(what, actual, expected);
     };
     for (size_t i = 0; i < std::size(Icons); ++i)
-        expect(QLatin1StringView(Icons[i].name), editor.get<PictureBox>(Icons[i].name)->tag(),
+        expect(QLatin1StringView(Icons[i].control), editor.get<PictureBox>(Icons[i].control)->tag(),
                model.available[i] ? QStringLiteral("2") : QStringLiteral("1"));
-    expect(QStringLiteral("Command1"), editor.get<QAbstractButton>("Command1")->text(),
-           model.fog ? QStringLiteral("FOG is ON") : QStringLiteral("FOG is OFF"));
-    expect(QStringLiteral("Command2"), editor.get<QAbstractButton>("Command2")->text(),
-           model.god ? QStringLiteral("GOD is ON") : QStringLiteral("GOD is OFF"));
-    for (size_t i = 0; i < std::size(AllyPairs); ++i)
-        expect(QLatin1StringView(AllyPairs[i].box), QString::number(editor.get<QCheckBox>(AllyPairs[i].box)->isChecked()),
+    for (const auto &[sw, on] : {std::pair{&Fog, model.fog}, std::pair{&God, model.god}})
+        expect(QLatin1StringView(sw->button), editor.get<QAbstractButton>(sw->button)->text(),
+               QLatin1StringView(on ? sw->on : sw->off));
+    for (size_t i = 0; i < std::size(Alliances); ++i)
+        expect(QLatin1StringView(Alliances[i].box),
+               QString::number(editor.get<QCheckBox>(Alliances[i].box)->isChecked()),
                QString::number(model.allied[i]));
     for (int b = 0; b < 3; ++b)
-        expect(QLatin1StringView(ScriptBoxes[b]), editor.get<MaskedEntry>(ScriptBoxes[b])->text(), model.script[b]);
-    expect(QStringLiteral("Tribes"), editor.get<QLabel>("Tribes")->text(), QString::number(model.tribes));
-    for (int i = 1; i < 4; ++i)
-        expect(QStringLiteral("Tribe(%1)").arg(i),
-               QString::number(editor.barOf(editor.element<QToolButton>("Tribe", i))),
-               QString::number(i < model.tribes ? i : 4));
+        expect(QLatin1StringView(ScriptBoxes[b].box), editor.get<MaskedEntry>(ScriptBoxes[b].box)->text(),
+               model.script[b]);
+    expect(QLatin1StringView(Expected::Tribes.label), editor.get<QLabel>(Expected::Tribes.label)->text(),
+           QString::number(model.tribes));
+    for (const Expected::TribeButtonRow &button : Expected::TribeButtons)
+        expect(QStringLiteral("Tribe(%1)").arg(button.index),
+               QString::number(editor.barOf(editor.element<QToolButton>("Tribe", button.index))),
+               QString::number(button.bars[size_t(model.tribes - 1)]));
     expect(QStringLiteral("Nothing1"), editor.get<PictureBox>("Nothing1")->toolTip(),
-           QLatin1StringView(GuestTooltips[model.guest]));
-    const int scheme = model.at(96);
-    if (scheme <= 35)
-        expect(QStringLiteral("Label1"), editor.get<QLabel>("Label1")->text(), landscapeCharacter(scheme));
-    expect(QStringLiteral("Landscape"), editor.get<PictureBox>("Landscape")->pictureName(),
-           QStringLiteral("Image49(%1)").arg(scheme <= 35 ? scheme : 0));
-    const int style = model.at(97);
-    expect(QStringLiteral("Label3"), editor.get<QLabel>("Label3")->text(), QString::number(style));
-    expect(QStringLiteral("Tree"), editor.get<PictureBox>("Tree")->pictureName(),
-           QStringLiteral("Treepic(%1)").arg(style <= 6 ? style : 0));
+           QLatin1StringView(Expected::GuestCards[model.guest].tooltip));
+    const Expected::PickerRow &landscape = Expected::Landscape;
+    const int scheme = model.at(landscape.offset);
+    if (scheme <= landscape.high)
+        expect(QLatin1StringView(landscape.label), editor.get<QLabel>(landscape.label)->text(),
+               landscapeCharacter(scheme));
+    expect(QLatin1StringView(landscape.preview), editor.get<PictureBox>(landscape.preview)->pictureName(),
+           QStringLiteral("%1(%2)").arg(QLatin1StringView(landscape.pictures)).arg(scheme < landscape.previews ? scheme : 0));
+    const Expected::PickerRow &tree = Expected::TreeStyle;
+    const int style = model.at(tree.offset);
+    expect(QLatin1StringView(tree.label), editor.get<QLabel>(tree.label)->text(), QString::number(style));
+    expect(QLatin1StringView(tree.preview), editor.get<PictureBox>(tree.preview)->pictureName(),
+           QStringLiteral("%1(%2)").arg(QLatin1StringView(tree.pictures)).arg(style < tree.previews ? style : 0));
     return wrong;
 }
 
@@ -265,11 +249,11 @@ QByteArray randomFile(QRandomGenerator &random)
     };
     constexpr int Counts[] = {0, 1, 2, 3, 4, 5, 9, 10, 255};
     if (random.bounded(4) != 0)
-        put(88, Counts[random.bounded(int(std::size(Counts)))]);
+        put(TribeCount, Counts[random.bounded(int(std::size(Counts)))]);
     if (random.bounded(4) != 0)
-        put(96, random.bounded(38));
+        put(Scheme, random.bounded(38));
     if (random.bounded(4) != 0)
-        put(97, random.bounded(8));
+        put(Style, random.bounded(8));
     return file;
 }
 
@@ -312,7 +296,7 @@ void press(MaskedEntry *box, const QString &key)
 
 } // namespace
 
-class TestModel : public QObject
+class TstModel : public QObject
 {
     Q_OBJECT
 
@@ -320,7 +304,7 @@ private slots:
     void randomSessionsFollowTheRules();
 };
 
-void TestModel::randomSessionsFollowTheRules()
+void TstModel::randomSessionsFollowTheRules()
 {
     QRandomGenerator random(20240616);
     constexpr int Sessions = 40;
@@ -340,8 +324,8 @@ void TestModel::randomSessionsFollowTheRules()
             const int roll = random.bounded(100);
             if (roll < 25) {
                 const int i = random.bounded(int(std::size(Icons)));
-                log << QLatin1StringView(Icons[i].name);
-                editor.click(Icons[i].name);
+                log << QLatin1StringView(Icons[i].control);
+                editor.click(Icons[i].control);
                 model.clickIcon(i);
             } else if (roll < 33) {
                 const int i = random.bounded(4);
@@ -349,25 +333,25 @@ void TestModel::randomSessionsFollowTheRules()
                 QTest::mouseClick(editor.element<QToolButton>("Tribe", i), Qt::LeftButton);
                 model.clickTribe(i);
             } else if (roll < 45) {
-                const int i = random.bounded(int(std::size(AllyPairs)));
-                log << QLatin1StringView(AllyPairs[i].box);
-                editor.click(AllyPairs[i].box);
+                const int i = random.bounded(int(std::size(Alliances)));
+                log << QLatin1StringView(Alliances[i].box);
+                editor.click(Alliances[i].box);
                 model.clickAlly(i);
             } else if (roll < 65) {
                 const int b = random.bounded(3);
                 const QStringList keys = randomKeys(random);
-                log << QStringLiteral("%1 %2").arg(QLatin1StringView(ScriptBoxes[b]), keys.join(u','));
+                log << QStringLiteral("%1 %2").arg(QLatin1StringView(ScriptBoxes[b].box), keys.join(u','));
                 for (const QString &key : keys) {
-                    press(editor.get<MaskedEntry>(ScriptBoxes[b]), key);
+                    press(editor.get<MaskedEntry>(ScriptBoxes[b].box), key);
                     model.key(b, key);
                 }
             } else if (roll < 68) {
-                log << QStringLiteral("Command1");
-                editor.click("Command1");
+                log << QLatin1StringView(Fog.button);
+                editor.click(Fog.button);
                 model.clickFog();
             } else if (roll < 71) {
-                log << QStringLiteral("Command2");
-                editor.click("Command2");
+                log << QLatin1StringView(God.button);
+                editor.click(God.button);
                 model.clickGod();
             } else if (roll < 83) {
                 const Picker &picker = Pickers[random.bounded(int(std::size(Pickers)))];
@@ -377,7 +361,7 @@ void TestModel::randomSessionsFollowTheRules()
             } else if (roll < 88) {
                 log << QStringLiteral("Nothing1");
                 editor.click("Nothing1");
-                model.guest = (model.guest + 1) % 4;
+                model.guest = (model.guest + 1) % int(std::size(Expected::GuestCards));
             } else if (roll < 93) {
                 // Save writes the record over the start of the file; before any load it is not offered.
                 log << QStringLiteral("Save");
@@ -438,7 +422,7 @@ void TestModel::randomSessionsFollowTheRules()
 
             const QByteArray padded = original + QByteArray(std::max<qsizetype>(0, Size - original.size()), '\0');
             for (int i = 0; i < saved.size(); ++i) {
-                const quint8 changed = quint8(saved[i] ^ padded[i]) & ~(i < Size ? ownedBits(i) : 0);
+                const quint8 changed = quint8(saved[i] ^ padded[i]) & ~(i < Size ? Expected::ownedBits(i) : 0);
                 QVERIFY2(changed == 0,
                          qPrintable(QStringLiteral("offset %1 changed bits %2 that no control owns after %3")
                                         .arg(i)
@@ -449,5 +433,5 @@ void TestModel::randomSessionsFollowTheRules()
     }
 }
 
-QTEST_MAIN(TestModel)
+QTEST_MAIN(TstModel)
 #include "tst_model.moc"

@@ -2,7 +2,7 @@
 // The landscape and tree style pickers: each NEXT and PREVIOUS from the values a file can hold,
 // with the label, the preview and the one header byte that the step writes.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QLabel>
 

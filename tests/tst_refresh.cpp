@@ -2,7 +2,7 @@
 // Showing a loaded header: every control takes its state from the record, whatever the window
 // showed before, and only the tribe count and second alliance bits may be rewritten.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include "maskedentry.h"
 
@@ -65,7 +65,7 @@ void checkPicker(int offset, quint8 value, const char *labelName, const QString 
 
 } // namespace
 
-class TestRefresh : public QObject
+class TstRefresh : public QObject
 {
     Q_OBJECT
 
@@ -80,7 +80,7 @@ private slots:
     void loadingTwiceShowsTheSameWindow();
 };
 
-void TestRefresh::emptyFileShowsStartOfEverything()
+void TstRefresh::emptyFileShowsStartOfEverything()
 {
     Editor editor;
     makeBusy(editor);
@@ -115,7 +115,7 @@ void TestRefresh::emptyFileShowsStartOfEverything()
     QCOMPARE(editor.window.header().copyOut(), headerBytes({{88, 1}}));
 }
 
-void TestRefresh::fogAndGodCaptions_data()
+void TstRefresh::fogAndGodCaptions_data()
 {
     QTest::addColumn<int>("flags");
     QTest::addColumn<QString>("fog");
@@ -129,7 +129,7 @@ void TestRefresh::fogAndGodCaptions_data()
     QTest::newRow("every bit") << 0xFF << "FOG is ON" << "GOD is ON";
 }
 
-void TestRefresh::fogAndGodCaptions()
+void TstRefresh::fogAndGodCaptions()
 {
     QFETCH(int, flags);
     QFETCH(QString, fog);
@@ -144,7 +144,7 @@ void TestRefresh::fogAndGodCaptions()
     QCOMPARE(editor.window.header().copyOut(), file);
 }
 
-void TestRefresh::landscape_data()
+void TstRefresh::landscape_data()
 {
     QTest::addColumn<int>("scheme");
     QTest::addColumn<QString>("label");
@@ -166,7 +166,7 @@ void TestRefresh::landscape_data()
     QTest::newRow("255") << 255 << "255" << 0;
 }
 
-void TestRefresh::landscape()
+void TstRefresh::landscape()
 {
     QFETCH(int, scheme);
     QFETCH(QString, label);
@@ -174,7 +174,7 @@ void TestRefresh::landscape()
     checkPicker(96, quint8(scheme), "Label1", label, "Landscape", QStringLiteral("Image49(%1)").arg(preview));
 }
 
-void TestRefresh::treeStyle_data()
+void TstRefresh::treeStyle_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<QString>("label");
@@ -189,7 +189,7 @@ void TestRefresh::treeStyle_data()
     QTest::newRow("255") << 255 << "255" << 0;
 }
 
-void TestRefresh::treeStyle()
+void TstRefresh::treeStyle()
 {
     QFETCH(int, style);
     QFETCH(QString, label);
@@ -197,7 +197,7 @@ void TestRefresh::treeStyle()
     checkPicker(97, quint8(style), "Label3", label, "Tree", QStringLiteral("Treepic(%1)").arg(preview));
 }
 
-void TestRefresh::loadingTwiceShowsTheSameWindow()
+void TstRefresh::loadingTwiceShowsTheSameWindow()
 {
     // Every byte set, and alliance pairs with one side only, which the first load rewrites.
     QByteArray file(616, '\0');
@@ -216,5 +216,5 @@ void TestRefresh::loadingTwiceShowsTheSameWindow()
     QCOMPARE(windowState(editor), first);
 }
 
-QTEST_MAIN(TestRefresh)
+QTEST_MAIN(TstRefresh)
 #include "tst_refresh.moc"

@@ -2,7 +2,7 @@
 // Script number boxes: three digits, typed over in place, each change stored at once in the
 // box's own byte; a number above 255 resets the box to "000".
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include "maskedentry.h"
 
@@ -41,7 +41,7 @@ void press(MaskedEntry *box, const QString &key)
 
 } // namespace
 
-class TestScripts : public QObject
+class TstScripts : public QObject
 {
     Q_OBJECT
 
@@ -52,7 +52,7 @@ private slots:
     void loadShowsThreeDigits();
 };
 
-void TestScripts::keysEditDigitsInPlace_data()
+void TstScripts::keysEditDigitsInPlace_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("offset");
@@ -113,7 +113,7 @@ void TestScripts::keysEditDigitsInPlace_data()
         << "MaskEdBox1" << 89 << 123 << QStringList{"SelectAll", zwnj, "End", "Backspace", "4"} << "124" << 124;
 }
 
-void TestScripts::keysEditDigitsInPlace()
+void TstScripts::keysEditDigitsInPlace()
 {
     QFETCH(QString, box);
     QFETCH(int, offset);
@@ -140,7 +140,7 @@ void TestScripts::keysEditDigitsInPlace()
     QCOMPARE(editor.window.header().copyOut(), expected);
 }
 
-void TestScripts::loadShowsThreeDigits_data()
+void TstScripts::loadShowsThreeDigits_data()
 {
     QTest::addColumn<QString>("box");
     QTest::addColumn<int>("offset");
@@ -154,7 +154,7 @@ void TestScripts::loadShowsThreeDigits_data()
     QTest::newRow("255") << "MaskEdBox3" << 91 << 255 << "255";
 }
 
-void TestScripts::loadShowsThreeDigits()
+void TstScripts::loadShowsThreeDigits()
 {
     QFETCH(QString, box);
     QFETCH(int, offset);
@@ -173,5 +173,5 @@ void TestScripts::loadShowsThreeDigits()
     QCOMPARE(editor.window.header().copyOut(), file);
 }
 
-QTEST_MAIN(TestScripts)
+QTEST_MAIN(TstScripts)
 #include "tst_scripts.moc"

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The fog and god switches: captions and the level flags byte after one and two clicks, from
-// flags with neither, both, and only the other bits set.
+// The fog and god switches through the window: captions and the level flags byte after one and
+// two clicks, and the two switches sharing their byte.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QAbstractButton>
 
@@ -30,79 +30,68 @@ private slots:
     void theTwoSwitchesShareTheByte();
 };
 
+// A row for each button and one beside the flags' other bits; the editing model's tests hold the
+// rest of the starts.
 void TstSwitches::oneAndTwoClicks_data()
 {
-    QTest::addColumn<QByteArray>("button");
-    QTest::addColumn<QByteArray>("other");
+    QTest::addColumn<int>("row");
     QTest::addColumn<int>("start");
-    QTest::addColumn<QString>("before");
-    QTest::addColumn<QString>("afterOne");
+    QTest::addColumn<bool>("onBefore");
     QTest::addColumn<int>("byteAfterOne");
-    QTest::addColumn<QString>("otherCaption");
+    QTest::addColumn<bool>("otherOn");
 
-    // One row: the button and the other one, the flags byte loaded, the caption before, the
-    // caption and byte after one click, and the other button's caption throughout.
-    auto row = [](const char *name, const char *button, const char *other, int start, const char *before,
-                  const char *afterOne, int byteAfterOne, const char *otherCaption) {
-        QTest::newRow(name) << QByteArray(button) << QByteArray(other) << start << QString::fromLatin1(before)
-                            << QString::fromLatin1(afterOne) << byteAfterOne << QString::fromLatin1(otherCaption);
-    };
-
-    row("fog at start-up", "Command1", "Command2", NoFile, "FOG is OFF", "FOG is ON", 0x01, "GOD is OFF");
-    row("fog from 0x00", "Command1", "Command2", 0x00, "FOG is OFF", "FOG is ON", 0x01, "GOD is OFF");
-    row("fog from 0x03", "Command1", "Command2", 0x03, "FOG is ON", "FOG is OFF", 0x02, "GOD is ON");
-    row("fog from 0xFC", "Command1", "Command2", 0xFC, "FOG is OFF", "FOG is ON", 0xFD, "GOD is OFF");
-
-    row("god at start-up", "Command2", "Command1", NoFile, "GOD is OFF", "GOD is ON", 0x02, "FOG is OFF");
-    row("god from 0x00", "Command2", "Command1", 0x00, "GOD is OFF", "GOD is ON", 0x02, "FOG is OFF");
-    row("god from 0x03", "Command2", "Command1", 0x03, "GOD is ON", "GOD is OFF", 0x01, "FOG is ON");
-    row("god from 0xFC", "Command2", "Command1", 0xFC, "GOD is OFF", "GOD is ON", 0xFE, "FOG is OFF");
+    QTest::newRow("fog at start-up") << 0 << NoFile << false << 0x01 << false;
+    QTest::newRow("god from 0x03") << 1 << 0x03 << true << 0x01 << true;
+    QTest::newRow("fog from 0xFC") << 0 << 0xFC << false << 0xFD << false;
 }
 
 void TstSwitches::oneAndTwoClicks()
 {
-    QFETCH(QByteArray, button);
-    QFETCH(QByteArray, other);
+    QFETCH(int, row);
     QFETCH(int, start);
-    QFETCH(QString, before);
-    QFETCH(QString, afterOne);
+    QFETCH(bool, onBefore);
     QFETCH(int, byteAfterOne);
-    QFETCH(QString, otherCaption);
+    QFETCH(bool, otherOn);
+    const Expected::SwitchRow &sw = Expected::Switches[row];
+    const Expected::SwitchRow &other = Expected::Switches[1 - row];
+    const auto captionOf = [](const Expected::SwitchRow &r, bool on) { return QString::fromLatin1(on ? r.on : r.off); };
 
     Editor e;
     if (start != NoFile)
         e.loadBytes(headerBytes({{97, 0x11}, {Flags, quint8(start)}, {99, 0xEE}}));
     const QByteArray startBytes = e.window.header().copyOut();
-    QCOMPARE(caption(e, button.constData()), before);
-    QCOMPARE(caption(e, other.constData()), otherCaption);
+    QCOMPARE(caption(e, sw.button), captionOf(sw, onBefore));
+    QCOMPARE(caption(e, other.button), captionOf(other, otherOn));
 
-    e.click(button.constData());
-    QCOMPARE(caption(e, button.constData()), afterOne);
+    e.click(sw.button);
+    QCOMPARE(caption(e, sw.button), captionOf(sw, !onBefore));
     QCOMPARE(e.byte(Flags), quint8(byteAfterOne));
     QByteArray expected = startBytes;
     expected[Flags] = char(byteAfterOne);
     QCOMPARE(e.window.header().copyOut(), expected);
-    QCOMPARE(caption(e, other.constData()), otherCaption);
+    QCOMPARE(caption(e, other.button), captionOf(other, otherOn));
 
     // The second click puts back both the caption and the whole record.
-    e.click(button.constData());
-    QCOMPARE(caption(e, button.constData()), before);
+    e.click(sw.button);
+    QCOMPARE(caption(e, sw.button), captionOf(sw, onBefore));
     QCOMPARE(e.window.header().copyOut(), startBytes);
-    QCOMPARE(caption(e, other.constData()), otherCaption);
+    QCOMPARE(caption(e, other.button), captionOf(other, otherOn));
 }
 
 void TstSwitches::theTwoSwitchesShareTheByte()
 {
+    const Expected::SwitchRow &fog = *Expected::switchOf("Command1");
+    const Expected::SwitchRow &god = *Expected::switchOf("Command2");
     Editor e;
     e.loadBytes(headerBytes({{Flags, 0xA4}}));
 
-    e.click("Command1");
-    e.click("Command2");
+    e.click(fog.button);
+    e.click(god.button);
     QCOMPARE(e.byte(Flags), quint8(0xA7));
-    QCOMPARE(caption(e, "Command1"), QStringLiteral("FOG is ON"));
-    QCOMPARE(caption(e, "Command2"), QStringLiteral("GOD is ON"));
+    QCOMPARE(caption(e, fog.button), QString::fromLatin1(fog.on));
+    QCOMPARE(caption(e, god.button), QString::fromLatin1(god.on));
 
-    e.click("Command1");
+    e.click(fog.button);
     QCOMPARE(e.byte(Flags), quint8(0xA6));
     QCOMPARE(quint8(e.saveAndRead().at(Flags)), quint8(0xA6));
 }

@@ -2,7 +2,7 @@
 // Tribe buttons: a click makes that tribe and the ones before it take part, shows their colour
 // bars and stores the count; a load brings the buttons into line with the stored count.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QToolButton>
 
@@ -37,7 +37,7 @@ void verifyShows(const Editor &editor, const Pictures &pictures, const QString &
 
 } // namespace
 
-class TestTribes : public QObject
+class TstTribes : public QObject
 {
     Q_OBJECT
 
@@ -48,7 +48,7 @@ private slots:
     void loadShowsStoredCount();
 };
 
-void TestTribes::clickSelectsTribesUpToIt_data()
+void TstTribes::clickSelectsTribesUpToIt_data()
 {
     QTest::addColumn<int>("loaded");
     QTest::addColumn<QList<int>>("clicks");
@@ -66,7 +66,7 @@ void TestTribes::clickSelectsTribesUpToIt_data()
     QTest::newRow("Blue twice") << 3 << QList<int>{0, 0} << Pictures{0, 4, 4, 4} << "1" << 1;
 }
 
-void TestTribes::clickSelectsTribesUpToIt()
+void TstTribes::clickSelectsTribesUpToIt()
 {
     QFETCH(int, loaded);
     QFETCH(QList<int>, clicks);
@@ -84,7 +84,7 @@ void TestTribes::clickSelectsTribesUpToIt()
     QCOMPARE(editor.saveAndRead(), headerWithCount(count));
 }
 
-void TestTribes::loadShowsStoredCount_data()
+void TstTribes::loadShowsStoredCount_data()
 {
     QTest::addColumn<int>("loaded");
     QTest::addColumn<Pictures>("pictures");
@@ -102,7 +102,7 @@ void TestTribes::loadShowsStoredCount_data()
     QTest::newRow("255") << 255 << Pictures{0, 4, 4, 4} << "1" << 1;
 }
 
-void TestTribes::loadShowsStoredCount()
+void TstTribes::loadShowsStoredCount()
 {
     QFETCH(int, loaded);
     QFETCH(Pictures, pictures);
@@ -119,5 +119,5 @@ void TestTribes::loadShowsStoredCount()
     }
 }
 
-QTEST_MAIN(TestTribes)
+QTEST_MAIN(TstTribes)
 #include "tst_tribes.moc"

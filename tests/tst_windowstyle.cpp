@@ -2,7 +2,7 @@
 // The window's own style draws the group box frames by a cheaper path; they must look as the
 // base style draws them, pixel for pixel within rounding.
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The window fixture for widget tests, the fuzzer and the benchmarks: a real Main whose file
+// dialog and message boxes answer from a script, and files made from bytes.
+
+#include "expectedfields.h"
+#include "headerbytes.h"
+#include "main.h"
+#include "picturebox.h"
+#include "prompts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QByteArray>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <deque>
+#include <memory>
+#include <optional>
+
+// A message box as the user would have seen it.
+struct ShownMessage
+{
+    QMessageBox::Icon icon;
+    QString title;
+    QString text;
+};
+
+// Answers the open dialog from a queue (an empty optional is Cancel) and records every message.
+class ScriptedPrompts : public Prompts
+{
+public:
+    std::deque<std::optional<QString>> answers;
+    QList<ShownMessage> messages;
+    QStringList filters;
+
+    std::optional<QString> chooseFile(QWidget *, const QString &filter) override
+    {
+        filters.append(filter);
+        if (answers.empty())
+            return std::nullopt;
+        const bool cancelled = !answers.front().has_value();
+        const QString path = answers.front().value_or(QString());
+        answers.pop_front();
+        if (cancelled)
+            return std::nullopt;
+        return path;
+    }
+    void message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text) override
+    {
+        messages.append({icon, title, text});
+    }
+};
+
+// A fresh Main with scripted prompts and a folder of its own for files.
+class Editor
+{
+public:
+    Editor()
+    {
+        auto scripted = std::make_unique<ScriptedPrompts>();
+        prompts = scripted.get();
+        window.setPrompts(std::move(scripted));
+    }
+
+    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("LEVL0001.HDR"))
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        return path;
+    }
+
+    static QByteArray read(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Chooses path in the open dialog and runs Load from the File menu.
+    void load(const QString &path)
+    {
+        prompts->answers.push_back(path);
+        trigger("Load1");
+    }
+
+    // Writes bytes to a file and loads it.
+    QString loadBytes(const QByteArray &bytes)
+    {
+        const QString path = write(bytes);
+        load(path);
+        return path;
+    }
+
+    // Runs Save and returns the file's bytes afterwards.
+    QByteArray saveAndRead()
+    {
+        trigger("Save1");
+        return read(window.currentFile());
+    }
+
+    void trigger(const char *action)
+    {
+        auto *a = window.findChild<QAction *>(QLatin1StringView(action));
+        QVERIFY2(a, action);
+        a->trigger();
+    }
+
+    template<typename T = QWidget>
+    T *get(const char *name) const
+    {
+        auto *w = window.findChild<T *>(QLatin1StringView(name));
+        if (!w)
+            qFatal("no control %s", name);
+        return w;
+    }
+
+    // Clicks a control in its middle, as a user would.
+    void click(const char *name) const { QTest::mouseClick(get(name), Qt::LeftButton); }
+
+    quint8 byte(int offset) { return window.header().byteAt(offset); }
+
+    // Which tribe bar a tribe button shows (TribeImage 0 to 3), Expected::NoBar for none, or -1
+    // for a picture that is no bar.
+    int barOf(const QAbstractButton *button) const
+    {
+        if (button->icon().isNull())
+            return Expected::NoBar;
+        const QImage shown = button->icon().pixmap(QSize(24, 13)).toImage().convertToFormat(QImage::Format_ARGB32);
+        for (int i = 0; i < 4; ++i)
+            if (shown == window.pictures().picture(u"TribeImage", i).toImage().convertToFormat(QImage::Format_ARGB32))
+                return i;
+        return -1;
+    }
+
+    // One element of a control array (the four "Tribe" buttons), found by its "index" property.
+    template<typename T = QWidget>
+    T *element(const char *name, int index) const
+    {
+        for (T *w : window.findChildren<T *>(QLatin1StringView(name)))
+            if (w->property("index").toInt() == index)
+                return w;
+        qFatal("no control %s(%d)", name, index);
+        return nullptr;
+    }
+
+    QTemporaryDir dir;
+    Main window;
+    ScriptedPrompts *prompts = nullptr;
+};
