@@ -33,13 +33,15 @@ void TstAccessibility::pictureControls_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("accessibleName");
     QTest::addColumn<QString>("description");
-    QTest::newRow("Blast") << "Image16" << "Blast" << "available";
-    QTest::newRow("Balloon Hut") << "Image15" << "Balloon Hut" << "available";
-    QTest::newRow("guest") << "Nothing1" << "Guest Spells (Cannot be saved)" << "Shown only; guest spells are not saved";
+    for (const Expected::IconRow &icon : Expected::Icons)
+        QTest::newRow(icon.tooltip) << icon.control << icon.tooltip << "available";
+    QTest::newRow("guest") << "Nothing1" << Expected::GuestCards[0].tooltip << "Shown only; guest spells are not saved";
     QTest::newRow("landscape") << "Landscape" << "Landscape preview" << "Scheme 0";
     QTest::newRow("tree") << "Tree" << "Tree style preview" << "Style 0";
     QTest::newRow("banner") << "Image50" << "Tectora" << "";
-    QTest::newRow("script box") << "MaskEdBox2" << "Script number of Rezezuv" << "";
+    for (const Expected::ScriptRow &box : Expected::ScriptBoxes)
+        QTest::newRow(box.box) << box.box << QStringLiteral("Script number of %1").arg(QLatin1StringView(box.tribe))
+                               << "";
 }
 
 void TstAccessibility::pictureControls()
@@ -83,15 +85,18 @@ void TstAccessibility::previewsTellTheNumber()
 void TstAccessibility::tribeButtonsTellWhoTakesPart()
 {
     Editor editor;
-    auto description = [&](int index) { return accessible(editor.element("Tribe", index), QAccessible::Description); };
-    for (int i = 0; i < 4; ++i)
-        QCOMPARE(description(i), QStringLiteral("taking part"));
+    const auto verifyTakingPart = [&editor](int count) {
+        for (const Expected::TribeButtonRow &row : Expected::TribeButtons) {
+            QWidget *button = editor.element("Tribe", row.index);
+            QCOMPARE(accessible(button, QAccessible::Name), QString::fromLatin1(row.caption));
+            QCOMPARE(accessible(button, QAccessible::Description),
+                     row.bars[size_t(count - 1)] != Expected::NoBar ? QStringLiteral("taking part")
+                                                                    : QStringLiteral("not taking part"));
+        }
+    };
+    verifyTakingPart(4);
     QTest::mouseClick(editor.element("Tribe", 1), Qt::LeftButton);
-    QCOMPARE(accessible(editor.element("Tribe", 1), QAccessible::Name), QStringLiteral("Viriri"));
-    QCOMPARE(description(0), QStringLiteral("taking part"));
-    QCOMPARE(description(1), QStringLiteral("taking part"));
-    QCOMPARE(description(2), QStringLiteral("not taking part"));
-    QCOMPARE(description(3), QStringLiteral("not taking part"));
+    verifyTakingPart(2);
 }
 
 QTEST_MAIN(TstAccessibility)

@@ -3,7 +3,7 @@
 // writes to the record and shows, and the fields each reports as changed.
 
 #include "editormodel.h"
-#include "expectedfields.h"
+#include "expected.h"
 #include "headerbytes.h"
 
 #include <QTest>
@@ -373,7 +373,8 @@ void TstEditorModel::setScript_data()
     QTest::addColumn<int>("stored");
 
     for (int i = 0; i < int(std::size(Expected::ScriptBoxes)); ++i)
-        for (const auto &[typed, stored] : {std::pair{0, 0}, {7, 7}, {11, 11}, {200, 200}, {255, 255}, {256, 0}, {999, 0}})
+        for (const auto &[typed, stored] :
+             {std::pair{0, 0}, {7, 7}, {11, 11}, {200, 200}, {255, 255}, {256, 0}, {999, 0}})
             QTest::addRow("%s %d", Expected::ScriptBoxes[i].tribe, typed) << i << typed << stored;
 }
 
@@ -424,7 +425,8 @@ void TstEditorModel::loadShowsIconsFromBits()
     for (const Expected::IconRow &other : Expected::Icons)
         QVERIFY2(model.shown(indexOf(other.key)) == int(&other == &icon), other.key);
 
-    const QByteArray allButOne = headerBytes({{0, 0xFF}, {1, 0xFF}, {2, 0xFF}, {3, 0xFF}, {4, 0xFF}, {5, 0xFF}, {88, 2}});
+    const QByteArray allButOne =
+        headerBytes({{0, 0xFF}, {1, 0xFF}, {2, 0xFF}, {3, 0xFF}, {4, 0xFF}, {5, 0xFF}, {88, 2}});
     model.showLoaded(headerOf(withBit(allButOne, icon.offset, icon.mask, false)));
     for (const Expected::IconRow &other : Expected::Icons)
         QVERIFY2(model.shown(indexOf(other.key)) == int(&other != &icon), other.key);

@@ -2,7 +2,7 @@
 // The field table against the design: every field's key, name, kind, place, bits and range; no
 // field the design lacks; the bits the fields own; and the lookups by key.
 
-#include "expectedfields.h"
+#include "expected.h"
 #include "fieldtable.h"
 
 #include <QSet>

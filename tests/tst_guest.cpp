@@ -8,7 +8,7 @@
 
 namespace {
 
-const QString First = QStringLiteral("Guest Spells (Cannot be saved)");
+using Expected::GuestCards;
 
 // A header with bits and numbers all over it, so that a stray write shows.
 QByteArray busyHeader()
@@ -53,32 +53,27 @@ private slots:
 void TstGuest::cycle_data()
 {
     QTest::addColumn<int>("clicks");
-    QTest::addColumn<QString>("tooltip");
-    QTest::addColumn<QString>("picture");
+    QTest::addColumn<int>("card");
 
-    auto row = [](const char *name, int clicks, const char *tooltip, const char *picture) {
-        QTest::newRow(name) << clicks << QString::fromLatin1(tooltip) << QString::fromLatin1(picture);
-    };
-    row("start", 0, "Guest Spells (Cannot be saved)", "Nothing2");
-    row("one click", 1, "Bloodlust (Cannot be saved)", "Bloodlust");
-    row("two clicks", 2, "Teleport (Cannot be saved)", "Teleport");
-    row("three clicks", 3, "Armageddon (Cannot be saved)", "Armageddon");
-    row("four clicks, back to the start", 4, "Guest Spells (Cannot be saved)", "Nothing2");
-    row("five clicks, round again", 5, "Bloodlust (Cannot be saved)", "Bloodlust");
+    QTest::newRow("start") << 0 << 0;
+    QTest::newRow("one click") << 1 << 1;
+    QTest::newRow("two clicks") << 2 << 2;
+    QTest::newRow("three clicks") << 3 << 3;
+    QTest::newRow("four clicks, back to the start") << 4 << 0;
+    QTest::newRow("five clicks, round again") << 5 << 1;
 }
 
 void TstGuest::cycle()
 {
     QFETCH(int, clicks);
-    QFETCH(QString, tooltip);
-    QFETCH(QString, picture);
+    QFETCH(int, card);
 
     Editor e;
     clickGuest(e, clicks);
 
     auto *guest = e.get<PictureBox>("Nothing1");
-    QCOMPARE(guest->toolTip(), tooltip);
-    QCOMPARE(guest->pictureName(), picture);
+    QCOMPARE(guest->toolTip(), QString::fromLatin1(GuestCards[card].tooltip));
+    QCOMPARE(guest->pictureName(), QString::fromLatin1(GuestCards[card].picture));
     QVERIFY(!guest->pixmap().isNull());
 }
 
@@ -86,9 +81,8 @@ void TstGuest::loadPutsItBack_data()
 {
     QTest::addColumn<int>("clicks");
 
-    QTest::newRow("Bloodlust") << 1;
-    QTest::newRow("Teleport") << 2;
-    QTest::newRow("Armageddon") << 3;
+    for (int clicks = 1; clicks < int(std::size(GuestCards)); ++clicks)
+        QTest::newRow(GuestCards[clicks].picture) << clicks;
 }
 
 void TstGuest::loadPutsItBack()
@@ -101,11 +95,11 @@ void TstGuest::loadPutsItBack()
     e.loadBytes(busyHeader());
 
     auto *guest = e.get<PictureBox>("Nothing1");
-    QCOMPARE(guest->toolTip(), First);
-    QCOMPARE(guest->pictureName(), QStringLiteral("Nothing2"));
+    QCOMPARE(guest->toolTip(), QString::fromLatin1(GuestCards[0].tooltip));
+    QCOMPARE(guest->pictureName(), QString::fromLatin1(GuestCards[0].picture));
     // The cycle starts over from the first state.
     e.click("Nothing1");
-    QCOMPARE(guest->toolTip(), QStringLiteral("Bloodlust (Cannot be saved)"));
+    QCOMPARE(guest->toolTip(), QString::fromLatin1(GuestCards[1].tooltip));
 }
 
 void TstGuest::nothingElseChanges_data()

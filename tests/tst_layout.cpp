@@ -48,48 +48,48 @@ void TstLayout::controls_data()
     row("Image51", "PictureBox", "client", 104, 32, 28, 42);
     row("Image54", "PictureBox", "client", 288, 24, 44, 52);
     row("Frame1", "QGroupBox", "client", 8, 128, 193, 73, "Allies");
-    row("Command2", "CaptionButton", "client", 208, 136, 57, 65, "GOD is OFF");
-    row("Command1", "CaptionButton", "client", 272, 136, 57, 65, "FOG is OFF");
+    row("Command2", "CaptionButton", "client", 208, 136, 57, 65, Expected::switchOf("Command2")->off);
+    row("Command1", "CaptionButton", "client", 272, 136, 57, 65, Expected::switchOf("Command1")->off);
     row("Frame2", "QGroupBox", "client", 336, 128, 129, 321, "Spells");
     row("Frame4", "QGroupBox", "client", 8, 208, 193, 241, "Landscape");
     row("Frame3", "QGroupBox", "client", 208, 208, 121, 241, "Huts");
     row("Frame5", "QGroupBox", "client", 8, 456, 249, 57, "Tribes available to level");
     row("Frame6", "QGroupBox", "client", 264, 456, 201, 57, "Script Filenames (cpscr???.dat)");
 
-    row("BR", "QCheckBox", "Frame1", 8, 16, 86, 13, "Blue + Red");
-    row("BY", "QCheckBox", "Frame1", 8, 36, 86, 13, "Blue + Yellow");
-    row("BG", "QCheckBox", "Frame1", 8, 56, 86, 13, "Blue + Green");
-    row("YG", "QCheckBox", "Frame1", 96, 16, 93, 13, "Yellow + Green");
-    row("RG", "QCheckBox", "Frame1", 96, 36, 93, 13, "Red + Green");
-    row("RY", "QCheckBox", "Frame1", 96, 56, 93, 13, "Red + Yellow");
+    row("BR", "QCheckBox", "Frame1", 8, 16, 86, 13, Expected::alliance("BR")->caption);
+    row("BY", "QCheckBox", "Frame1", 8, 36, 86, 13, Expected::alliance("BY")->caption);
+    row("BG", "QCheckBox", "Frame1", 8, 56, 86, 13, Expected::alliance("BG")->caption);
+    row("YG", "QCheckBox", "Frame1", 96, 16, 93, 13, Expected::alliance("YG")->caption);
+    row("RG", "QCheckBox", "Frame1", 96, 36, 93, 13, Expected::alliance("RG")->caption);
+    row("RY", "QCheckBox", "Frame1", 96, 56, 93, 13, Expected::alliance("RY")->caption);
 
-    row("Image7", "PictureBox", "Frame2", 8, 24, 30, 42, "", "Firestorm");
-    row("Image1", "PictureBox", "Frame2", 48, 24, 30, 42, "", "Angle of death");
-    row("Image2", "PictureBox", "Frame2", 88, 24, 30, 42, "", "Volcano");
-    row("Image8", "PictureBox", "Frame2", 8, 72, 30, 42, "", "Flatten");
-    row("Image3", "PictureBox", "Frame2", 48, 72, 30, 42, "", "Earthquake");
-    row("Image4", "PictureBox", "Frame2", 88, 72, 30, 42, "", "Erode");
-    row("Image13", "PictureBox", "Frame2", 8, 120, 30, 42, "", "Hypnotise");
-    row("Image5", "PictureBox", "Frame2", 48, 120, 30, 42, "", "Tornado");
-    row("Image6", "PictureBox", "Frame2", 88, 120, 30, 42, "", "Swamp");
-    row("Image14", "PictureBox", "Frame2", 8, 168, 30, 42, "", "Magical Shield");
-    row("Image9", "PictureBox", "Frame2", 48, 168, 30, 42, "", "Landbridge");
-    row("Image10", "PictureBox", "Frame2", 88, 168, 30, 42, "", "Lightning");
-    row("Image52", "PictureBox", "Frame2", 8, 216, 30, 42, "", "Ghost Army");
-    row("Image11", "PictureBox", "Frame2", 48, 216, 30, 42, "", "Swarm");
-    row("Image12", "PictureBox", "Frame2", 88, 216, 30, 42, "", "Invisibility");
-    row("Nothing1", "PictureBox", "Frame2", 8, 264, 30, 42, "", "Guest Spells (Cannot be saved)");
-    row("Image16", "PictureBox", "Frame2", 48, 264, 30, 42, "", "Blast");
-    row("Image17", "PictureBox", "Frame2", 88, 264, 30, 42, "", "Convert");
+    row("Image7", "PictureBox", "Frame2", 8, 24, 30, 42, "", Expected::icon("Image7")->tooltip);
+    row("Image1", "PictureBox", "Frame2", 48, 24, 30, 42, "", Expected::icon("Image1")->tooltip);
+    row("Image2", "PictureBox", "Frame2", 88, 24, 30, 42, "", Expected::icon("Image2")->tooltip);
+    row("Image8", "PictureBox", "Frame2", 8, 72, 30, 42, "", Expected::icon("Image8")->tooltip);
+    row("Image3", "PictureBox", "Frame2", 48, 72, 30, 42, "", Expected::icon("Image3")->tooltip);
+    row("Image4", "PictureBox", "Frame2", 88, 72, 30, 42, "", Expected::icon("Image4")->tooltip);
+    row("Image13", "PictureBox", "Frame2", 8, 120, 30, 42, "", Expected::icon("Image13")->tooltip);
+    row("Image5", "PictureBox", "Frame2", 48, 120, 30, 42, "", Expected::icon("Image5")->tooltip);
+    row("Image6", "PictureBox", "Frame2", 88, 120, 30, 42, "", Expected::icon("Image6")->tooltip);
+    row("Image14", "PictureBox", "Frame2", 8, 168, 30, 42, "", Expected::icon("Image14")->tooltip);
+    row("Image9", "PictureBox", "Frame2", 48, 168, 30, 42, "", Expected::icon("Image9")->tooltip);
+    row("Image10", "PictureBox", "Frame2", 88, 168, 30, 42, "", Expected::icon("Image10")->tooltip);
+    row("Image52", "PictureBox", "Frame2", 8, 216, 30, 42, "", Expected::icon("Image52")->tooltip);
+    row("Image11", "PictureBox", "Frame2", 48, 216, 30, 42, "", Expected::icon("Image11")->tooltip);
+    row("Image12", "PictureBox", "Frame2", 88, 216, 30, 42, "", Expected::icon("Image12")->tooltip);
+    row("Nothing1", "PictureBox", "Frame2", 8, 264, 30, 42, "", Expected::GuestCards[0].tooltip);
+    row("Image16", "PictureBox", "Frame2", 48, 264, 30, 42, "", Expected::icon("Image16")->tooltip);
+    row("Image17", "PictureBox", "Frame2", 88, 264, 30, 42, "", Expected::icon("Image17")->tooltip);
 
-    row("Image24", "PictureBox", "Frame3", 8, 16, 44, 49, "", "Hut");
-    row("Image23", "PictureBox", "Frame3", 64, 16, 44, 49, "", "Guard Tower");
-    row("Image22", "PictureBox", "Frame3", 8, 72, 44, 49, "", "Warrior hut");
-    row("Image21", "PictureBox", "Frame3", 64, 72, 44, 49, "", "Temple");
-    row("Image20", "PictureBox", "Frame3", 8, 128, 44, 49, "", "Spy training hut");
-    row("Image19", "PictureBox", "Frame3", 64, 128, 44, 49, "", "Firewarrior Hut");
-    row("Image18", "PictureBox", "Frame3", 8, 184, 44, 49, "", "Boat Hut");
-    row("Image15", "PictureBox", "Frame3", 64, 184, 44, 49, "", "Balloon Hut");
+    row("Image24", "PictureBox", "Frame3", 8, 16, 44, 49, "", Expected::icon("Image24")->tooltip);
+    row("Image23", "PictureBox", "Frame3", 64, 16, 44, 49, "", Expected::icon("Image23")->tooltip);
+    row("Image22", "PictureBox", "Frame3", 8, 72, 44, 49, "", Expected::icon("Image22")->tooltip);
+    row("Image21", "PictureBox", "Frame3", 64, 72, 44, 49, "", Expected::icon("Image21")->tooltip);
+    row("Image20", "PictureBox", "Frame3", 8, 128, 44, 49, "", Expected::icon("Image20")->tooltip);
+    row("Image19", "PictureBox", "Frame3", 64, 128, 44, 49, "", Expected::icon("Image19")->tooltip);
+    row("Image18", "PictureBox", "Frame3", 8, 184, 44, 49, "", Expected::icon("Image18")->tooltip);
+    row("Image15", "PictureBox", "Frame3", 64, 184, 44, 49, "", Expected::icon("Image15")->tooltip);
 
     row("Command6", "CaptionButton", "Frame4", 8, 16, 81, 41, "NEXT LANDSCAPE", "Change colour scheme");
     row("Command4", "CaptionButton", "Frame4", 104, 16, 81, 41, "   NEXT   TREE STYLE", "Change colour scheme");
@@ -140,10 +140,9 @@ void TstLayout::tribeButtons_data()
     QTest::addColumn<int>("index");
     QTest::addColumn<QRect>("geometry");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("Blue") << 0 << QRect(8, 16, 49, 33) << "Blue";
-    QTest::newRow("Viriri") << 1 << QRect(69, 16, 49, 33) << "Viriri";
-    QTest::newRow("Rezezuv") << 2 << QRect(131, 16, 49, 33) << "Rezezuv";
-    QTest::newRow("Vuziv") << 3 << QRect(192, 16, 49, 33) << "Vuziv";
+    constexpr int Left[] = {8, 69, 131, 192};
+    for (const Expected::TribeButtonRow &button : Expected::TribeButtons)
+        QTest::newRow(button.caption) << button.index << QRect(Left[button.index], 16, 49, 33) << button.caption;
 }
 
 void TstLayout::tribeButtons()
@@ -228,28 +227,24 @@ void TstLayout::menus()
 void TstLayout::startState()
 {
     Editor editor;
-    for (const char *name : {"Image16", "Image10", "Image5", "Image11", "Image12", "Image13", "Image7", "Image52",
-                             "Image4", "Image6", "Image9", "Image1", "Image3", "Image8", "Image2", "Image17",
-                             "Image14", "Image24", "Image23", "Image21", "Image20", "Image22", "Image19",
-                             "Image18", "Image15"}) {
-        auto *icon = editor.get<PictureBox>(name);
-        QCOMPARE(icon->tag(), QStringLiteral("2"));
-        QVERIFY2(icon->pictureName().startsWith(u"Image"), name);
-        QVERIFY2(!icon->pixmap().isNull(), name);
+    for (const Expected::IconRow &icon : Expected::Icons) {
+        auto *box = editor.get<PictureBox>(icon.control);
+        QCOMPARE(box->tag(), QStringLiteral("2"));
+        QCOMPARE(box->pictureName(), QString::fromLatin1(icon.own));
+        QVERIFY2(!box->pixmap().isNull(), icon.control);
     }
-    QCOMPARE(editor.get<PictureBox>("Image16")->pictureName(), QStringLiteral("Image34"));
-    QCOMPARE(editor.get<PictureBox>("Image15")->pictureName(), QStringLiteral("Image32"));
-    QCOMPARE(editor.get<PictureBox>("Nothing1")->pictureName(), QStringLiteral("Nothing2"));
+    QCOMPARE(editor.get<PictureBox>("Nothing1")->pictureName(), QString::fromLatin1(Expected::GuestCards[0].picture));
     QCOMPARE(editor.get<PictureBox>("Nothing1")->tag(), QString());
-    QCOMPARE(editor.get<PictureBox>("Landscape")->pictureName(), QStringLiteral("Image49(0)"));
-    QCOMPARE(editor.get<PictureBox>("Tree")->pictureName(), QStringLiteral("Treepic(0)"));
-    QCOMPARE(editor.get<QLabel>("Label1")->text(), QString());
-    QCOMPARE(editor.get<QLabel>("Label3")->text(), QString());
-    QCOMPARE(editor.get<QLabel>("Tribes")->text(), QStringLiteral("4"));
-    for (const char *box : {"BR", "BY", "BG", "YG", "RG", "RY"})
-        QVERIFY2(!editor.get<QCheckBox>(box)->isChecked(), box);
-    for (const char *box : {"MaskEdBox1", "MaskEdBox2", "MaskEdBox3"})
-        QCOMPARE(editor.get<QLineEdit>(box)->text(), QStringLiteral("000"));
+    for (const Expected::PickerRow &picker : Expected::Pickers) {
+        QCOMPARE(editor.get<PictureBox>(picker.preview)->pictureName(),
+                 QString::fromLatin1(picker.pictures) + QStringLiteral("(0)"));
+        QCOMPARE(editor.get<QLabel>(picker.label)->text(), QString());
+    }
+    QCOMPARE(editor.get<QLabel>(Expected::Tribes.label)->text(), QStringLiteral("4"));
+    for (const Expected::AllianceRow &alliance : Expected::Alliances)
+        QVERIFY2(!editor.get<QCheckBox>(alliance.box)->isChecked(), alliance.box);
+    for (const Expected::ScriptRow &box : Expected::ScriptBoxes)
+        QCOMPARE(editor.get<QLineEdit>(box.box)->text(), QStringLiteral("000"));
     QCOMPARE(editor.window.header().copyOut(), QByteArray(616, '\0'));
     QVERIFY(editor.window.currentFile().isEmpty());
 }
@@ -273,8 +268,9 @@ void TstLayout::pictureStoreIsHidden()
 void TstLayout::captionsAreWhole_data()
 {
     QTest::addColumn<QString>("name");
-    for (const char *name : {"BR", "BY", "BG", "YG", "RG", "RY", "Frame1", "Frame2", "Frame3", "Frame4", "Frame5",
-                             "Frame6", "Label2"})
+    for (const Expected::AllianceRow &alliance : Expected::Alliances)
+        QTest::newRow(alliance.box) << QString::fromLatin1(alliance.box);
+    for (const char *name : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Label2"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 

@@ -173,6 +173,12 @@ QString landscapeCharacter(int scheme)
     return scheme <= 9 ? QString::number(scheme) : QString(QChar(scheme + 87));
 }
 
+// The preview a picker shows for a value: its own picture, or the first past the last one.
+QString previewName(const Expected::PickerRow &picker, int value)
+{
+    return QStringLiteral("%1(%2)").arg(QLatin1StringView(picker.pictures)).arg(value < picker.previews ? value : 0);
+}
+
 // The first difference between two byte strings, or an empty string.
 QString difference(const QByteArray &actual, const QByteArray &expected)
 {
@@ -222,12 +228,12 @@ QStringList viewDifferences(const Editor &editor, const Model &model)
         expect(QLatin1StringView(landscape.label), editor.get<QLabel>(landscape.label)->text(),
                landscapeCharacter(scheme));
     expect(QLatin1StringView(landscape.preview), editor.get<PictureBox>(landscape.preview)->pictureName(),
-           QStringLiteral("%1(%2)").arg(QLatin1StringView(landscape.pictures)).arg(scheme < landscape.previews ? scheme : 0));
+           previewName(landscape, scheme));
     const Expected::PickerRow &tree = Expected::TreeStyle;
     const int style = model.at(tree.offset);
     expect(QLatin1StringView(tree.label), editor.get<QLabel>(tree.label)->text(), QString::number(style));
     expect(QLatin1StringView(tree.preview), editor.get<PictureBox>(tree.preview)->pictureName(),
-           QStringLiteral("%1(%2)").arg(QLatin1StringView(tree.pictures)).arg(style < tree.previews ? style : 0));
+           previewName(tree, style));
     return wrong;
 }
 

@@ -12,13 +12,6 @@
 
 namespace {
 
-const char *const Spells[] = {"Image16", "Image10", "Image5", "Image11", "Image12", "Image13",
-                              "Image7",  "Image52", "Image4", "Image6",  "Image9",  "Image1",
-                              "Image3",  "Image8",  "Image2", "Image17", "Image14"};
-const char *const Huts[] = {"Image24", "Image23", "Image21", "Image20", "Image22", "Image19", "Image18", "Image15"};
-const char *const AllyBoxes[] = {"BR", "BY", "BG", "RY", "RG", "YG"};
-const char *const ScriptBoxes[] = {"MaskEdBox1", "MaskEdBox2", "MaskEdBox3"};
-
 // Everything the window shows, one line per control, so that two states can be compared.
 QStringList windowState(const Editor &editor)
 {
@@ -48,19 +41,30 @@ void makeBusy(Editor &editor)
     editor.click("Nothing1");
 }
 
-// Loads a file whose picker byte at offset is value over a busy window, and checks the picker's
-// label and preview, and that the record is the file's bytes.
-void checkPicker(int offset, quint8 value, const char *labelName, const QString &label, const char *previewName,
-                 const QString &picture)
+// Loads a file whose picker byte is value over a busy window, and checks the picker's label and
+// preview, and that the record is the file's bytes.
+void checkPicker(const Expected::PickerRow &picker)
 {
+    QFETCH(int, value);
+    QFETCH(QString, label);
+    QFETCH(int, preview);
+
     Editor editor;
     makeBusy(editor);
-    const QByteArray file = headerBytes({{88, 2}, {offset, value}});
+    const QByteArray file = headerBytes({{88, 2}, {picker.offset, quint8(value)}});
     editor.loadBytes(file);
-    QCOMPARE(editor.get<QLabel>(labelName)->text(), label);
-    QCOMPARE(editor.get<PictureBox>(previewName)->pictureName(), picture);
-    QVERIFY(!editor.get<PictureBox>(previewName)->pixmap().isNull());
+    QCOMPARE(editor.get<QLabel>(picker.label)->text(), label);
+    QCOMPARE(editor.get<PictureBox>(picker.preview)->pictureName(),
+             QStringLiteral("%1(%2)").arg(QLatin1StringView(picker.pictures)).arg(preview));
+    QVERIFY(!editor.get<PictureBox>(picker.preview)->pixmap().isNull());
     QCOMPARE(editor.window.header().copyOut(), file);
+}
+
+void addPickerColumns()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<int>("preview");
 }
 
 } // namespace
@@ -74,9 +78,9 @@ private slots:
     void fogAndGodCaptions_data();
     void fogAndGodCaptions();
     void landscape_data();
-    void landscape();
+    void landscape() { checkPicker(Expected::Landscape); }
     void treeStyle_data();
-    void treeStyle();
+    void treeStyle() { checkPicker(Expected::TreeStyle); }
     void loadingTwiceShowsTheSameWindow();
 };
 
@@ -86,115 +90,77 @@ void TstRefresh::emptyFileShowsStartOfEverything()
     makeBusy(editor);
     editor.loadBytes(QByteArray());
 
-    for (const char *spell : Spells) {
-        QCOMPARE(editor.get<PictureBox>(spell)->tag(), QStringLiteral("1"));
-        QCOMPARE(editor.get<PictureBox>(spell)->pictureName(), QStringLiteral("Nothing2"));
+    for (const Expected::IconRow &icon : Expected::Icons) {
+        QCOMPARE(editor.get<PictureBox>(icon.control)->tag(), QStringLiteral("1"));
+        QCOMPARE(editor.get<PictureBox>(icon.control)->pictureName(), QString::fromLatin1(icon.placeholder));
     }
-    for (const char *hut : Huts) {
-        QCOMPARE(editor.get<PictureBox>(hut)->tag(), QStringLiteral("1"));
-        QCOMPARE(editor.get<PictureBox>(hut)->pictureName(), QStringLiteral("Nothing3"));
+    const Expected::GuestCard &blank = Expected::GuestCards[0];
+    QCOMPARE(editor.get<PictureBox>("Nothing1")->pictureName(), QString::fromLatin1(blank.picture));
+    QCOMPARE(editor.get<PictureBox>("Nothing1")->toolTip(), QString::fromLatin1(blank.tooltip));
+    for (const Expected::SwitchRow &s : Expected::Switches)
+        QCOMPARE(editor.get<QAbstractButton>(s.button)->text(), QString::fromLatin1(s.off));
+    for (const Expected::PickerRow &p : Expected::Pickers) {
+        QCOMPARE(editor.get<QLabel>(p.label)->text(), QStringLiteral("0"));
+        QCOMPARE(editor.get<PictureBox>(p.preview)->pictureName(),
+                 QString::fromLatin1(p.pictures) + QStringLiteral("(0)"));
     }
-    QCOMPARE(editor.get<PictureBox>("Nothing1")->pictureName(), QStringLiteral("Nothing2"));
-    QCOMPARE(editor.get<PictureBox>("Nothing1")->toolTip(), QStringLiteral("Guest Spells (Cannot be saved)"));
-    QCOMPARE(editor.get<QAbstractButton>("Command1")->text(), QStringLiteral("FOG is OFF"));
-    QCOMPARE(editor.get<QAbstractButton>("Command2")->text(), QStringLiteral("GOD is OFF"));
-    QCOMPARE(editor.get<QLabel>("Label1")->text(), QStringLiteral("0"));
-    QCOMPARE(editor.get<PictureBox>("Landscape")->pictureName(), QStringLiteral("Image49(0)"));
-    QCOMPARE(editor.get<QLabel>("Label3")->text(), QStringLiteral("0"));
-    QCOMPARE(editor.get<PictureBox>("Tree")->pictureName(), QStringLiteral("Treepic(0)"));
-    for (const char *box : AllyBoxes)
-        QVERIFY2(!editor.get<QCheckBox>(box)->isChecked(), box);
-    for (const char *box : ScriptBoxes)
-        QCOMPARE(editor.get<MaskedEntry>(box)->text(), QStringLiteral("000"));
-    QCOMPARE(editor.get<QLabel>("Tribes")->text(), QStringLiteral("1"));
-    for (int i = 1; i < 4; ++i)
-        QCOMPARE(editor.barOf(editor.element<QToolButton>("Tribe", i)), 4);
-    QCOMPARE(editor.barOf(editor.element<QToolButton>("Tribe", 0)), 0);
+    for (const Expected::AllianceRow &a : Expected::Alliances)
+        QVERIFY2(!editor.get<QCheckBox>(a.box)->isChecked(), a.box);
+    for (const Expected::ScriptRow &box : Expected::ScriptBoxes)
+        QCOMPARE(editor.get<MaskedEntry>(box.box)->text(), QStringLiteral("000"));
+    QCOMPARE(editor.get<QLabel>(Expected::Tribes.label)->text(), QStringLiteral("1"));
+    for (const Expected::TribeButtonRow &button : Expected::TribeButtons)
+        QCOMPARE(editor.barOf(editor.element<QToolButton>("Tribe", button.index)), button.bars[0]);
 
     // The boxes were unticked by the load, so they cleared their second bits, which were zero.
     QCOMPARE(editor.window.header().copyOut(), headerBytes({{88, 1}}));
 }
 
+// Each caption from its own bit; the editing model's tests hold the other flags.
 void TstRefresh::fogAndGodCaptions_data()
 {
     QTest::addColumn<int>("flags");
-    QTest::addColumn<QString>("fog");
-    QTest::addColumn<QString>("god");
+    QTest::addColumn<bool>("fog");
+    QTest::addColumn<bool>("god");
 
-    QTest::newRow("none") << 0x00 << "FOG is OFF" << "GOD is OFF";
-    QTest::newRow("fog") << 0x01 << "FOG is ON" << "GOD is OFF";
-    QTest::newRow("god") << 0x02 << "FOG is OFF" << "GOD is ON";
-    QTest::newRow("both") << 0x03 << "FOG is ON" << "GOD is ON";
-    QTest::newRow("only other bits") << 0xFC << "FOG is OFF" << "GOD is OFF";
-    QTest::newRow("every bit") << 0xFF << "FOG is ON" << "GOD is ON";
+    QTest::newRow("fog") << 0x01 << true << false;
+    QTest::newRow("god") << 0x02 << false << true;
 }
 
 void TstRefresh::fogAndGodCaptions()
 {
     QFETCH(int, flags);
-    QFETCH(QString, fog);
-    QFETCH(QString, god);
+    QFETCH(bool, fog);
+    QFETCH(bool, god);
+    const Expected::SwitchRow &fogRow = *Expected::switchOf("Command1");
+    const Expected::SwitchRow &godRow = *Expected::switchOf("Command2");
 
     Editor editor;
     editor.loadBytes(headerBytes({{88, 2}, {98, quint8(~flags)}}));
     const QByteArray file = headerBytes({{88, 2}, {98, quint8(flags)}});
     editor.loadBytes(file);
-    QCOMPARE(editor.get<QAbstractButton>("Command1")->text(), fog);
-    QCOMPARE(editor.get<QAbstractButton>("Command2")->text(), god);
+    QCOMPARE(editor.get<QAbstractButton>(fogRow.button)->text(), QString::fromLatin1(fog ? fogRow.on : fogRow.off));
+    QCOMPARE(editor.get<QAbstractButton>(godRow.button)->text(), QString::fromLatin1(god ? godRow.on : godRow.off));
     QCOMPARE(editor.window.header().copyOut(), file);
 }
 
+// A digit, a letter, a character past the single-byte letters and a number, each previewing its
+// own picture or the first; tst_rules holds every scheme.
 void TstRefresh::landscape_data()
 {
-    QTest::addColumn<int>("scheme");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<int>("preview");
-
+    addPickerColumns();
     QTest::newRow("0") << 0 << "0" << 0;
-    QTest::newRow("9") << 9 << "9" << 9;
-    QTest::newRow("10") << 10 << "a" << 10;
     QTest::newRow("35") << 35 << "z" << 35;
-    QTest::newRow("36") << 36 << "{" << 0;
-    QTest::newRow("39") << 39 << "~" << 0;
-    // Above 126 the Windows-1252 character where there is a printable one, else the number.
-    QTest::newRow("40, code 127") << 40 << "40" << 0;
     QTest::newRow("41, code 128") << 41 << QString(QChar(0x20AC)) << 0;
-    QTest::newRow("42, code 129") << 42 << "42" << 0;
-    QTest::newRow("74, code 161") << 74 << QString(QChar(0xA1)) << 0;
-    QTest::newRow("168, code 255") << 168 << QString(QChar(0xFF)) << 0;
-    QTest::newRow("169, code 256") << 169 << "169" << 0;
     QTest::newRow("255") << 255 << "255" << 0;
-}
-
-void TstRefresh::landscape()
-{
-    QFETCH(int, scheme);
-    QFETCH(QString, label);
-    QFETCH(int, preview);
-    checkPicker(96, quint8(scheme), "Label1", label, "Landscape", QStringLiteral("Image49(%1)").arg(preview));
 }
 
 void TstRefresh::treeStyle_data()
 {
-    QTest::addColumn<int>("style");
-    QTest::addColumn<QString>("label");
-    QTest::addColumn<int>("preview");
-
-    QTest::newRow("0") << 0 << "0" << 0;
-    QTest::newRow("1") << 1 << "1" << 1;
+    addPickerColumns();
     QTest::newRow("2") << 2 << "2" << 2;
-    QTest::newRow("3") << 3 << "3" << 3;
     QTest::newRow("6") << 6 << "6" << 6;
     QTest::newRow("7") << 7 << "7" << 0;
-    QTest::newRow("255") << 255 << "255" << 0;
-}
-
-void TstRefresh::treeStyle()
-{
-    QFETCH(int, style);
-    QFETCH(QString, label);
-    QFETCH(int, preview);
-    checkPicker(97, quint8(style), "Label3", label, "Tree", QStringLiteral("Treepic(%1)").arg(preview));
 }
 
 void TstRefresh::loadingTwiceShowsTheSameWindow()

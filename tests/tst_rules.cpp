@@ -3,7 +3,7 @@
 // previewed by, where NEXT and PREVIOUS step, which tribe count a selection or a load stores, the
 // largest script number, and how a field is read and written.
 
-#include "expectedfields.h"
+#include "expected.h"
 #include "headerbytes.h"
 #include "levelheader.h"
 #include "rules.h"
@@ -352,8 +352,10 @@ void TstRules::writeBitFields_data()
     const auto rows = [](const char *key, int offset, quint8 mask) {
         const QByteArray none = headerBytes();
         const QByteArray all = QByteArray(616, char(0xFF));
-        QTest::addRow("%s set among clear bits", key) << QByteArray(key) << none << 1 << withBit(none, offset, mask, true);
-        QTest::addRow("%s cleared among set bits", key) << QByteArray(key) << all << 0 << withBit(all, offset, mask, false);
+        QTest::addRow("%s set among clear bits", key)
+            << QByteArray(key) << none << 1 << withBit(none, offset, mask, true);
+        QTest::addRow("%s cleared among set bits", key)
+            << QByteArray(key) << all << 0 << withBit(all, offset, mask, false);
         QTest::addRow("%s set again", key) << QByteArray(key) << all << 1 << all;
         QTest::addRow("%s cleared again", key) << QByteArray(key) << none << 0 << none;
     };

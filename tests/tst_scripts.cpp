@@ -55,7 +55,6 @@ private slots:
 void TstScripts::keysEditDigitsInPlace_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("offset");
     QTest::addColumn<int>("loaded");
     QTest::addColumn<QStringList>("keys");
     QTest::addColumn<QString>("text");
@@ -65,58 +64,58 @@ void TstScripts::keysEditDigitsInPlace_data()
     const QString privateUse(QChar(0xE000));
     const QString emoji = QString::fromUtf8("\xF0\x9F\x98\x80");
 
-    QTest::newRow("255") << "MaskEdBox1" << 89 << 0 << QStringList{"Home", "2", "5", "5"} << "255" << 255;
-    QTest::newRow("007") << "MaskEdBox2" << 90 << 200 << QStringList{"Home", "0", "0", "7"} << "007" << 7;
-    QTest::newRow("256") << "MaskEdBox3" << 91 << 0 << QStringList{"Home", "2", "5", "6"} << "000" << 0;
-    QTest::newRow("999") << "MaskEdBox1" << 89 << 0 << QStringList{"Home", "9", "9", "9"} << "000" << 0;
+    QTest::newRow("255") << "MaskEdBox1" << 0 << QStringList{"Home", "2", "5", "5"} << "255" << 255;
+    QTest::newRow("007") << "MaskEdBox2" << 200 << QStringList{"Home", "0", "0", "7"} << "007" << 7;
+    QTest::newRow("256") << "MaskEdBox3" << 0 << QStringList{"Home", "2", "5", "6"} << "000" << 0;
+    QTest::newRow("999") << "MaskEdBox1" << 0 << QStringList{"Home", "9", "9", "9"} << "000" << 0;
     QTest::newRow("refused digit starts again at the first position")
-        << "MaskEdBox2" << 90 << 0 << QStringList{"Home", "7", "1", "2"} << "120" << 120;
-    QTest::newRow("one digit keeps the others") << "MaskEdBox3" << 91 << 45 << QStringList{"Home", "1"} << "145" << 145;
+        << "MaskEdBox2" << 0 << QStringList{"Home", "7", "1", "2"} << "120" << 120;
+    QTest::newRow("one digit keeps the others") << "MaskEdBox3" << 45 << QStringList{"Home", "1"} << "145" << 145;
     QTest::newRow("a fourth digit is dropped")
-        << "MaskEdBox1" << 89 << 0 << QStringList{"Home", "1", "2", "3", "4"} << "123" << 123;
-    QTest::newRow("middle digit") << "MaskEdBox2" << 90 << 123 << QStringList{"Home", "Right", "9"} << "193" << 193;
+        << "MaskEdBox1" << 0 << QStringList{"Home", "1", "2", "3", "4"} << "123" << 123;
+    QTest::newRow("middle digit") << "MaskEdBox2" << 123 << QStringList{"Home", "Right", "9"} << "193" << 193;
     QTest::newRow("middle digit above 255")
-        << "MaskEdBox3" << 91 << 200 << QStringList{"Home", "Right", "9"} << "000" << 0;
-    QTest::newRow("last digit") << "MaskEdBox1" << 89 << 250 << QStringList{"End", "Left", "5"} << "255" << 255;
-    QTest::newRow("at the end nothing is typed") << "MaskEdBox2" << 90 << 12 << QStringList{"End", "9"} << "012" << 12;
+        << "MaskEdBox3" << 200 << QStringList{"Home", "Right", "9"} << "000" << 0;
+    QTest::newRow("last digit") << "MaskEdBox1" << 250 << QStringList{"End", "Left", "5"} << "255" << 255;
+    QTest::newRow("at the end nothing is typed") << "MaskEdBox2" << 12 << QStringList{"End", "9"} << "012" << 12;
 
-    QTest::newRow("Backspace") << "MaskEdBox1" << 89 << 255 << QStringList{"End", "Backspace"} << "250" << 250;
-    QTest::newRow("Backspace twice") << "MaskEdBox2" << 90 << 255 << QStringList{"End", "Backspace", "Backspace"}
+    QTest::newRow("Backspace") << "MaskEdBox1" << 255 << QStringList{"End", "Backspace"} << "250" << 250;
+    QTest::newRow("Backspace twice") << "MaskEdBox2" << 255 << QStringList{"End", "Backspace", "Backspace"}
                                      << "200" << 200;
     QTest::newRow("Backspace at the start")
-        << "MaskEdBox3" << 91 << 255 << QStringList{"Home", "Backspace"} << "255" << 255;
+        << "MaskEdBox3" << 255 << QStringList{"Home", "Backspace"} << "255" << 255;
     QTest::newRow("Backspace then a digit")
-        << "MaskEdBox1" << 89 << 123 << QStringList{"End", "Backspace", "Backspace", "5"} << "150" << 150;
-    QTest::newRow("Delete") << "MaskEdBox2" << 90 << 255 << QStringList{"Home", "Delete"} << "055" << 55;
+        << "MaskEdBox1" << 123 << QStringList{"End", "Backspace", "Backspace", "5"} << "150" << 150;
+    QTest::newRow("Delete") << "MaskEdBox2" << 255 << QStringList{"Home", "Delete"} << "055" << 55;
     QTest::newRow("Delete twice stays in place")
-        << "MaskEdBox1" << 89 << 255 << QStringList{"Home", "Delete", "Delete"} << "055" << 55;
+        << "MaskEdBox1" << 255 << QStringList{"Home", "Delete", "Delete"} << "055" << 55;
     QTest::newRow("Delete in the middle")
-        << "MaskEdBox3" << 91 << 255 << QStringList{"Home", "Right", "Delete"} << "205" << 205;
-    QTest::newRow("Delete at the end") << "MaskEdBox1" << 89 << 255 << QStringList{"End", "Delete"} << "255" << 255;
-    QTest::newRow("Delete over all") << "MaskEdBox2" << 90 << 255 << QStringList{"SelectAll", "Delete"} << "000" << 0;
-    QTest::newRow("Backspace over all") << "MaskEdBox3" << 91 << 255 << QStringList{"SelectAll", "Backspace"} << "000"
+        << "MaskEdBox3" << 255 << QStringList{"Home", "Right", "Delete"} << "205" << 205;
+    QTest::newRow("Delete at the end") << "MaskEdBox1" << 255 << QStringList{"End", "Delete"} << "255" << 255;
+    QTest::newRow("Delete over all") << "MaskEdBox2" << 255 << QStringList{"SelectAll", "Delete"} << "000" << 0;
+    QTest::newRow("Backspace over all") << "MaskEdBox3" << 255 << QStringList{"SelectAll", "Backspace"} << "000"
                                         << 0;
-    QTest::newRow("digit over all") << "MaskEdBox1" << 89 << 255 << QStringList{"SelectAll", "1"} << "100" << 100;
+    QTest::newRow("digit over all") << "MaskEdBox1" << 255 << QStringList{"SelectAll", "1"} << "100" << 100;
 
-    QTest::newRow("letters and signs") << "MaskEdBox2" << 90 << 123
+    QTest::newRow("letters and signs") << "MaskEdBox2" << 123
                                        << QStringList{"Home", "a", "-", "+", ".", "Space", "Z"} << "123" << 123;
     QTest::newRow("digits between letters")
-        << "MaskEdBox3" << 91 << 0 << QStringList{"Home", "1", "x", "2"} << "120" << 120;
+        << "MaskEdBox3" << 0 << QStringList{"Home", "1", "x", "2"} << "120" << 120;
     QTest::newRow("formatting character over all")
-        << "MaskEdBox1" << 89 << 123 << QStringList{"SelectAll", zwnj} << "123" << 123;
+        << "MaskEdBox1" << 123 << QStringList{"SelectAll", zwnj} << "123" << 123;
     QTest::newRow("private-use character over all")
-        << "MaskEdBox2" << 90 << 123 << QStringList{"SelectAll", privateUse} << "123" << 123;
+        << "MaskEdBox2" << 123 << QStringList{"SelectAll", privateUse} << "123" << 123;
     QTest::newRow("AltGr character over all")
-        << "MaskEdBox2" << 90 << 123 << QStringList{"SelectAll", "AltGr+@"} << "123" << 123;
-    QTest::newRow("emoji over all") << "MaskEdBox3" << 91 << 123 << QStringList{"SelectAll", emoji} << "123" << 123;
+        << "MaskEdBox2" << 123 << QStringList{"SelectAll", "AltGr+@"} << "123" << 123;
+    QTest::newRow("emoji over all") << "MaskEdBox3" << 123 << QStringList{"SelectAll", emoji} << "123" << 123;
     QTest::newRow("formatting character then digits")
-        << "MaskEdBox1" << 89 << 123 << QStringList{"SelectAll", zwnj, "End", "Backspace", "4"} << "124" << 124;
+        << "MaskEdBox1" << 123 << QStringList{"SelectAll", zwnj, "End", "Backspace", "4"} << "124" << 124;
 }
 
 void TstScripts::keysEditDigitsInPlace()
 {
     QFETCH(QString, box);
-    QFETCH(int, offset);
+    const int offset = Expected::scriptBox(box.toStdString())->offset;
     QFETCH(int, loaded);
     QFETCH(QStringList, keys);
     QFETCH(QString, text);
@@ -143,21 +142,20 @@ void TstScripts::keysEditDigitsInPlace()
 void TstScripts::loadShowsThreeDigits_data()
 {
     QTest::addColumn<QString>("box");
-    QTest::addColumn<int>("offset");
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("42") << "MaskEdBox2" << 90 << 42 << "042";
-    QTest::newRow("0") << "MaskEdBox1" << 89 << 0 << "000";
-    QTest::newRow("7") << "MaskEdBox1" << 89 << 7 << "007";
-    QTest::newRow("200") << "MaskEdBox3" << 91 << 200 << "200";
-    QTest::newRow("255") << "MaskEdBox3" << 91 << 255 << "255";
+    QTest::newRow("42") << "MaskEdBox2" << 42 << "042";
+    QTest::newRow("0") << "MaskEdBox1" << 0 << "000";
+    QTest::newRow("7") << "MaskEdBox1" << 7 << "007";
+    QTest::newRow("200") << "MaskEdBox3" << 200 << "200";
+    QTest::newRow("255") << "MaskEdBox3" << 255 << "255";
 }
 
 void TstScripts::loadShowsThreeDigits()
 {
     QFETCH(QString, box);
-    QFETCH(int, offset);
+    const int offset = Expected::scriptBox(box.toStdString())->offset;
     QFETCH(int, value);
     QFETCH(QString, text);
 

@@ -1,22 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Tribe buttons: a click makes that tribe and the ones before it take part, shows their colour
-// bars and stores the count; a load brings the buttons into line with the stored count.
+// Tribe buttons through the window: a click makes that tribe and the ones before it take part,
+// shows their colour bars and stores the count; a load brings the buttons into line with the
+// stored count.
 
 #include "testwindow.h"
 
 #include <QToolButton>
 
-using Pictures = QList<int>;
-
 namespace {
 
-constexpr int TribeCount = 88;
-constexpr int NoPicture = 4;
+constexpr int TribeCount = Expected::Tribes.offset;
 
 // Bytes around the count that no tribe button may touch.
 QByteArray headerWithCount(int count)
 {
-    return headerBytes({{87, 0xA5}, {TribeCount, quint8(count)}, {89, 0x5A}});
+    return headerBytes({{TribeCount - 1, 0xA5}, {TribeCount, quint8(count)}, {TribeCount + 1, 0x5A}});
 }
 
 void clickTribe(const Editor &editor, int index)
@@ -24,15 +22,17 @@ void clickTribe(const Editor &editor, int index)
     QTest::mouseClick(editor.element<QToolButton>("Tribe", index), Qt::LeftButton);
 }
 
-// Fails unless the buttons show the given TribeImage pictures and the hidden label the count.
-void verifyShows(const Editor &editor, const Pictures &pictures, const QString &caption)
+// Fails unless every button shows its bar for the count and the hidden label the count.
+void verifyShows(const Editor &editor, int count)
 {
-    for (int i = 0; i < 4; ++i) {
-        const auto *button = editor.element<QToolButton>("Tribe", i);
-        QCOMPARE(editor.barOf(button), pictures[i]);
-        QCOMPARE(button->icon().isNull(), pictures[i] == NoPicture);
+    for (const Expected::TribeButtonRow &row : Expected::TribeButtons) {
+        const auto *button = editor.element<QToolButton>("Tribe", row.index);
+        const int bar = row.bars[size_t(count - 1)];
+        QCOMPARE(button->text(), QString::fromLatin1(row.caption));
+        QCOMPARE(editor.barOf(button), bar);
+        QCOMPARE(button->icon().isNull(), bar == Expected::NoBar);
     }
-    QCOMPARE(editor.get<QLabel>("Tribes")->text(), caption);
+    QCOMPARE(editor.get<QLabel>(Expected::Tribes.label)->text(), QString::number(count));
 }
 
 } // namespace
@@ -48,30 +48,23 @@ private slots:
     void loadShowsStoredCount();
 };
 
+// Each button once, and a second click that takes a bar away; the editing model's tests hold the
+// clicks that change nothing.
 void TstTribes::clickSelectsTribesUpToIt_data()
 {
     QTest::addColumn<int>("loaded");
     QTest::addColumn<QList<int>>("clicks");
-    QTest::addColumn<Pictures>("pictures");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("Blue") << 4 << QList<int>{0} << Pictures{0, 4, 4, 4} << "1" << 1;
-    QTest::newRow("Viriri") << 1 << QList<int>{1} << Pictures{0, 1, 4, 4} << "2" << 2;
-    QTest::newRow("Viriri from four") << 4 << QList<int>{1} << Pictures{0, 1, 4, 4} << "2" << 2;
-    QTest::newRow("Rezezuv") << 1 << QList<int>{2} << Pictures{0, 1, 2, 4} << "3" << 3;
-    QTest::newRow("Vuziv") << 1 << QList<int>{3} << Pictures{0, 1, 2, 3} << "4" << 4;
-    QTest::newRow("Vuziv then Rezezuv") << 1 << QList<int>{3, 2} << Pictures{0, 1, 2, 4} << "3" << 3;
-    QTest::newRow("Rezezuv twice") << 2 << QList<int>{2, 2} << Pictures{0, 1, 2, 4} << "3" << 3;
-    QTest::newRow("Blue twice") << 3 << QList<int>{0, 0} << Pictures{0, 4, 4, 4} << "1" << 1;
+    for (const Expected::TribeButtonRow &row : Expected::TribeButtons)
+        QTest::newRow(row.caption) << (row.count == 1 ? 4 : 1) << QList<int>{row.index} << row.count;
+    QTest::newRow("Vuziv then Rezezuv") << 1 << QList<int>{3, 2} << 3;
 }
 
 void TstTribes::clickSelectsTribesUpToIt()
 {
     QFETCH(int, loaded);
     QFETCH(QList<int>, clicks);
-    QFETCH(Pictures, pictures);
-    QFETCH(QString, caption);
     QFETCH(int, count);
 
     Editor editor;
@@ -79,34 +72,29 @@ void TstTribes::clickSelectsTribesUpToIt()
     for (int index : clicks)
         clickTribe(editor, index);
 
-    verifyShows(editor, pictures, caption);
+    verifyShows(editor, count);
     QCOMPARE(editor.window.header().copyOut(), headerWithCount(count));
     QCOMPARE(editor.saveAndRead(), headerWithCount(count));
 }
 
+// Every count a button shows, and one repaired; the rules' and the editing model's tests hold
+// every other byte.
 void TstTribes::loadShowsStoredCount_data()
 {
     QTest::addColumn<int>("loaded");
-    QTest::addColumn<Pictures>("pictures");
-    QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("count");
 
-    QTest::newRow("0") << 0 << Pictures{0, 4, 4, 4} << "1" << 1;
-    QTest::newRow("1") << 1 << Pictures{0, 4, 4, 4} << "1" << 1;
-    QTest::newRow("2") << 2 << Pictures{0, 1, 4, 4} << "2" << 2;
-    QTest::newRow("3") << 3 << Pictures{0, 1, 2, 4} << "3" << 3;
-    QTest::newRow("4") << 4 << Pictures{0, 1, 2, 3} << "4" << 4;
-    QTest::newRow("5") << 5 << Pictures{0, 4, 4, 4} << "1" << 1;
-    QTest::newRow("9") << 9 << Pictures{0, 4, 4, 4} << "1" << 1;
-    QTest::newRow("10") << 10 << Pictures{0, 4, 4, 4} << "1" << 1;
-    QTest::newRow("255") << 255 << Pictures{0, 4, 4, 4} << "1" << 1;
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("2") << 2 << 2;
+    QTest::newRow("3") << 3 << 3;
+    QTest::newRow("4") << 4 << 4;
+    QTest::newRow("5") << 5 << 1;
 }
 
 void TstTribes::loadShowsStoredCount()
 {
     QFETCH(int, loaded);
-    QFETCH(Pictures, pictures);
-    QFETCH(QString, caption);
     QFETCH(int, count);
 
     // From all four bars and from Blue alone, so that a button the load leaves alone shows.
@@ -114,7 +102,7 @@ void TstTribes::loadShowsStoredCount()
         Editor editor;
         clickTribe(editor, before);
         editor.loadBytes(headerWithCount(loaded));
-        verifyShows(editor, pictures, caption);
+        verifyShows(editor, count);
         QCOMPARE(editor.window.header().copyOut(), headerWithCount(count));
     }
 }

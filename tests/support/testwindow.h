@@ -4,7 +4,7 @@
 // The window fixture for widget tests, the fuzzer and the benchmarks: a real Main whose file
 // dialog and message boxes answer from a script, and files made from bytes.
 
-#include "expectedfields.h"
+#include "expected.h"
 #include "headerbytes.h"
 #include "main.h"
 #include "picturebox.h"

@@ -185,13 +185,13 @@ inline constexpr GuestCard GuestCards[] = {
 };
 
 // The bits of one byte that some control reads or writes.
-struct OwnedByte
+struct OwnedBits
 {
     int offset;
-    quint8 bits;
+    quint8 mask;
 };
 
-inline constexpr OwnedByte OwnedBytes[] = {
+inline constexpr OwnedBits Owned[] = {
     {0, 0xFC},  {1, 0xFF},  {2, 0x0B},  {4, 0xF2},  {5, 0xA1}, // spells and huts
     {88, 0xFF},                                                // tribe count
     {89, 0xFF}, {90, 0xFF}, {91, 0xFF},                        // script numbers
@@ -204,9 +204,9 @@ inline constexpr OwnedByte OwnedBytes[] = {
 // as the file had it, whatever the user does.
 constexpr quint8 ownedBits(int offset)
 {
-    for (const OwnedByte &owned : OwnedBytes)
+    for (const OwnedBits &owned : Owned)
         if (owned.offset == offset)
-            return owned.bits;
+            return owned.mask;
     return 0;
 }
 
@@ -230,6 +230,14 @@ constexpr const SwitchRow *switchOf(std::string_view button)
 constexpr const AllianceRow *alliance(std::string_view box)
 {
     for (const AllianceRow &row : Alliances)
+        if (box == row.box)
+            return &row;
+    return nullptr;
+}
+
+constexpr const ScriptRow *scriptBox(std::string_view box)
+{
+    for (const ScriptRow &row : ScriptBoxes)
         if (box == row.box)
             return &row;
     return nullptr;
