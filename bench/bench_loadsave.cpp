@@ -2,7 +2,7 @@
 // Load with the full refresh of the window, and Save, for an ordinary header and for a 1 GiB
 // sparse file (only its first 616 bytes are ever read or written).
 
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QTemporaryDir>
 

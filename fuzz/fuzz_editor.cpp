@@ -5,8 +5,9 @@
 // saved and the file read back. After every step the record, the file and every control are
 // checked against what the window must show, and a broken rule aborts with a message.
 
+#include "expected.h"
 #include "maskedentry.h"
-#include "testsupport.h"
+#include "testwindow.h"
 
 #include <QApplication>
 
@@ -23,58 +24,14 @@ namespace {
 
 constexpr int Size = 616;
 
-// The bits that some control reads or writes; every other bit of the record must stay as the
-// file had it, whatever the user does.
-constexpr std::pair<int, quint8> OwnedBits[] = {
-    {0, 0xFC},  {1, 0xFF},  {2, 0x0B},  {4, 0xF2},  {5, 0xA1}, // spells and huts
-    {88, 0xFF},                                                // tribe count
-    {89, 0xFF}, {90, 0xFF}, {91, 0xFF},                        // script numbers
-    {92, 0x0E}, {93, 0x0D}, {94, 0x0B}, {95, 0x07},            // alliances
-    {96, 0xFF}, {97, 0xFF},                                    // landscape, tree style
-    {98, 0x03},                                                // fog, god
-};
-
-// The 25 icons with the bit each one shows and switches.
-struct Icon
-{
-    const char *name;
-    int offset;
-    quint8 mask;
-    const char *placeholder;
-};
-
-constexpr Icon Icons[] = {
-    {"Image16", 0, 0x04, "Nothing2"}, {"Image10", 0, 0x08, "Nothing2"}, {"Image5", 0, 0x10, "Nothing2"},
-    {"Image11", 0, 0x20, "Nothing2"}, {"Image12", 0, 0x40, "Nothing2"}, {"Image13", 0, 0x80, "Nothing2"},
-    {"Image7", 1, 0x01, "Nothing2"},  {"Image52", 1, 0x02, "Nothing2"}, {"Image4", 1, 0x04, "Nothing2"},
-    {"Image6", 1, 0x08, "Nothing2"},  {"Image9", 1, 0x10, "Nothing2"},  {"Image1", 1, 0x20, "Nothing2"},
-    {"Image3", 1, 0x40, "Nothing2"},  {"Image8", 1, 0x80, "Nothing2"},  {"Image2", 2, 0x01, "Nothing2"},
-    {"Image17", 2, 0x02, "Nothing2"}, {"Image14", 2, 0x08, "Nothing2"}, {"Image24", 4, 0x02, "Nothing3"},
-    {"Image23", 4, 0x10, "Nothing3"}, {"Image21", 4, 0x20, "Nothing3"}, {"Image20", 4, 0x40, "Nothing3"},
-    {"Image22", 4, 0x80, "Nothing3"}, {"Image19", 5, 0x01, "Nothing3"}, {"Image18", 5, 0x20, "Nothing3"},
-    {"Image15", 5, 0x80, "Nothing3"},
-};
-
-// An alliance box and the bit of the lower-numbered tribe that its tick shows.
-struct Ally
-{
-    const char *name;
-    int offset;
-    quint8 mask;
-};
-
-constexpr Ally Allies[] = {
-    {"BR", 92, 0x02}, {"BY", 92, 0x04}, {"BG", 92, 0x08}, {"RY", 93, 0x04}, {"RG", 93, 0x08}, {"YG", 94, 0x08},
-};
+using Expected::Alliances;
+using Expected::Icons;
+using Expected::ScriptBoxes;
 
 constexpr const char *Buttons[] = {"Command1", "Command2", "Command6", "Command7", "Command4", "Command5", "Nothing1"};
-constexpr const char *ScriptBoxes[] = {"MaskEdBox1", "MaskEdBox2", "MaskEdBox3"};
-constexpr int ScriptOffsets[] = {89, 90, 91};
 constexpr Qt::Key Keys[] = {Qt::Key_0,    Qt::Key_1,     Qt::Key_2,    Qt::Key_3,  Qt::Key_4,         Qt::Key_5,
                             Qt::Key_6,    Qt::Key_7,     Qt::Key_8,    Qt::Key_9,  Qt::Key_Backspace, Qt::Key_Delete,
                             Qt::Key_Left, Qt::Key_Right, Qt::Key_Home, Qt::Key_End};
-constexpr const char *GuestTooltips[] = {"Guest Spells (Cannot be saved)", "Bloodlust (Cannot be saved)",
-                                         "Teleport (Cannot be saved)", "Armageddon (Cannot be saved)"};
 
 [[noreturn]] void fail(const std::string &what)
 {
@@ -96,13 +53,13 @@ struct Fixture
     Fixture()
     {
         for (size_t i = 0; i < std::size(Icons); ++i)
-            icons[i] = editor.get<PictureBox>(Icons[i].name);
+            icons[i] = editor.get<PictureBox>(Icons[i].control);
         for (QToolButton *b : editor.window.findChildren<QToolButton *>(QStringLiteral("Tribe")))
             tribes[size_t(b->property("index").toInt())] = b;
-        for (size_t i = 0; i < std::size(Allies); ++i)
-            allies[i] = editor.get<QCheckBox>(Allies[i].name);
+        for (size_t i = 0; i < std::size(Alliances); ++i)
+            allies[i] = editor.get<QCheckBox>(Alliances[i].box);
         for (size_t i = 0; i < std::size(ScriptBoxes); ++i)
-            scripts[i] = editor.get<MaskedEntry>(ScriptBoxes[i]);
+            scripts[i] = editor.get<MaskedEntry>(ScriptBoxes[i].box);
         for (size_t i = 0; i < std::size(Buttons); ++i)
             buttons[i] = editor.get(Buttons[i]);
         path = editor.dir.filePath(QStringLiteral("LEVL0001.HDR"));
@@ -136,7 +93,7 @@ struct Fixture
     Editor editor;
     std::array<PictureBox *, std::size(Icons)> icons{};
     std::array<QToolButton *, 4> tribes{};
-    std::array<QCheckBox *, std::size(Allies)> allies{};
+    std::array<QCheckBox *, std::size(Alliances)> allies{};
     std::array<MaskedEntry *, std::size(ScriptBoxes)> scripts{};
     std::array<QWidget *, std::size(Buttons)> buttons{};
     QLabel *label1 = editor.get<QLabel>("Label1");
@@ -161,8 +118,8 @@ public:
         , m_input(input)
         , m_original(input.left(Size).leftJustified(Size, '\0'))
     {
-        for (const auto &[offset, mask] : OwnedBits)
-            m_owned[size_t(offset)] = mask;
+        for (const Expected::OwnedBits &owned : Expected::Owned)
+            m_owned[size_t(owned.offset)] = owned.mask;
     }
 
     void loadFirst()
@@ -268,16 +225,16 @@ private:
             fail("the god caption is " + str(godCaption) + " over the flags " + std::to_string(byte(98)));
 
         for (size_t i = 0; i < std::size(Icons); ++i) {
-            const Icon &icon = Icons[i];
+            const Expected::IconRow &icon = Icons[i];
             const bool on = byte(icon.offset) & icon.mask;
             if (m_f.icons[i]->tag() != (on ? u"2" : u"1"))
-                fail(std::string(icon.name) + " has the tag " + str(m_f.icons[i]->tag()));
+                fail(std::string(icon.control) + " has the tag " + str(m_f.icons[i]->tag()));
             if ((m_f.icons[i]->pictureName() == QLatin1StringView(icon.placeholder)) == on)
-                fail(std::string(icon.name) + " shows " + str(m_f.icons[i]->pictureName()));
+                fail(std::string(icon.control) + " shows " + str(m_f.icons[i]->pictureName()));
         }
         const QString guest = m_f.buttons[6]->toolTip();
-        if (std::none_of(std::begin(GuestTooltips), std::end(GuestTooltips),
-                         [&](const char *t) { return guest == QLatin1StringView(t); }))
+        if (std::none_of(std::begin(Expected::GuestCards), std::end(Expected::GuestCards),
+                         [&](const Expected::GuestCard &card) { return guest == QLatin1StringView(card.tooltip); }))
             fail("the guest spell tooltip is " + str(guest));
 
         const int landscape = byte(96);
@@ -298,17 +255,17 @@ private:
         if (treePicture != QStringLiteral("Treepic(%1)").arg(tree <= 6 ? tree : 0))
             fail("tree style " + std::to_string(tree) + " shows " + str(treePicture));
 
-        for (size_t i = 0; i < std::size(Allies); ++i)
-            if (m_f.allies[i]->isChecked() != bool(byte(Allies[i].offset) & Allies[i].mask))
-                fail(std::string(Allies[i].name) + " disagrees with its first bit");
+        for (size_t i = 0; i < std::size(Alliances); ++i)
+            if (m_f.allies[i]->isChecked() != bool(byte(Alliances[i].first) & Alliances[i].firstBit))
+                fail(std::string(Alliances[i].box) + " disagrees with its first bit");
 
         for (size_t i = 0; i < std::size(ScriptBoxes); ++i) {
             const QString digits = m_f.scripts[i]->text();
             const bool threeDigits = digits.size() == 3 && std::all_of(digits.begin(), digits.end(),
                                                                        [](QChar c) { return c >= u'0' && c <= u'9'; });
-            if (!threeDigits || digits.toInt() != byte(ScriptOffsets[i]))
-                fail(std::string(ScriptBoxes[i]) + " shows " + str(digits) + " over the byte " +
-                     std::to_string(byte(ScriptOffsets[i])));
+            if (!threeDigits || digits.toInt() != byte(ScriptBoxes[i].offset))
+                fail(std::string(ScriptBoxes[i].box) + " shows " + str(digits) + " over the byte " +
+                     std::to_string(byte(ScriptBoxes[i].offset)));
         }
 
         const int count = byte(88);
