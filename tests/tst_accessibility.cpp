@@ -26,6 +26,8 @@ private slots:
     void iconDescriptionFollowsClicks();
     void previewsTellTheNumber();
     void tribeButtonsTellWhoTakesPart();
+    void numberLabelsTellWhatTheyShow_data();
+    void numberLabelsTellWhatTheyShow();
 };
 
 void TstAccessibility::pictureControls_data()
@@ -97,6 +99,29 @@ void TstAccessibility::tribeButtonsTellWhoTakesPart()
     verifyTakingPart(4);
     QTest::mouseClick(editor.element("Tribe", 1), Qt::LeftButton);
     verifyTakingPart(2);
+}
+
+// A label's name for screen readers says what it is and also the character or number it shows.
+void TstAccessibility::numberLabelsTellWhatTheyShow_data()
+{
+    QTest::addColumn<QByteArray>("file"); // empty: nothing loaded
+    QTest::addColumn<QString>("landscape");
+    QTest::addColumn<QString>("tree");
+    QTest::newRow("start") << QByteArray() << "Landscape scheme" << "Tree style";
+    QTest::newRow("loaded") << headerBytes({{88, 2}, {96, 10}, {97, 6}}) << "Landscape scheme: a" << "Tree style: 6";
+    QTest::newRow("zero") << headerBytes() << "Landscape scheme: 0" << "Tree style: 0";
+}
+
+void TstAccessibility::numberLabelsTellWhatTheyShow()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, landscape);
+    QFETCH(QString, tree);
+    Editor editor;
+    if (!file.isEmpty())
+        editor.loadBytes(file);
+    QCOMPARE(accessible(editor.get("Label1"), QAccessible::Name), landscape);
+    QCOMPARE(accessible(editor.get("Label3"), QAccessible::Name), tree);
 }
 
 QTEST_MAIN(TstAccessibility)
