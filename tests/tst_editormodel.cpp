@@ -27,20 +27,6 @@ int indexOf(const char *key)
     return i;
 }
 
-LevelHeader headerOf(const QByteArray &bytes)
-{
-    LevelHeader header;
-    header.clear();
-    header.fill(bytes.constData(), bytes.size());
-    return header;
-}
-
-QByteArray withBit(QByteArray bytes, int offset, quint8 bit, bool set)
-{
-    bytes[offset] = char(set ? quint8(bytes[offset]) | bit : quint8(bytes[offset]) & ~bit);
-    return bytes;
-}
-
 // The keys of the fields a Changes names, sorted, so that two lists compare.
 QStringList changedKeys(const Changes &changes)
 {

@@ -24,20 +24,6 @@ const Field &fieldOfKey(const char *key)
     return Fields[i];
 }
 
-LevelHeader headerOf(const QByteArray &bytes)
-{
-    LevelHeader header;
-    header.clear();
-    header.fill(bytes.constData(), bytes.size());
-    return header;
-}
-
-QByteArray withBit(QByteArray bytes, int offset, quint8 bit, bool set)
-{
-    bytes[offset] = char(set ? quint8(bytes[offset]) | bit : quint8(bytes[offset]) & ~bit);
-    return bytes;
-}
-
 // The characters of the codes 128 to 159 in the single-byte code page the labels use; nullptr
 // where a code names none.
 const char *const CodePageHigh[32] = {

@@ -210,37 +210,34 @@ constexpr quint8 ownedBits(int offset)
     return 0;
 }
 
-// The row of the control named, or nullptr.
-constexpr const IconRow *icon(std::string_view control)
+// The row of a table whose given member names the control, or nullptr.
+template<typename Row, size_t N>
+constexpr const Row *rowOf(const Row (&rows)[N], const char *Row::*name, std::string_view control)
 {
-    for (const IconRow &row : Icons)
-        if (control == row.control)
+    for (const Row &row : rows)
+        if (control == row.*name)
             return &row;
     return nullptr;
+}
+
+constexpr const IconRow *icon(std::string_view control)
+{
+    return rowOf(Icons, &IconRow::control, control);
 }
 
 constexpr const SwitchRow *switchOf(std::string_view button)
 {
-    for (const SwitchRow &row : Switches)
-        if (button == row.button)
-            return &row;
-    return nullptr;
+    return rowOf(Switches, &SwitchRow::button, button);
 }
 
 constexpr const AllianceRow *alliance(std::string_view box)
 {
-    for (const AllianceRow &row : Alliances)
-        if (box == row.box)
-            return &row;
-    return nullptr;
+    return rowOf(Alliances, &AllianceRow::box, box);
 }
 
 constexpr const ScriptRow *scriptBox(std::string_view box)
 {
-    for (const ScriptRow &row : ScriptBoxes)
-        if (box == row.box)
-            return &row;
-    return nullptr;
+    return rowOf(ScriptBoxes, &ScriptRow::box, box);
 }
 
 } // namespace Expected
