@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QtGlobal>
 
 #include <array>
@@ -20,6 +21,8 @@ public:
     // Copies at most Size bytes over the record from offset 0; the rest of the record is untouched.
     void fill(const char *bytes, qsizetype count);
     QByteArray copyOut() const;
+    // The record's bytes where they lie, valid while the record lives and is not changed.
+    QByteArrayView bytes() const { return QByteArrayView(m_bytes.data(), Size); }
     quint8 byteAt(int offset) const;
     void updateByte(int offset, Update how, quint8 value);
 

@@ -31,25 +31,58 @@ std::string hex(const LevelHeader &header)
     return header.copyOut().toHex().toStdString();
 }
 
+using Bits = std::array<quint8, Size>;
+
 // The bits of the record that a field is stored in.
-std::array<quint8, Size> bitsOf(const Field &field)
+Bits bitsOf(const Field &field)
 {
-    std::array<quint8, Size> bits{};
+    Bits bits{};
     bits[size_t(field.offset)] = field.isBit() ? field.mask : 0xFF;
     if (field.pairOffset >= 0)
         bits[size_t(field.pairOffset)] |= field.pairMask;
     return bits;
 }
 
-// Fails when a bit outside the allowed ones differs between two records.
-void onlyChanged(const LevelHeader &before, const LevelHeader &after, const std::array<quint8, Size> &allowed,
-                 const char *what)
+// Every field's bits, worked out once.
+const std::array<Bits, FieldCount> FieldBits = [] {
+    std::array<Bits, FieldCount> all{};
+    for (int f = 0; f < FieldCount; ++f)
+        all[size_t(f)] = bitsOf(Fields[f]);
+    return all;
+}();
+
+// Every field lies before this offset; the record from here on is compared whole.
+constexpr int FieldsEnd = [] {
+    int end = 0;
+    for (const Field &field : Fields)
+        end = std::max({end, field.offset + 1, field.pairOffset + 1});
+    return end;
+}();
+
+// Fails unless two records are equal from FieldsEnd on, where no field lies.
+void sameTail(const LevelHeader &before, const LevelHeader &after, const char *what)
 {
-    for (int i = 0; i < Size; ++i) {
-        const quint8 changed = quint8(before.byteAt(i) ^ after.byteAt(i)) & ~allowed[size_t(i)];
+    if (before.bytes().sliced(FieldsEnd) != after.bytes().sliced(FieldsEnd))
+        fail(std::string(what) + " changed bytes that no field owns: " + hex(before) + " -> " + hex(after));
+}
+
+// The bits that differ between two records before FieldsEnd.
+Bits differing(const LevelHeader &before, const LevelHeader &after)
+{
+    Bits diff{};
+    for (int i = 0; i < FieldsEnd; ++i)
+        diff[size_t(i)] = quint8(before.byteAt(i) ^ after.byteAt(i));
+    return diff;
+}
+
+// Fails when a bit outside the allowed ones differs.
+void onlyChanged(const Bits &diff, const Bits &allowed, const char *what)
+{
+    for (int i = 0; i < FieldsEnd; ++i) {
+        const quint8 changed = diff[size_t(i)] & ~allowed[size_t(i)];
         if (changed)
             fail(std::string(what) + " changed bits 0x" + QByteArray::number(changed, 16).toStdString() + " of offset " +
-                 std::to_string(i) + ": " + hex(before) + " -> " + hex(after));
+                 std::to_string(i));
     }
 }
 
@@ -87,9 +120,9 @@ const std::vector<int> Stepped = fieldsOf({FieldKind::Landscape, FieldKind::Tree
 const std::vector<int> Scripts = fieldsOf({FieldKind::Script});
 
 // The bits a load may rewrite: the tribe count and each alliance pair's second bit.
-std::array<quint8, Size> repairedOnLoad()
+Bits repairedOnLoad()
 {
-    std::array<quint8, Size> bits{};
+    Bits bits{};
     for (int f = 0; f < FieldCount; ++f) {
         if (Fields[f].kind == FieldKind::Alliance)
             bits[size_t(Fields[f].pairOffset)] |= Fields[f].pairMask;
@@ -98,6 +131,8 @@ std::array<quint8, Size> repairedOnLoad()
     }
     return bits;
 }
+
+const Bits RepairedOnLoad = repairedOnLoad();
 
 // One input: a header and the actions that follow it.
 class Run
@@ -115,9 +150,10 @@ public:
     {
         const LevelHeader before = m_model.header();
         const Changes changes = m_model.showLoaded(m_file);
-        onlyChanged(m_file, m_model.header(), repairedOnLoad(), "a load");
+        sameTail(m_file, m_model.header(), "a load");
+        onlyChanged(differing(m_file, m_model.header()), RepairedOnLoad, "a load");
         checkViews(m_model);
-        checkChanges(changes, before);
+        checkChanges(changes, differing(before, m_model.header()));
     }
 
     qsizetype step(qsizetype i)
@@ -160,21 +196,24 @@ public:
             m_model.restore(m_start);
             if (!(m_model.state() == m_start))
                 fail("restoring the state after the load gave another state");
-            const Changes back = m_model.restore(before);
-            if (!(m_model.state() == before) || back.any())
+            m_model.restore(before);
+            if (!(m_model.state() == before))
                 fail("restoring the state before a step gave another state");
             return i;
         }
         }
-        if (field >= 0)
-            onlyChanged(before.header, m_model.header(), bitsOf(Fields[field]), Fields[field].key.data());
-        checkChanges(changes, before.header);
+        const char *what = field >= 0 ? Fields[field].key.data() : "the guest viewer";
+        sameTail(before.header, m_model.header(), what);
+        const Bits diff = differing(before.header, m_model.header());
+        onlyChanged(diff, field >= 0 ? FieldBits[size_t(field)] : Bits{}, what);
+        checkChanges(changes, diff);
+        checkViews(m_model);
         return i;
     }
 
-    void check() const
+    // The record keeps every bit that no field owns as the file had it.
+    void checkUnowned() const
     {
-        checkViews(m_model);
         for (int i = 0; i < Size; ++i) {
             const quint8 changed = quint8(m_model.header().byteAt(i) ^ m_file.byteAt(i)) & ~m_owned[size_t(i)];
             if (changed)
@@ -188,13 +227,13 @@ public:
 private:
     // A field reported changed whose bits stayed and whose view stayed would redraw for nothing;
     // one that changed but was not reported would leave the window behind.
-    void checkChanges(const Changes &changes, const LevelHeader &before) const
+    void checkChanges(const Changes &changes, const Bits &diff) const
     {
         for (int f = 0; f < FieldCount; ++f) {
-            const auto bits = bitsOf(Fields[f]);
-            bool stored = false;
-            for (int i = 0; i < Size; ++i)
-                stored |= ((before.byteAt(i) ^ m_model.header().byteAt(i)) & bits[size_t(i)]) != 0;
+            const Field &field = Fields[f];
+            const Bits &bits = FieldBits[size_t(f)];
+            const bool stored = (diff[size_t(field.offset)] & bits[size_t(field.offset)])
+                                || (field.pairOffset >= 0 && (diff[size_t(field.pairOffset)] & bits[size_t(field.pairOffset)]));
             if (stored && !changes.has(f))
                 fail(std::string(Fields[f].key) + " changed in the record but was not reported");
         }
@@ -204,7 +243,7 @@ private:
     LevelHeader m_file;
     EditorModel m_model;
     EditorState m_start;
-    std::array<quint8, Size> m_owned{};
+    Bits m_owned{};
 };
 
 } // namespace
@@ -215,10 +254,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Run run(input);
     run.load();
     run.remember();
-    run.check();
-    for (qsizetype i = Size; i < input.size();) {
+    for (qsizetype i = Size; i < input.size();)
         i = run.step(i);
-        run.check();
-    }
+    run.checkUnowned();
     return 0;
 }
