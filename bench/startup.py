@@ -12,6 +12,9 @@ import subprocess
 import sys
 import time
 
+VIRTUAL_SCREEN = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, "scripts", "virtual-screen")
+ON_THIS_DISPLAY = "--on-this-display"
+
 
 def run(probe, env):
     start = time.clock_gettime_ns(time.CLOCK_MONOTONIC)
@@ -24,16 +27,6 @@ def run(probe, env):
         sys.exit(f"{probe} failed with status {status}")
     frame = int(printed.split()[-1])
     return (frame - start) / 1e6, (ended - start) / 1e6, usage.ru_maxrss / 1024.0
-
-
-def start_xvfb():
-    read_fd, write_fd = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                              pass_fds=[write_fd], stderr=subprocess.DEVNULL)
-    os.close(write_fd)
-    with os.fdopen(read_fd) as pipe:
-        display = pipe.readline().strip()
-    return server, ":" + display
 
 
 def measure(label, editor, floor, env, rounds):
@@ -50,20 +43,26 @@ def measure(label, editor, floor, env, rounds):
 
 
 def main():
-    build = sys.argv[1] if len(sys.argv) > 1 else "build"
-    rounds = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    # With ON_THIS_DISPLAY first, this is the second copy that main() starts on the private
+    # screen, and it measures only there, under the environment scripts/virtual-screen gave it.
+    on_this_display = sys.argv[1:2] == [ON_THIS_DISPLAY]
+    args = sys.argv[2:] if on_this_display else sys.argv[1:]
+    build = args[0] if len(args) > 0 else "build"
+    rounds = int(args[1]) if len(args) > 1 else 20
     editor = os.path.abspath(os.path.join(build, "bench", "bench_startup"))
     floor = os.path.abspath(os.path.join(build, "bench", "bench_startup_floor"))
     binary = os.path.join(build, "glimmerdeck")
-    print(f"{rounds} runs each, alternating; medians")
+    if on_this_display:
+        measure("Xvfb", editor, floor, dict(os.environ), rounds)
+        return
+    print(f"{rounds} runs each, alternating; medians", flush=True)
 
-    server, display = start_xvfb()
-    try:
-        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb")
-        measure("Xvfb", editor, floor, env, rounds)
-    finally:
-        server.terminate()
-        server.wait()
+    # The server starts before, and ends after, all the runs on it, so neither is in the figures.
+    # Popen and wait rather than run, which would kill the wrapper on Ctrl-C before it ends Xvfb.
+    with subprocess.Popen([VIRTUAL_SCREEN, sys.executable, os.path.abspath(__file__), ON_THIS_DISPLAY, build,
+                           str(rounds)]) as xvfb:
+        if xvfb.wait() != 0:
+            sys.exit(1)
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     measure("offscreen", editor, floor, env, rounds)
     print(f"binary     glimmerdeck {os.path.getsize(binary) / 1024:.0f} KiB")
