@@ -15,11 +15,7 @@
 
 namespace {
 
-#ifdef Q_OS_WIN
-const QString Viewer = QStringLiteral("Notepad.exe");
-#else
 const QString Viewer = QStringLiteral("xdg-open");
-#endif
 
 // Records the viewer commands Help would start, instead of starting them, for one test.
 class RecordedStarts
@@ -130,18 +126,11 @@ void TstAbout::helpCommandPassesThePathAsOneArgument_data()
     auto row = [](const char *name, const char *folder, const char *path) {
         QTest::newRow(name) << QString::fromUtf8(folder) << QString::fromUtf8(path);
     };
-#ifdef Q_OS_WIN
-    row("plain", "C:\\Tools", "C:\\Tools\\Glimmerdeck.txt");
-    row("spaces", "C:\\Program Files\\Level Tools", "C:\\Program Files\\Level Tools\\Glimmerdeck.txt");
-    row("trailing separator", "C:\\Tools\\", "C:\\Tools\\Glimmerdeck.txt");
-    row("drive root", "C:\\", "C:\\Glimmerdeck.txt");
-#else
     row("plain", "/opt/glimmerdeck", "/opt/glimmerdeck/Glimmerdeck.txt");
     row("spaces", "/home/ann/My Games/Level Tools", "/home/ann/My Games/Level Tools/Glimmerdeck.txt");
     row("trailing separator", "/opt/glimmerdeck/", "/opt/glimmerdeck/Glimmerdeck.txt");
     row("spaces and trailing separator", "/home/ann/Level Tools/", "/home/ann/Level Tools/Glimmerdeck.txt");
     row("root", "/", "/Glimmerdeck.txt");
-#endif
 }
 
 void TstAbout::helpCommandPassesThePathAsOneArgument()
