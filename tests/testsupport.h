@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
 #include <QLabel>
@@ -18,8 +19,10 @@
 #include <QList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -72,6 +75,23 @@ public:
         messages.append({icon, title, text});
     }
 };
+
+// Answers the next modal dialog of the real prompts: runs action on it once it is on screen,
+// from inside the dialog's own event loop.
+inline void whenModalShows(std::function<void(QWidget *)> action)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start();
+}
 
 // A header of 616 bytes with the given bytes set, the rest zero.
 inline QByteArray headerBytes(std::initializer_list<std::pair<int, quint8>> set = {}, int size = 616)

@@ -47,6 +47,13 @@ QRect pixelRect(const WindowLayout::ControlRow &row)
     return QRect(px(row.left), px(row.top), px(row.width), px(row.height));
 }
 
+// A window title that shows text exactly: Qt reads "[*]" in a title as the place of the
+// modified mark and drops it, but shows "[*][*]" as "[*]".
+QString literalTitle(QString text)
+{
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 } // namespace
 
 Main::Main(QWidget *parent)
@@ -265,15 +272,17 @@ void Main::showStartPictures()
     }
 }
 
+// A cancelled dialog reads the current file again. The current file changes only once a load
+// has succeeded, so that Save never writes the shown record into a file that failed to load.
 void Main::load()
 {
-    if (const auto chosen = m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)))
-        m_currentFile = *chosen;
-    if (!HeaderFile::load(m_currentFile, m_header)) {
-        showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + m_currentFile);
+    const QString path = m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_currentFile);
+    if (!HeaderFile::load(path, m_header)) {
+        showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path);
         return;
     }
-    setWindowTitle(QFileInfo(m_currentFile).fileName());
+    m_currentFile = path;
+    setWindowTitle(literalTitle(QFileInfo(path).fileName()));
     showHeader();
     m_save->setEnabled(true);
 }
