@@ -76,6 +76,13 @@ void showPreview(PictureBox &box, const char *entry, int index, const PictureSto
                    name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'));
 }
 
+// A window title that shows text exactly: Qt reads "[*]" in a title as the place of the
+// modified mark and drops it, but shows "[*][*]" as "[*]".
+QString literalTitle(QString text)
+{
+    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+}
+
 Changes everything()
 {
     Changes all;
@@ -385,6 +392,8 @@ void Main::drawGuest()
     guest->setAccessibleDescription(QStringLiteral("Shown only; guest spells are not saved"));
 }
 
+// A cancelled dialog reads the current file again. The current file changes only once a load
+// has succeeded, so that Save never writes the shown record into a file that failed to load.
 void Main::load()
 {
     const QString path = m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_currentFile);
@@ -394,7 +403,7 @@ void Main::load()
         return;
     }
     m_currentFile = path;
-    setWindowTitle(QFileInfo(m_currentFile).fileName());
+    setWindowTitle(literalTitle(QFileInfo(path).fileName()));
     apply(m_model.showLoaded(loaded));
     m_save->setEnabled(true);
 }

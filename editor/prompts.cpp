@@ -3,19 +3,20 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QFocusEvent>
+#include <QItemSelectionModel>
+#include <QLineEdit>
+#include <QSettings>
 
 QString DialogPrompts::initialFolder(const QString &home)
 {
-#ifdef Q_OS_WIN
-    Q_UNUSED(home);
-    return QStringLiteral("c:\\Program Files\\Orvanth\\Tectora\\levels");
-#else
     const QString levels = home + QStringLiteral("/.wine/drive_c/Program Files/Orvanth/Tectora/levels");
     return QFileInfo(levels).isDir() ? levels : home;
-#endif
 }
 
 QString DialogPrompts::nameFilter(const QString &filter)
@@ -30,9 +31,15 @@ QString DialogPrompts::nameFilter(const QString &filter)
     return description + QStringLiteral(" (") + pattern + u')';
 }
 
+void DialogPrompts::keepNoDialogSettings()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
+}
+
 std::optional<QString> DialogPrompts::chooseFile(QWidget *parent, const QString &filter)
 {
     if (!m_open) {
+        keepNoDialogSettings();
         m_open = new QFileDialog(parent);
         m_open->setObjectName(QStringLiteral("Open1"));
         m_open->setFileMode(QFileDialog::AnyFile);
@@ -40,6 +47,23 @@ std::optional<QString> DialogPrompts::chooseFile(QWidget *parent, const QString 
         // Qt's own dialog matches the filter pattern regardless of case, so levl0001.hdr is listed.
         m_open->setOption(QFileDialog::DontUseNativeDialog);
         m_open->setDirectory(initialFolder(QDir::homePath()));
+        // Typing a whole path selects the folders on the way in the dialog's list as well, and
+        // Qt does not always drop them again; a folder left selected that the list does not show
+        // wins over the typed name, greys out Open and turns Enter and a double-click into a
+        // move to that folder instead of a load. Such folders leave the selection at once.
+        auto *list = m_open->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        auto *files = m_open->findChild<QFileSystemModel *>();
+        if (list && files) {
+            QItemSelectionModel *selection = list->selectionModel();
+            QObject::connect(selection, &QItemSelectionModel::selectionChanged, m_open, [list, files, selection] {
+                QModelIndexList unseenFolders;
+                for (const QModelIndex &index : selection->selectedIndexes())
+                    if (index.parent() != list->rootIndex() && files->isDir(index))
+                        unseenFolders.append(index);
+                for (const QModelIndex &index : std::as_const(unseenFolders))
+                    selection->select(index, QItemSelectionModel::Deselect);
+            });
+        }
     }
     m_open->setNameFilter(nameFilter(filter));
     const int result = m_open->exec();
@@ -47,6 +71,13 @@ std::optional<QString> DialogPrompts::chooseFile(QWidget *parent, const QString 
     for (QCompleter *completer : m_open->findChildren<QCompleter *>())
         if (completer->popup())
             completer->popup()->hide();
+    // Showing the dialog hands its name field a focus-in of the dialog's own making that no
+    // focus-out matches, and every focus-in links the name completion to the field again; the
+    // matching focus-out keeps those links from piling up with every Load.
+    if (auto *name = m_open->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))) {
+        QFocusEvent focusOut(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(name, &focusOut);
+    }
     if (result != QDialog::Accepted || m_open->selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(m_open->selectedFiles().constFirst());
@@ -56,5 +87,7 @@ void DialogPrompts::message(QWidget *parent, QMessageBox::Icon icon, const QStri
                             const QString &text)
 {
     QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    // The text holds file paths, shown as typed even where they look like markup.
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }

@@ -36,6 +36,12 @@ public:
     // Turns "Description|PATTERN" into a Qt name filter, "Description (PATTERN)".
     static QString nameFilter(const QString &filter);
 
+    // Qt's file dialog reads its history from the settings file that all of the user's Qt
+    // programs share, and writes it back there when it is destroyed. Pointing the user's
+    // settings below /dev/null, where no file can be made, leaves nothing behind but the
+    // headers the user saves; the editor keeps no settings of its own.
+    static void keepNoDialogSettings();
+
 private:
     QFileDialog *m_open = nullptr;
 };

@@ -5,15 +5,22 @@
 #include "levelheader.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+#include <optional>
 
 namespace {
 
@@ -46,6 +53,52 @@ LevelHeader filledHeader()
     return header;
 }
 
+// What other programs see happen to a path while a call runs, as inotify reports it.
+class Watch
+{
+public:
+    Watch(const QString &path, uint32_t events)
+        : m_fd(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0)
+            m_watch = ::inotify_add_watch(m_fd, QFile::encodeName(path).constData(), events);
+    }
+    ~Watch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    Watch(const Watch &) = delete;
+    Watch &operator=(const Watch &) = delete;
+
+    bool isWatching() const { return m_watch >= 0; }
+
+    // The events reported since the last call, or'ed together.
+    uint32_t seen()
+    {
+        uint32_t events = 0;
+        alignas(inotify_event) char buffer[4096];
+        ssize_t n;
+        while ((n = ::read(m_fd, buffer, sizeof buffer)) > 0)
+            for (ssize_t at = 0; at < n;) {
+                const auto *event = reinterpret_cast<const inotify_event *>(buffer + at);
+                events |= event->mask;
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        return events;
+    }
+
+private:
+    int m_fd = -1;
+    int m_watch = -1;
+};
+
+int sysctlValue(const char *path)
+{
+    QFile file{QLatin1StringView(path)};
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed().toInt() : 0;
+}
+
 } // namespace
 
 class TstHeader : public QObject
@@ -60,9 +113,15 @@ private slots:
     void loadAndSaveBySize_data();
     void loadAndSaveBySize();
     void loadCreatesAMissingFileEmpty();
+    void ifMissingFailCreatesNothing_data();
+    void ifMissingFailCreatesNothing();
     void emptyPathFails();
+    void pathWithANulCharacterCreatesNothing();
     void notRegularFilesFailAtOnce_data();
     void notRegularFilesFailAtOnce();
+    void loadOnlyReads_data();
+    void loadOnlyReads();
+    void fileThatWouldMakeAReadWaitFailsToLoad();
     void symlinkToARegularFileIsFollowed();
     void saveKeepsTheSameFile();
     void saveIntoAVanishedFolderFails();
@@ -70,6 +129,7 @@ private slots:
     void saveReportsAFullDisk();
     void readOnlyFileLoadsButDoesNotSave();
     void unreadableFileFailsToLoad();
+    void anotherUsersWritableFileInAStickyFolderSaves();
 };
 
 void TstHeader::updateByte_data()
@@ -174,31 +234,89 @@ void TstHeader::loadCreatesAMissingFileEmpty()
     QCOMPARE(QFileInfo(path).size(), 0);
 }
 
+void TstHeader::ifMissingFailCreatesNothing_data()
+{
+    QTest::addColumn<bool>("saving");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("load of a missing file") << false << false;
+    QTest::newRow("save of a missing file") << true << false;
+    QTest::newRow("load of an existing file") << false << true;
+    QTest::newRow("save of an existing file") << true << true;
+}
+
+// IfMissing::Fail reports a missing file as ENOENT and makes nothing; an existing file is read
+// and written as ever.
+void TstHeader::ifMissingFailCreatesNothing()
+{
+    QFETCH(bool, saving);
+    QFETCH(bool, exists);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LEVL0010.HDR"));
+    if (exists)
+        QVERIFY(writeFile(path, pattern(700)));
+
+    LevelHeader header = filledHeader();
+    const HeaderFile::Result result = saving ? HeaderFile::save(path, header, HeaderFile::IfMissing::Fail)
+                                             : HeaderFile::load(path, header, HeaderFile::IfMissing::Fail);
+    if (!exists) {
+        QVERIFY(!result);
+        QCOMPARE(result.error, ENOENT);
+        QCOMPARE(result.reason(), QStringLiteral("No such file or directory"));
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(header.copyOut(), filledHeader().copyOut());
+        return;
+    }
+    QVERIFY2(result, qPrintable(result.reason()));
+    QCOMPARE(result.reason(), QString());
+    if (saving)
+        QCOMPARE(readFile(path), filledHeader().copyOut() + pattern(700).mid(LevelHeader::Size));
+    else
+        QCOMPARE(header.copyOut(), pattern(700).left(LevelHeader::Size));
+}
+
 void TstHeader::emptyPathFails()
 {
     LevelHeader header = filledHeader();
-    QVERIFY(!HeaderFile::load(QString(), header));
-    QVERIFY(!HeaderFile::save(QString(), header));
+    QCOMPARE(HeaderFile::load(QString(), header).error, ENOENT);
+    QCOMPARE(HeaderFile::save(QString(), header).error, ENOENT);
     QCOMPARE(header.copyOut(), filledHeader().copyOut());
+}
+
+// A path is passed to the system as a C string: a NUL inside it would cut it short, and Load
+// would create and read the file named by its first part.
+void TstHeader::pathWithANulCharacterCreatesNothing()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LEVL")) + QChar(0) + QStringLiteral("1.HDR");
+    LevelHeader header = filledHeader();
+    QCOMPARE(HeaderFile::load(path, header).error, EINVAL);
+    QCOMPARE(HeaderFile::save(path, header).error, EINVAL);
+    QCOMPARE(header.copyOut(), filledHeader().copyOut());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
 void TstHeader::notRegularFilesFailAtOnce_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("fifo") << "fifo";
-    QTest::newRow("directory") << "directory";
-    QTest::newRow("/dev/zero") << "/dev/zero";
-    QTest::newRow("/dev/full") << "/dev/full";
-    QTest::newRow("socket") << "socket";
-    QTest::newRow("dangling symlink") << "dangling";
+    QTest::addColumn<int>("error");
+    QTest::newRow("fifo") << "fifo" << EINVAL;
+    QTest::newRow("directory") << "directory" << EISDIR;
+    QTest::newRow("/dev/zero") << "/dev/zero" << EINVAL;
+    QTest::newRow("/dev/full") << "/dev/full" << EINVAL;
+    QTest::newRow("socket") << "socket" << EINVAL;
+    QTest::newRow("dangling symlink") << "dangling" << ENOENT;
+    QTest::newRow("dangling symlink into an existing folder") << "ghost" << ENOENT;
 }
 
-// None of these may block, be read as a header, or be written to.
+// None of these may block, be opened at all (opening a FIFO lets a program waiting at its other
+// end go on), be read as a header or be written to, and no file is made through a link.
 void TstHeader::notRegularFilesFailAtOnce()
 {
     QFETCH(QString, kind);
+    QFETCH(int, error);
     QTemporaryDir dir;
     QString path = dir.filePath(QStringLiteral("LEVL0001.HDR"));
+    QString target;
     int listener = -1;
     if (kind == u"fifo") {
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
@@ -214,18 +332,127 @@ void TstHeader::notRegularFilesFailAtOnce()
         QCOMPARE(::bind(listener, reinterpret_cast<sockaddr *>(&address), sizeof(address)), 0);
     } else if (kind == u"dangling") {
         QVERIFY(QFile::link(dir.filePath(QStringLiteral("missing/nowhere")), path));
+    } else if (kind == u"ghost") {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("levels")));
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("elsewhere")));
+        path = dir.filePath(QStringLiteral("levels/LEVL0007.HDR"));
+        target = dir.filePath(QStringLiteral("elsewhere/GHOST.HDR"));
+        QCOMPARE(::symlink("../elsewhere/GHOST.HDR", QFile::encodeName(path).constData()), 0);
     } else {
         path = kind;
     }
+    // Devices of the system are opened by other programs too; only our own paths are watched.
+    std::optional<Watch> opens;
+    if (path.startsWith(dir.path()) && QFileInfo::exists(path)) {
+        opens.emplace(path, IN_OPEN);
+        QVERIFY(opens->isWatching());
+    }
 
     LevelHeader header = filledHeader();
-    QVERIFY(!HeaderFile::load(path, header));
+    const HeaderFile::Result loaded = HeaderFile::load(path, header);
+    QCOMPARE(loaded.error, error);
+    QVERIFY(!loaded.reason().isEmpty());
     QCOMPARE(header.copyOut(), filledHeader().copyOut());
-    QVERIFY(!HeaderFile::save(path, header));
+    QCOMPARE(HeaderFile::save(path, header).error, error);
+    if (opens)
+        QCOMPARE(opens->seen() & IN_OPEN, 0u);
     if (kind == u"fifo" || kind == u"directory" || kind == u"socket")
         QVERIFY(!QFileInfo(path).isFile());
+    if (!target.isEmpty())
+        QVERIFY(!QFileInfo::exists(target));
     if (listener >= 0)
         ::close(listener);
+}
+
+void TstHeader::loadOnlyReads_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("watched by another program") << "watched";
+    QTest::newRow("running as a program") << "running";
+    QTest::newRow("under a read lease") << "lease";
+}
+
+// Load opens the file for reading only: a program watching it sees no write, a running program
+// does not make it fail (opening it for writing would fail with ETXTBSY), and another program's
+// read lease is left alone (opening it for writing would have to break the lease).
+void TstHeader::loadOnlyReads()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LEVL0001.HDR"));
+    const QByteArray name = QFile::encodeName(path);
+    QByteArray bytes = pattern(700);
+    std::optional<Watch> watch;
+    QProcess running;
+    int leased = -1;
+    void (*previousIoHandler)(int) = SIG_DFL;
+    if (kind == u"watched") {
+        QVERIFY(writeFile(path, bytes));
+        watch.emplace(path, IN_OPEN | IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE);
+        QVERIFY(watch->isWatching());
+    } else if (kind == u"running") {
+        QVERIFY(QFile::copy(QStringLiteral("/bin/sleep"), path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        bytes = readFile(path);
+        running.start(path, {QStringLiteral("60")});
+        if (!running.waitForStarted())
+            QSKIP("programs cannot run from the temporary folder here");
+    } else {
+        QVERIFY(writeFile(path, bytes));
+        // A broken lease is announced with SIGIO, which would end the test instead of failing it.
+        previousIoHandler = std::signal(SIGIO, SIG_IGN);
+        leased = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+        QVERIFY(leased >= 0);
+        if (::fcntl(leased, F_SETLEASE, F_RDLCK) != 0) {
+            ::close(leased);
+            std::signal(SIGIO, previousIoHandler);
+            QSKIP("this file system or system gives no file leases");
+        }
+    }
+
+    LevelHeader header = filledHeader();
+    const HeaderFile::Result result = HeaderFile::load(path, header);
+    if (running.state() != QProcess::NotRunning) {
+        running.kill();
+        running.waitForFinished();
+    }
+    const int lease = leased >= 0 ? ::fcntl(leased, F_GETLEASE) : -1;
+    if (leased >= 0) {
+        ::close(leased);
+        std::signal(SIGIO, previousIoHandler);
+    }
+
+    QVERIFY2(result, qPrintable(result.reason()));
+    QCOMPARE(header.copyOut(), bytes.left(LevelHeader::Size));
+    if (watch) {
+        const uint32_t seen = watch->seen();
+        QCOMPARE(seen & (IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE), 0u);
+        QVERIFY(seen & IN_CLOSE_NOWRITE);
+    }
+    if (kind == u"lease")
+        QCOMPARE(lease, F_RDLCK);
+}
+
+// /proc/kmsg looks like a regular file, but a read waits until the kernel logs something: Load
+// must fail at once instead of stalling the window.
+void TstHeader::fileThatWouldMakeAReadWaitFailsToLoad()
+{
+    const int probe = ::open("/proc/kmsg", O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (probe < 0)
+        QSKIP("/proc/kmsg cannot be read here; it needs the superuser's CAP_SYSLOG");
+    pollfd ready{probe, POLLIN, 0};
+    const int waiting = ::poll(&ready, 1, 0);
+    ::close(probe);
+    if (waiting != 0)
+        QSKIP("kernel messages are waiting in /proc/kmsg; a load would read them, not wait");
+
+    LevelHeader header = filledHeader();
+    // A load that waits ends the test with SIGALRM rather than hanging it.
+    ::alarm(10);
+    const HeaderFile::Result result = HeaderFile::load(QStringLiteral("/proc/kmsg"), header);
+    ::alarm(0);
+    QCOMPARE(result.error, EAGAIN);
+    QCOMPARE(header.copyOut(), filledHeader().copyOut());
 }
 
 void TstHeader::symlinkToARegularFileIsFollowed()
@@ -311,11 +538,11 @@ void TstHeader::saveReportsAFullDisk()
     rlimit small = old;
     small.rlim_cur = 100;
     QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
-    const bool saved = HeaderFile::save(path, header);
+    const HeaderFile::Result saved = HeaderFile::save(path, header);
     ::setrlimit(RLIMIT_FSIZE, &old);
     std::signal(SIGXFSZ, previousHandler);
 
-    QVERIFY(!saved);
+    QCOMPARE(saved.error, EFBIG);
     QCOMPARE(readFile(path), QByteArray());
 }
 
@@ -348,6 +575,31 @@ void TstHeader::unreadableFileFailsToLoad()
     LevelHeader header = filledHeader();
     QVERIFY(!HeaderFile::load(path, header));
     QCOMPARE(header.copyOut(), filledHeader().copyOut());
+}
+
+// In a sticky folder open to all, such as /tmp, fs.protected_regular refuses O_CREAT on a file
+// of another user even when that file is writable by all; Save must open it without O_CREAT.
+void TstHeader::anotherUsersWritableFileInAStickyFolderSaves()
+{
+    if (::geteuid() != 0)
+        QSKIP("only the superuser can give the file to another user; run as root to check sticky folders");
+    if (sysctlValue("/proc/sys/fs/protected_regular") < 1)
+        QSKIP("fs.protected_regular is off on this system, so nothing refuses O_CREAT here");
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(QFile::encodeName(dir.path()).constData(), 01777), 0);
+    const QString path = dir.filePath(QStringLiteral("LEVL0009.HDR"));
+    const QByteArray name = QFile::encodeName(path);
+    QVERIFY(writeFile(path, pattern(700)));
+    QCOMPARE(::chown(name.constData(), 65534, 65534), 0);
+    QCOMPARE(::chmod(name.constData(), 0666), 0);
+
+    LevelHeader header;
+    HeaderFile::Result result = HeaderFile::load(path, header);
+    QVERIFY2(result, qPrintable(result.reason()));
+    header.updateByte(0, LevelHeader::Update::Replace, 0x42);
+    result = HeaderFile::save(path, header);
+    QVERIFY2(result, qPrintable(result.reason()));
+    QCOMPARE(readFile(path), header.copyOut() + pattern(700).mid(LevelHeader::Size));
 }
 
 QTEST_GUILESS_MAIN(TstHeader)

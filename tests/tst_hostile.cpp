@@ -2,6 +2,7 @@
 // Hostile files through the window: a huge sparse file, and files that change under the editor
 // between Load and Save. Each row says what the user is told and what is on disk afterwards.
 
+#include "filesizesignal.h"
 #include "testwindow.h"
 
 #include <QDir>
@@ -63,6 +64,7 @@ private slots:
     void sparseGiBSavesKeepingItsSize();
     void fileChangedBetweenLoadAndSave_data();
     void fileChangedBetweenLoadAndSave();
+    void fileSizeLimitFailsTheSave();
 
 private:
     // A 1 GiB file with no blocks behind it but a header, a few bytes past it and a few at its end.
@@ -214,6 +216,32 @@ void TstHostile::fileChangedBetweenLoadAndSave()
         QVERIFY(info.isFile());
         QCOMPARE(Editor::read(path), record.left(size));
     }
+}
+
+// Under a file-size limit (ulimit -f 0) a Save that must grow the file is refused and says so,
+// with the file as it was. The system signals the write past the limit with SIGXFSZ, which ends
+// a program by default; this sets the signal up as the program's main() does.
+void TstHostile::fileSizeLimitFailsTheSave()
+{
+    ignoreFileSizeSignal();
+    Editor editor;
+    const QByteArray original = headerBytes({{88, 3}}, 100);
+    const QString path = editor.write(original);
+    editor.load(path);
+    editor.click("Image2");
+
+    rlimit oldLimit{};
+    QCOMPARE(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
+    rlimit none = oldLimit;
+    none.rlim_cur = 0;
+    QCOMPARE(::setrlimit(RLIMIT_FSIZE, &none), 0);
+    editor.trigger("Save1");
+    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
+
+    QCOMPARE(editor.prompts->messages.size(), 1);
+    QCOMPARE(editor.prompts->messages.constFirst().text, saveError(path));
+    QCOMPARE(editor.prompts->messages.constFirst().icon, QMessageBox::Warning);
+    QCOMPARE(Editor::read(path), original);
 }
 
 QTEST_MAIN(TstHostile)

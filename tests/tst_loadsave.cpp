@@ -4,11 +4,17 @@
 #include "testwindow.h"
 
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
 #include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QWindow>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -49,11 +55,17 @@ private slots:
     void messages();
     void loadSetsCaptionAndEnablesSave();
     void failedLoadChangesNothing();
+    void failedLoadKeepsTheCurrentFile_data();
+    void failedLoadKeepsTheCurrentFile();
+    void captionShowsTheFileNameExactly_data();
+    void captionShowsTheFileNameExactly();
+    void messageShowsPathsAsTyped();
     void cancelReadsTheCurrentFileAgain();
     void missingFileIsCreatedAndShownEmpty();
     void readOnlyFileLoadsButSaveFails();
     void dialogFilterAndFolder();
     void dialogListsNamesRegardlessOfCase();
+    void dialogAcceptsTypedPathsEveryTime();
 };
 
 void TstLoadSave::roundTrip_data()
@@ -156,6 +168,101 @@ void TstLoadSave::failedLoadChangesNothing()
     QCOMPARE(editor.prompts->messages.size(), 2);
 }
 
+void TstLoadSave::failedLoadKeepsTheCurrentFile_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("an unreadable file") << "unreadable";
+}
+
+// Save after a failed Load writes the file loaded before, and only that file, even once the
+// path that failed holds a plain file.
+void TstLoadSave::failedLoadKeepsTheCurrentFile()
+{
+    QFETCH(QString, failure);
+    if (failure == u"unreadable" && ::geteuid() == 0)
+        QSKIP("file modes do not bind the superuser; run as an ordinary user to check unreadable files");
+    Editor editor;
+    const QByteArray shown = headerBytes({{0, 0x04}, {88, 3}});
+    const QString loaded = editor.write(shown, QStringLiteral("LEVLA.HDR"));
+    editor.load(loaded);
+    QVERIFY(editor.prompts->messages.isEmpty());
+
+    const QByteArray otherBytes = headerBytes({{88, 2}, {96, 9}}, 700);
+    const QString other = editor.dir.filePath(QStringLiteral("LEVLB.HDR"));
+    const QByteArray otherName = QFile::encodeName(other);
+    if (failure == u"fifo") {
+        QCOMPARE(::mkfifo(otherName.constData(), 0644), 0);
+    } else if (failure == u"folder") {
+        QVERIFY(QDir(editor.dir.path()).mkdir(QStringLiteral("LEVLB.HDR")));
+    } else {
+        editor.write(otherBytes, QStringLiteral("LEVLB.HDR"));
+        QCOMPARE(::chmod(otherName.constData(), 0200), 0);
+    }
+    editor.load(other);
+    QCOMPARE(editor.prompts->messages.size(), 1);
+    QCOMPARE(editor.prompts->messages.last().text, QStringLiteral("Error loading ") + other);
+    QCOMPARE(editor.window.currentFile(), loaded);
+    QCOMPARE(editor.window.windowTitle(), QStringLiteral("LEVLA.HDR"));
+    QVERIFY(saveEnabled(editor));
+
+    if (failure == u"fifo")
+        QVERIFY(QFile::remove(other));
+    else if (failure == u"folder")
+        QVERIFY(QDir(editor.dir.path()).rmdir(QStringLiteral("LEVLB.HDR")));
+    if (failure == u"unreadable")
+        QCOMPARE(::chmod(otherName.constData(), 0644), 0);
+    else
+        editor.write(otherBytes, QStringLiteral("LEVLB.HDR"));
+    editor.trigger("Save1");
+    QCOMPARE(editor.prompts->messages.size(), 2);
+    QCOMPARE(editor.prompts->messages.last().text, loaded + QStringLiteral(" saved"));
+    QCOMPARE(Editor::read(loaded), shown);
+    QCOMPARE(Editor::read(other), otherBytes);
+}
+
+void TstLoadSave::captionShowsTheFileNameExactly_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("plain name") << "LEVL0001.HDR";
+    QTest::newRow("modified mark inside") << "LEVL[*]7.HDR";
+    QTest::newRow("two modified marks") << "LEVL[*][*]7.HDR";
+    QTest::newRow("modified mark at the end") << "LEVL0007.HDR[*]";
+}
+
+// The caption the window system shows is the file's name as it is, although Qt reads "[*]" in a
+// title as the place of the modified mark.
+void TstLoadSave::captionShowsTheFileNameExactly()
+{
+    QFETCH(QString, name);
+    Editor editor;
+    editor.window.winId();
+    editor.load(editor.write(headerBytes({{88, 2}}), name));
+    QVERIFY(editor.prompts->messages.isEmpty());
+    QVERIFY(editor.window.windowHandle());
+    QCOMPARE(editor.window.windowHandle()->title(), name);
+}
+
+// The real message box shows a path as typed, even a folder name that looks like markup.
+void TstLoadSave::messageShowsPathsAsTyped()
+{
+    const QString text = QStringLiteral("Error loading /levels/<b>x</b>/LEVL0001.HDR");
+    Qt::TextFormat format = Qt::AutoText;
+    QString label;
+    whenModalShows([&](QWidget *modal) {
+        if (auto *shown = modal->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
+            format = shown->textFormat();
+            label = shown->text();
+        }
+        static_cast<QDialog *>(modal)->accept();
+    });
+    DialogPrompts prompts;
+    prompts.message(nullptr, QMessageBox::Warning, Title, text);
+    QCOMPARE(label, text);
+    QCOMPARE(format, Qt::PlainText);
+}
+
 void TstLoadSave::cancelReadsTheCurrentFileAgain()
 {
     Editor editor;
@@ -237,6 +344,51 @@ void TstLoadSave::dialogListsNamesRegardlessOfCase()
     };
     QTRY_COMPARE(listed(), (QStringList{QStringLiteral("LEVL0001.HDR"), QStringLiteral("Levl0003.Hdr"),
                                         QStringLiteral("levl0002.hdr")}));
+}
+
+// Paths typed whole into the one dialog kept for the run are loaded every time, whichever folder
+// the dialog shows: Open stays available and Enter accepts.
+void TstLoadSave::dialogAcceptsTypedPathsEveryTime()
+{
+    QTemporaryDir home;
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("sub")));
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("sub2")));
+    QStringList targets;
+    for (int i = 1; i <= 4; ++i)
+        targets << home.filePath(QStringLiteral("sub/LEVL000%1.HDR").arg(i))
+                << home.filePath(QStringLiteral("sub2/LEVL001%1.HDR").arg(i))
+                << home.filePath(QStringLiteral("LEVL0001.HDR"));
+    for (const QString &target : targets) {
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    // The dialog starts in the home folder, here the one holding the files.
+    const QByteArray oldHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QWidget parent;
+    parent.show();
+    DialogPrompts prompts;
+    int round = 0;
+    for (const QString &target : targets) {
+        ++round;
+        bool openEnabled = false;
+        whenModalShows([&](QWidget *dialog) {
+            auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(name, target);
+            auto *buttons = dialog->findChild<QDialogButtonBox *>();
+            openEnabled = buttons->button(QDialogButtonBox::Open)->isEnabled();
+            for (int i = 0; i < 3 && dialog->isVisible(); ++i)
+                QTest::keyClick(name, Qt::Key_Return);
+            if (dialog->isVisible())
+                static_cast<QDialog *>(dialog)->reject();
+        });
+        const std::optional<QString> chosen =
+            prompts.chooseFile(&parent, QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR"));
+        QVERIFY2(openEnabled, qPrintable(QStringLiteral("Open greyed out for %1 (load %2)").arg(target).arg(round)));
+        QCOMPARE(chosen.value_or(QString()), target);
+    }
 }
 
 QTEST_MAIN(TstLoadSave)

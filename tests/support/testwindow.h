@@ -12,6 +12,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QByteArray>
 #include <QCheckBox>
 #include <QFile>
@@ -19,9 +20,11 @@
 #include <QList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -58,6 +61,23 @@ public:
         messages.append({icon, title, text});
     }
 };
+
+// Answers the next modal dialog of the real prompts: runs action on it once it is on screen,
+// from inside the dialog's own event loop.
+inline void whenModalShows(std::function<void(QWidget *)> action)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, action] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(modal);
+    });
+    poll->start();
+}
 
 // A fresh Main with scripted prompts and a folder of its own for files.
 class Editor
