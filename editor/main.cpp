@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -23,6 +24,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cerrno>
 #include <map>
 #include <string>
 
@@ -239,7 +241,21 @@ void Main::buildMenus()
     m_save->setEnabled(false);
     file->addAction(QStringLiteral("Load"), this, &Main::load)->setObjectName(QStringLiteral("Load1"));
     file->addSeparator()->setObjectName(QStringLiteral("Line"));
-    file->addAction(QStringLiteral("Exit"), qApp, &QApplication::quit)->setObjectName(QStringLiteral("Exit1"));
+    file->addAction(QStringLiteral("Exit"), this, &Main::exit)->setObjectName(QStringLiteral("Exit1"));
+
+    auto *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("Edit1"));
+    QAction *undo = m_history.stack().createUndoAction(this);
+    undo->setObjectName(QStringLiteral("Undo1"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction *redo = m_history.stack().createRedoAction(this);
+    redo->setObjectName(QStringLiteral("Redo1"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addAction(undo);
+    edit->addAction(redo);
+    connect(&m_history, &EditHistory::changed, this, &Main::apply);
+    connect(&m_history.stack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(!m_currentFile.isEmpty() && !clean); });
 
     auto *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
@@ -259,29 +275,32 @@ void Main::bindControls()
             auto *button = qobject_cast<QAbstractButton *>(w);
             switch (view.row->role) {
             case Role::Icon:
-                connect(static_cast<PictureBox *>(w), &PictureBox::clicked, this, [this, f] { apply(m_model.toggle(f)); });
+                connect(static_cast<PictureBox *>(w), &PictureBox::clicked, this, [this, f] { act(f, [this, f] { return m_model.toggle(f); }); });
                 break;
             case Role::Switch:
-                connect(button, &QAbstractButton::clicked, this, [this, f] { apply(m_model.toggle(f)); });
+                connect(button, &QAbstractButton::clicked, this, [this, f] { act(f, [this, f] { return m_model.toggle(f); }); });
                 break;
             case Role::Next:
             case Role::Previous: {
                 const auto step = view.row->role == Role::Next ? Rules::Step::Next : Rules::Step::Previous;
-                connect(button, &QAbstractButton::clicked, this, [this, f, step] { apply(m_model.step(f, step)); });
+                connect(button, &QAbstractButton::clicked, this,
+                        [this, f, step] { act(f, [this, f, step] { return m_model.step(f, step); }); });
                 break;
             }
             case Role::Tribe: {
                 const int index = w->property("index").toInt();
-                connect(button, &QAbstractButton::clicked, this, [this, index] { apply(m_model.selectTribes(index)); });
+                connect(button, &QAbstractButton::clicked, this,
+                        [this, f, index] { act(f, [this, index] { return m_model.selectTribes(index); }); });
                 break;
             }
             case Role::Tick:
                 connect(button, &QAbstractButton::toggled, this,
-                        [this, f](bool ticked) { apply(m_model.setTicked(f, ticked)); });
+                        [this, f](bool ticked) { act(f, [this, f, ticked] { return m_model.setTicked(f, ticked); }); });
                 break;
             case Role::Digits:
                 connect(static_cast<MaskedEntry *>(w), &MaskedEntry::valueChanged, this,
-                        [this, f](int typed) { apply(m_model.setScript(f, typed)); });
+                        [this, f](int typed) { act(f, [this, f, typed] { return m_model.setScript(f, typed); }); });
+                connect(static_cast<MaskedEntry *>(w), &QLineEdit::editingFinished, &m_history, &EditHistory::closeTyping);
                 break;
             case Role::Guest:
             case Role::Preview:
@@ -302,6 +321,11 @@ void Main::showFixedPictures()
                        QStringLiteral("Banner"));
     control<PictureBox>("Image51")->setPicture(m_pictures.picture(u"SmallFigure"), QStringLiteral("SmallFigure"));
     control<PictureBox>("Image54")->setPicture(m_pictures.picture(u"LargeFigure"), QStringLiteral("LargeFigure"));
+}
+
+void Main::act(int field, const std::function<Changes()> &action)
+{
+    apply(m_history.perform(field, action));
 }
 
 void Main::apply(const Changes &changes)
@@ -396,25 +420,124 @@ void Main::drawGuest()
 // has succeeded, so that Save never writes the shown record into a file that failed to load.
 void Main::load()
 {
+    if (!mayLoseEdits())
+        return;
     const QString path = m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_currentFile);
     LevelHeader loaded;
-    if (!HeaderFile::load(path, loaded)) {
+    HeaderFile::Identity identity;
+    if (!HeaderFile::load(path, loaded, HeaderFile::IfMissing::Create, &identity)) {
         showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path);
         return;
     }
     m_currentFile = path;
-    setWindowTitle(literalTitle(QFileInfo(path).fileName()));
+    m_onDisk = loaded;
+    m_identity = identity;
+    setWindowTitle(literalTitle(QFileInfo(path).fileName()) + QStringLiteral("[*]"));
     apply(m_model.showLoaded(loaded));
+    m_history.clear();
+    setWindowModified(false);
     m_save->setEnabled(true);
 }
 
-void Main::save()
+bool Main::save()
 {
-    if (HeaderFile::save(m_currentFile, m_model.header()))
-        showMessage(QMessageBox::Information, m_currentFile + QStringLiteral(" saved"));
-    else
+    if (!mayOverwrite())
+        return false;
+    HeaderFile::Identity identity;
+    if (!HeaderFile::save(m_currentFile, m_model.header(), HeaderFile::IfMissing::Create, &identity)) {
         showMessage(QMessageBox::Warning, QStringLiteral("Error saving ") + m_currentFile
                                               + QStringLiteral(". Check that file properties are not set to read-only."));
+        return false;
+    }
+    m_onDisk = m_model.header();
+    m_identity = identity;
+    m_history.setClean();
+    showMessage(QMessageBox::Information, m_currentFile + QStringLiteral(" saved"));
+    return true;
+}
+
+void Main::exit()
+{
+    if (!mayLoseEdits())
+        return;
+    m_leaving = true;
+    QApplication::quit();
+}
+
+void Main::closeEvent(QCloseEvent *event)
+{
+    if (m_leaving || mayLoseEdits())
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
+QString Main::fileName() const
+{
+    return QFileInfo(m_currentFile).fileName();
+}
+
+bool Main::hasUnsavedEdits() const
+{
+    return !m_currentFile.isEmpty() && !m_history.isClean();
+}
+
+// Asks before a step that would drop unsaved edits: Save keeps them in the file, Discard lets
+// them go, Cancel stops the step. Without unsaved edits nothing is asked.
+bool Main::mayLoseEdits()
+{
+    if (!hasUnsavedEdits())
+        return true;
+    using Answer = Prompts::Answer;
+    switch (m_prompts->ask(this, QString::fromLatin1(Title), QStringLiteral("Save changes to %1?").arg(fileName()),
+                           QString(), {Answer::Save, Answer::Discard, Answer::Cancel})) {
+    case Answer::Save:
+        return save();
+    case Answer::Discard:
+        return true;
+    case Answer::Overwrite:
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+// Reads the file again before it is written: when another program changed its header, deleted
+// it or put another file in its place since it was loaded or saved, the user says whether to
+// write over that. A file that cannot be read now is left to the write to report.
+bool Main::mayOverwrite()
+{
+    LevelHeader now;
+    HeaderFile::Identity identity;
+    const HeaderFile::Result read = HeaderFile::load(m_currentFile, now, HeaderFile::IfMissing::Fail, &identity);
+    QString details;
+    if (read.error == ENOENT) {
+        details = QStringLiteral("It is no longer there.");
+    } else if (!read) {
+        return true;
+    } else if (identity == m_identity && now == m_onDisk) {
+        return true;
+    } else {
+        QStringList changed;
+        for (const Field &field : Fields)
+            if (Rules::value(now, field) != Rules::value(m_onDisk, field))
+                changed.append(QString::fromLatin1(field.name.data(), field.name.size())
+                               + (field.kind == FieldKind::Script ? QStringLiteral(" script") : QString()));
+        if (identity != m_identity)
+            details = QStringLiteral("Another file has taken its name.");
+        if (!changed.isEmpty())
+            details += (details.isEmpty() ? QString() : QStringLiteral(" "))
+                       + QStringLiteral("Settings changed there: %1.").arg(changed.join(QStringLiteral(", ")));
+        else if (now != m_onDisk)
+            details += (details.isEmpty() ? QString() : QStringLiteral(" "))
+                       + QStringLiteral("Bytes that the editor does not show changed there.");
+    }
+    using Answer = Prompts::Answer;
+    return m_prompts->ask(this, QString::fromLatin1(Title),
+                          QStringLiteral("%1 was changed by another program since it was loaded. Overwrite it?")
+                              .arg(fileName()),
+                          details, {Answer::Overwrite, Answer::Cancel})
+           == Answer::Overwrite;
 }
 
 void Main::showMessage(QMessageBox::Icon icon, const QString &text)

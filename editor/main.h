@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "edithistory.h"
 #include "editormodel.h"
+#include "headerfile.h"
 #include "picturestore.h"
 #include "windowlayout.h"
 
@@ -10,6 +12,7 @@
 #include <QPointer>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -28,6 +31,7 @@ public:
     ~Main() override;
 
     const EditorModel &model() const { return m_model; }
+    const EditHistory &history() const { return m_history; }
     const LevelHeader &header() const { return m_model.header(); }
     const PictureStore &pictures() const { return m_pictures; }
     QString currentFile() const { return m_currentFile; }
@@ -37,7 +41,13 @@ public:
 
 public slots:
     void load();
-    void save();
+    // Writes the record to the current file; false when nothing was written.
+    bool save();
+    // Ends the program, once unsaved edits are saved or the user lets them go.
+    void exit();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // A control built from a row of the layout table.
@@ -51,10 +61,15 @@ private:
     void buildMenus();
     void bindControls();
     void showFixedPictures();
+    void act(int field, const std::function<Changes()> &action);
     void apply(const Changes &changes);
     void draw(const View &view);
     void drawGuest();
     void showMessage(QMessageBox::Icon icon, const QString &text);
+    bool hasUnsavedEdits() const;
+    bool mayLoseEdits();
+    bool mayOverwrite();
+    QString fileName() const;
     void showHelp();
     void showAbout();
 
@@ -62,9 +77,13 @@ private:
     T *control(const char *name) const;
 
     EditorModel m_model;
+    EditHistory m_history{m_model};
     PictureStore m_pictures;
     std::unique_ptr<Prompts> m_prompts;
     QString m_currentFile;
+    LevelHeader m_onDisk;             // what the current file held when it was loaded or last saved
+    HeaderFile::Identity m_identity;  // and which file that was
+    bool m_leaving = false;
     QAction *m_save = nullptr;
     QPointer<QWidget> m_about;
     std::array<std::vector<View>, FieldCount> m_views;

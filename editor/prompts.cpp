@@ -11,7 +11,10 @@
 #include <QFocusEvent>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
+
+#include <map>
 
 QString DialogPrompts::initialFolder(const QString &home)
 {
@@ -90,4 +93,37 @@ void DialogPrompts::message(QWidget *parent, QMessageBox::Icon icon, const QStri
     // The text holds file paths, shown as typed even where they look like markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+Prompts::Answer DialogPrompts::ask(QWidget *parent, const QString &title, const QString &question,
+                                   const QString &details, const QList<Answer> &answers)
+{
+    const QString text = details.isEmpty() ? question : question + QStringLiteral("\n\n") + details;
+    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("Question"));
+    box.setTextFormat(Qt::PlainText);
+    std::map<QAbstractButton *, Answer> buttons;
+    for (const Answer answer : answers) {
+        QAbstractButton *button = nullptr;
+        switch (answer) {
+        case Answer::Save:
+            button = box.addButton(QMessageBox::Save);
+            break;
+        case Answer::Discard:
+            button = box.addButton(QMessageBox::Discard);
+            break;
+        case Answer::Overwrite:
+            button = box.addButton(QStringLiteral("Overwrite"), QMessageBox::AcceptRole);
+            break;
+        case Answer::Cancel:
+            button = box.addButton(QMessageBox::Cancel);
+            box.setEscapeButton(button);
+            break;
+        }
+        buttons[button] = answer;
+    }
+    box.setDefaultButton(static_cast<QPushButton *>(box.buttons().constFirst()));
+    box.exec();
+    const auto chosen = buttons.find(box.clickedButton());
+    return chosen == buttons.end() ? Answer::Cancel : chosen->second;
 }

@@ -9,17 +9,25 @@
 class QFileDialog;
 class QWidget;
 
-// The two modal questions the window asks the user: which file to open, and a message to read.
-// Tests put their own answers in its place.
+// The modal questions the window asks the user: which file to open, a message to read, and
+// what to do with edits that a step would lose or overwrite. Tests put their own answers in its
+// place.
 class Prompts
 {
 public:
+    // The answers a question offers.
+    enum class Answer { Save, Discard, Overwrite, Cancel };
+
     virtual ~Prompts() = default;
 
     // Shows the open dialog with the given filter; the chosen full path, or nothing when cancelled.
     virtual std::optional<QString> chooseFile(QWidget *parent, const QString &filter) = 0;
     virtual void message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                          const QString &text) = 0;
+    // Asks a question with the given answers; Escape and closing the box are Cancel, which is
+    // always one of them. details is shown below the question, when not empty.
+    virtual Answer ask(QWidget *parent, const QString &title, const QString &question, const QString &details,
+                       const QList<Answer> &answers) = 0;
 };
 
 // The real dialogs: one file dialog, Open1, kept for the whole run, and standard message boxes.
@@ -29,6 +37,8 @@ public:
     std::optional<QString> chooseFile(QWidget *parent, const QString &filter) override;
     void message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                  const QString &text) override;
+    Answer ask(QWidget *parent, const QString &title, const QString &question, const QString &details,
+               const QList<Answer> &answers) override;
 
     // The folder the open dialog starts in: the game's levels folder when it is installed.
     static QString initialFolder(const QString &home);

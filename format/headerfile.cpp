@@ -56,6 +56,7 @@ public:
     // 0 once open, or why the file could not be opened.
     int error() const { return m_error; }
     int fd() const { return m_fd; }
+    HeaderFile::Identity identity() const { return m_identity; }
 
     // Closes now so that the caller learns whether the close failed; 0 or the errno value.
     int close()
@@ -111,9 +112,11 @@ private:
             close();
             return notRegularError(st.st_mode);
         }
+        m_identity = {quint64(st.st_dev), quint64(st.st_ino)};
         return 0;
     }
 
+    HeaderFile::Identity m_identity;
     int m_fd = -1;
     int m_error = 0;
 };
@@ -127,7 +130,7 @@ QString Result::reason() const
     return error == 0 ? QString() : qt_error_string(error);
 }
 
-Result load(const QString &path, LevelHeader &header, IfMissing missing)
+Result load(const QString &path, LevelHeader &header, IfMissing missing, Identity *identity)
 {
     RegularFile file(path, O_RDONLY, missing);
     if (file.error())
@@ -150,10 +153,12 @@ Result load(const QString &path, LevelHeader &header, IfMissing missing)
 
     header.clear();
     header.fill(buffer, got);
+    if (identity)
+        *identity = file.identity();
     return {};
 }
 
-Result save(const QString &path, const LevelHeader &header, IfMissing missing)
+Result save(const QString &path, const LevelHeader &header, IfMissing missing, Identity *identity)
 {
     RegularFile file(path, O_WRONLY, missing);
     if (file.error())
@@ -177,6 +182,8 @@ Result save(const QString &path, const LevelHeader &header, IfMissing missing)
     }
     if (::fsync(file.fd()) != 0)
         return {errno};
+    if (identity)
+        *identity = file.identity();
     return {file.close()};
 }
 

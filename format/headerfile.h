@@ -25,14 +25,26 @@ struct Result
     QString reason() const;
 };
 
+// Which file a path led to when it was opened; a file put in its place has another identity.
+struct Identity
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+
+    bool operator==(const Identity &) const = default;
+};
+
 // Reads the first bytes of the file at path over a cleared record. On any failure leaves the
 // record as it was. The file is opened for reading only; with IfMissing::Create a missing file
 // is created empty, as a new plain file in the named folder and never through a symbolic link.
-Result load(const QString &path, LevelHeader &header, IfMissing missing = IfMissing::Create);
+// With identity given, it is set to the file's identity.
+Result load(const QString &path, LevelHeader &header, IfMissing missing = IfMissing::Create,
+            Identity *identity = nullptr);
 
 // Writes the record over the first LevelHeader::Size bytes of the file, keeping any longer tail,
 // and succeeds only once the bytes are synced to disk and the file closed cleanly. A missing
 // file is created as load creates it, or with IfMissing::Fail left missing.
-Result save(const QString &path, const LevelHeader &header, IfMissing missing = IfMissing::Create);
+Result save(const QString &path, const LevelHeader &header, IfMissing missing = IfMissing::Create,
+            Identity *identity = nullptr);
 
 } // namespace HeaderFile

@@ -87,6 +87,7 @@ struct Fixture
     {
         editor.prompts->answers.clear();
         editor.prompts->messages.clear();
+        editor.prompts->questions.clear();
         editor.prompts->filters.clear();
     }
 
@@ -181,18 +182,20 @@ private:
     void load(bool cancel)
     {
         const auto before = m_editor.prompts->messages.size();
-        if (cancel) {
-            m_editor.prompts->answers.push_back(std::nullopt);
-            m_editor.trigger("Load1");
-        } else {
-            m_editor.load(m_f.path);
-        }
+        m_editor.discardingEdits([&] {
+            if (cancel) {
+                m_editor.prompts->answers.push_back(std::nullopt);
+                m_editor.trigger("Load1");
+            } else {
+                m_editor.load(m_f.path);
+            }
+        });
         if (m_editor.prompts->messages.size() != before)
             fail("Load said " + str(m_editor.prompts->messages.constLast().text));
         if (m_editor.window.currentFile() != m_f.path)
             fail("the current file is " + str(m_editor.window.currentFile()));
-        if (m_editor.window.windowTitle() != QStringLiteral("LEVL0001.HDR"))
-            fail("the caption is " + str(m_editor.window.windowTitle()));
+        if (m_editor.title() != QStringLiteral("LEVL0001.HDR"))
+            fail("the caption is " + str(m_editor.title()));
         if (!m_f.save->isEnabled())
             fail("Save is off after a load");
         const int count = m_editor.byte(88);

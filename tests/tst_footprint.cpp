@@ -5,6 +5,8 @@
 #include "main.h"
 #include "testwindow.h"
 
+#include <QWindow>
+
 #include <QDialog>
 #include <QDirIterator>
 #include <QLineEdit>
@@ -50,7 +52,7 @@ void TstFootprint::loadAndSaveLeaveNoOtherFile()
             QMetaObject::invokeMethod(dialog, "accept");
         });
         window.findChild<QAction *>(QStringLiteral("Load1"))->trigger();
-        QCOMPARE(window.windowTitle(), QStringLiteral("LEVL0001.HDR"));
+        QCOMPARE(window.windowHandle()->title(), QStringLiteral("LEVL0001.HDR"));
         QString message;
         whenModalShows([&](QWidget *box) {
             message = static_cast<QMessageBox *>(box)->text();

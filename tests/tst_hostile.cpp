@@ -130,11 +130,13 @@ void TstHostile::fileChangedBetweenLoadAndSave_data()
     QTest::addColumn<bool>("saved");     // the message: "<path> saved", or the save error
     QTest::addColumn<QString>("onDisk"); // "file", "unchanged", "fifo" or "nothing" at the path afterwards
     QTest::addColumn<int>("size");       // a file's size; it holds that much of the record
+    QTest::addColumn<bool>("asked");     // whether Save asked first, answered with Overwrite
 
-    QTest::newRow("replaced by a FIFO: error, the FIFO untouched") << "fifo" << false << "fifo" << 0;
-    QTest::newRow("deleted: saved, a new 616-byte file") << "delete file" << true << "file" << 616;
-    QTest::newRow("folder deleted: error, nothing") << "delete folder" << false << "nothing" << 0;
-    QTest::newRow("disk full past 100 bytes: error, the file unchanged") << "disk full" << false << "unchanged" << 100;
+    QTest::newRow("replaced by a FIFO: error, the FIFO untouched") << "fifo" << false << "fifo" << 0 << false;
+    QTest::newRow("deleted: saved, a new 616-byte file") << "delete file" << true << "file" << 616 << true;
+    QTest::newRow("folder deleted: error, nothing") << "delete folder" << false << "nothing" << 0 << true;
+    QTest::newRow("disk full past 100 bytes: error, the file unchanged") << "disk full" << false << "unchanged" << 100
+                                                                         << false;
 }
 
 // The file or its folder changes after Load; Save must neither hang nor claim a save that did
@@ -145,6 +147,7 @@ void TstHostile::fileChangedBetweenLoadAndSave()
     QFETCH(bool, saved);
     QFETCH(QString, onDisk);
     QFETCH(int, size);
+    QFETCH(bool, asked);
 
     Editor editor;
     QVERIFY(QDir(editor.dir.path()).mkdir(QStringLiteral("levels")));
@@ -184,6 +187,7 @@ void TstHostile::fileChangedBetweenLoadAndSave()
         QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
     }
 
+    editor.prompts->replies.push_back(Prompts::Answer::Overwrite);
     editor.trigger("Save1");
 
     if (change == u"disk full") {
@@ -194,8 +198,9 @@ void TstHostile::fileChangedBetweenLoadAndSave()
     const ShownMessage shown = editor.prompts->messages.constFirst();
     QCOMPARE(shown.text, saved ? path + QStringLiteral(" saved") : saveError(path));
     QCOMPARE(shown.icon, saved ? QMessageBox::Information : QMessageBox::Warning);
+    QCOMPARE(editor.prompts->questions.size(), asked ? 1 : 0);
     QCOMPARE(editor.window.header().copyOut(), record);
-    QCOMPARE(editor.window.windowTitle(), QStringLiteral("LEVL0001.HDR"));
+    QCOMPARE(editor.title(), saved ? QStringLiteral("LEVL0001.HDR") : QStringLiteral("LEVL0001.HDR*"));
 
     const QFileInfo info(path);
     if (onDisk == u"fifo") {

@@ -206,11 +206,13 @@ void TstLayout::menus()
     Editor editor;
     auto *bar = editor.window.menuBar();
     const auto menus = bar->actions();
-    QCOMPARE(menus.size(), 2);
+    QCOMPARE(menus.size(), 3);
     QCOMPARE(menus[0]->text(), QStringLiteral("&File"));
     QCOMPARE(menus[0]->menu()->objectName(), QStringLiteral("File1"));
-    QCOMPARE(menus[1]->text(), QStringLiteral("&Help"));
-    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Help1"));
+    QCOMPARE(menus[1]->text(), QStringLiteral("&Edit"));
+    QCOMPARE(menus[1]->menu()->objectName(), QStringLiteral("Edit1"));
+    QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
+    QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("Help1"));
 
     QStringList file;
     for (QAction *a : menus[0]->menu()->actions())
@@ -218,8 +220,17 @@ void TstLayout::menus()
                     + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
     QCOMPARE(file, (QStringList{"Save1=Save (disabled)", "Load1=Load", "Line=-", "Exit1=Exit"}));
 
-    QStringList help;
+    QStringList edit;
     for (QAction *a : menus[1]->menu()->actions())
+        edit << a->objectName() + u'=' + a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
+    QCOMPARE(edit, (QStringList{"Undo1=Undo (disabled)", "Redo1=Redo (disabled)"}));
+    const QList<QAction *> history = menus[1]->menu()->actions();
+    QVERIFY(history[0]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
+    QVERIFY(history[1]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
+    QVERIFY(history[1]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
+
+    QStringList help;
+    for (QAction *a : menus[2]->menu()->actions())
         help << a->objectName() + u'=' + a->text() + u' ' + a->shortcut().toString();
     QCOMPARE(help, (QStringList{"Help2=Help F1", "About1=About "}));
 }

@@ -141,7 +141,7 @@ void TstLoadSave::loadSetsCaptionAndEnablesSave()
     QCOMPARE(editor.window.windowTitle(), QStringLiteral("Glimmerdeck"));
     QVERIFY(!saveEnabled(editor));
     const QString path = editor.loadBytes(headerBytes({{88, 2}}));
-    QCOMPARE(editor.window.windowTitle(), QStringLiteral("LEVL0001.HDR"));
+    QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR"));
     QCOMPARE(editor.window.currentFile(), path);
     QVERIFY(saveEnabled(editor));
     QVERIFY(editor.prompts->messages.isEmpty());
@@ -162,7 +162,7 @@ void TstLoadSave::failedLoadChangesNothing()
     const QByteArray before = editor.window.header().copyOut();
     editor.load(editor.dir.filePath(QStringLiteral("folder.hdr")));
     QCOMPARE(editor.window.header().copyOut(), before);
-    QCOMPARE(editor.window.windowTitle(), QStringLiteral("LEVL0001.HDR"));
+    QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR"));
     QCOMPARE(editor.get<QAbstractButton>("Command1")->text(), QStringLiteral("FOG is ON"));
     QVERIFY(saveEnabled(editor));
     QCOMPARE(editor.prompts->messages.size(), 2);
@@ -204,7 +204,7 @@ void TstLoadSave::failedLoadKeepsTheCurrentFile()
     QCOMPARE(editor.prompts->messages.size(), 1);
     QCOMPARE(editor.prompts->messages.last().text, QStringLiteral("Error loading ") + other);
     QCOMPARE(editor.window.currentFile(), loaded);
-    QCOMPARE(editor.window.windowTitle(), QStringLiteral("LEVLA.HDR"));
+    QCOMPARE(editor.title(), QStringLiteral("LEVLA.HDR"));
     QVERIFY(saveEnabled(editor));
 
     if (failure == u"fifo")
@@ -272,7 +272,8 @@ void TstLoadSave::cancelReadsTheCurrentFileAgain()
     editor.click("Command2");
     QCOMPARE(editor.byte(0), quint8(0x00));
     editor.prompts->answers.push_back(std::nullopt);
-    editor.trigger("Load1");
+    editor.discardingEdits([&] { editor.trigger("Load1"); });
+    QCOMPARE(editor.prompts->questions.size(), 1);
     QCOMPARE(editor.window.currentFile(), path);
     QCOMPARE(editor.window.header().copyOut(), bytes);
     QCOMPARE(editor.get<PictureBox>("Image16")->tag(), QStringLiteral("2"));

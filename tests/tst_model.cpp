@@ -379,14 +379,14 @@ void TstModel::randomSessionsFollowTheRules()
             } else if (roll < 97) {
                 // Load with the dialog cancelled reads the current file again, dropping the edits.
                 log << QStringLiteral("Load, cancelled");
-                editor.trigger("Load1");
+                editor.discardingEdits([&] { editor.trigger("Load1"); });
                 if (opened)
                     model.load(disk);
             } else if (!beforeLoad) {
                 original = randomFile(random);
                 log << QStringLiteral("Load another file of %1 bytes").arg(original.size());
                 path = editor.write(original);
-                editor.load(path);
+                editor.discardingEdits([&] { editor.load(path); });
                 model.load(original);
                 disk = original;
             }
@@ -406,7 +406,7 @@ void TstModel::randomSessionsFollowTheRules()
             original = randomFile(random);
             log << QStringLiteral("Load a file of %1 bytes").arg(original.size());
             path = editor.write(original);
-            editor.load(path);
+            editor.discardingEdits([&] { editor.load(path); });
             model.load(original);
             disk = original;
             opened = true;

@@ -16,6 +16,16 @@ QString onlyDigits(const QString &text)
     return digits;
 }
 
+// The keys of undo and redo. The box keeps no history of its own; these keys belong to the
+// window's, wherever the focus is.
+bool isHistoryKey(const QKeyEvent *event)
+{
+    const QKeyCombination key = event->keyCombination();
+    return event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo)
+           || key == QKeyCombination(Qt::ControlModifier | Qt::ShiftModifier, Qt::Key_Z)
+           || key == QKeyCombination(Qt::ControlModifier, Qt::Key_Y);
+}
+
 } // namespace
 
 MaskedEntry::MaskedEntry(QWidget *parent)
@@ -56,6 +66,15 @@ void MaskedEntry::blankSelection()
     replaceAt(start, QString(length, Prompt), start);
 }
 
+bool MaskedEntry::event(QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && isHistoryKey(static_cast<QKeyEvent *>(event))) {
+        event->ignore();
+        return true;
+    }
+    return QLineEdit::event(event);
+}
+
 void MaskedEntry::keyPressEvent(QKeyEvent *event)
 {
     const int cursor = cursorPosition();
@@ -74,7 +93,7 @@ void MaskedEntry::keyPressEvent(QKeyEvent *event)
         }
         return;
     }
-    if (event->matches(QKeySequence::Undo) || event->matches(QKeySequence::Redo))
+    if (isHistoryKey(event))
         return;
     switch (event->key()) {
     case Qt::Key_Backspace:

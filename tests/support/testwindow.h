@@ -36,13 +36,36 @@ struct ShownMessage
     QString text;
 };
 
-// Answers the open dialog from a queue (an empty optional is Cancel) and records every message.
+// A question as the user would have seen it.
+struct AskedQuestion
+{
+    QString title;
+    QString question;
+    QString details;
+    QList<Prompts::Answer> answers;
+};
+
+// Answers the open dialog from a queue (an empty optional is Cancel) and questions from another
+// (Cancel once it is empty), and records every message and question.
 class ScriptedPrompts : public Prompts
 {
 public:
     std::deque<std::optional<QString>> answers;
+    std::deque<Answer> replies;
     QList<ShownMessage> messages;
+    QList<AskedQuestion> questions;
     QStringList filters;
+
+    Answer ask(QWidget *, const QString &title, const QString &question, const QString &details,
+               const QList<Answer> &offered) override
+    {
+        questions.append({title, question, details, offered});
+        if (replies.empty())
+            return Answer::Cancel;
+        const Answer reply = replies.front();
+        replies.pop_front();
+        return reply;
+    }
 
     std::optional<QString> chooseFile(QWidget *, const QString &filter) override
     {
@@ -125,6 +148,26 @@ public:
     {
         trigger("Save1");
         return read(window.currentFile());
+    }
+
+    // Runs a step that may ask about unsaved edits, answering Discard if it does.
+    template<typename Step>
+    void discardingEdits(Step step)
+    {
+        prompts->replies.assign(1, Prompts::Answer::Discard);
+        step();
+        prompts->replies.clear();
+    }
+
+    // The title as the window's frame shows it: "[*]" marks unsaved edits with "*" or nothing,
+    // and "[*][*]" stands for a literal "[*]".
+    QString title() const
+    {
+        const QString escaped = QStringLiteral("\x01");
+        QString t = window.windowTitle();
+        t.replace(QStringLiteral("[*][*]"), escaped);
+        t.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
+        return t.replace(escaped, QStringLiteral("[*]"));
     }
 
     void trigger(const char *action)
