@@ -63,24 +63,6 @@ void closeAboutBoxes()
     flushDeletes();
 }
 
-// Runs one step inside the application's event loop, after those queued before it.
-template <typename F> void later(QObject *context, F step)
-{
-    QMetaObject::invokeMethod(context, step, Qt::QueuedConnection);
-}
-
-// Runs a step once the event loop has gone round many times, long after any chain of queued
-// events that a close or a quit sets off has run its course.
-template <typename F> void whenSettled(QObject *context, F step, int rounds = 100)
-{
-    later(context, [context, step, rounds] {
-        if (rounds > 0)
-            whenSettled(context, step, rounds - 1);
-        else
-            step();
-    });
-}
-
 } // namespace
 
 class TstAbout : public QObject
