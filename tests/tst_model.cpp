@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Random sessions through the real window: random headers are loaded, edited by random clicks
-// and keystrokes, and saved; a small model of the field rules, written here from the rules
-// alone, says what every byte and every control must then hold.
+// and keystrokes with undos and redos mixed in, and saved; a small model of the field rules,
+// written here from the rules alone, says what every byte and every control must then hold.
 
 #include "testwindow.h"
 
@@ -12,6 +12,7 @@
 #include <QToolButton>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -153,6 +154,21 @@ struct Model
         }
     }
 };
+
+// The model as an undo or redo leaves it: the record and controls as they were at that step,
+// with what the history does not keep as it is now: the guest card, and the script boxes'
+// cursors, which move to the end of a box whose digits the step changes.
+Model restored(const Model &step, const Model &now)
+{
+    Model back = step;
+    back.guest = now.guest;
+    for (int b = 0; b < 3; ++b) {
+        const bool changed = back.script[b] != now.script[b];
+        back.cursor[b] = changed ? 3 : now.cursor[b];
+        back.allSelected[b] = changed ? false : now.allSelected[b];
+    }
+    return back;
+}
 
 // The four picker buttons and the step each makes.
 struct Picker
@@ -325,10 +341,28 @@ void TstModel::randomSessionsFollowTheRules()
         QByteArray disk;     // the file as it now is on disk
         QString path;
         QStringList log;
+        // The model at each position of the window's history, and the position now.
+        std::vector<Model> steps{model};
+        int at = 0;
+        QAction *undo = editor.window.findChild<QAction *>(QStringLiteral("Undo1"));
+        QAction *redo = editor.window.findChild<QAction *>(QStringLiteral("Redo1"));
+        auto startHistory = [&] {
+            steps.assign(1, model);
+            at = 0;
+        };
 
         auto act = [&](bool beforeLoad) {
             const int roll = random.bounded(100);
-            if (roll < 25) {
+            if (random.bounded(100) < 15) {
+                const bool back = random.bounded(3) != 0;
+                QAction *history = back ? undo : redo;
+                log << (back ? QStringLiteral("Undo") : QStringLiteral("Redo"));
+                if (history->isEnabled()) {
+                    history->trigger();
+                    at += back ? -1 : 1;
+                    model = restored(steps[size_t(at)], model);
+                }
+            } else if (roll < 25) {
                 const int i = random.bounded(int(std::size(Icons)));
                 log << QLatin1StringView(Icons[i].control);
                 editor.click(Icons[i].control);
@@ -380,8 +414,10 @@ void TstModel::randomSessionsFollowTheRules()
                 // Load with the dialog cancelled reads the current file again, dropping the edits.
                 log << QStringLiteral("Load, cancelled");
                 editor.discardingEdits([&] { editor.trigger("Load1"); });
-                if (opened)
+                if (opened) {
                     model.load(disk);
+                    startHistory();
+                }
             } else if (!beforeLoad) {
                 original = randomFile(random);
                 log << QStringLiteral("Load another file of %1 bytes").arg(original.size());
@@ -389,7 +425,19 @@ void TstModel::randomSessionsFollowTheRules()
                 editor.discardingEdits([&] { editor.load(path); });
                 model.load(original);
                 disk = original;
+                startHistory();
             }
+            // An action that made a step moves the history on; one that merged into the last
+            // step, or made none, leaves it where it is.
+            const int index = editor.window.history().stack().index();
+            if (index > at) {
+                steps.resize(size_t(at + 1));
+                steps.push_back(model);
+                at = index;
+            } else {
+                steps[size_t(at)] = model;
+            }
+            QCOMPARE(index, at);
             const QString wrong = difference(editor.window.header().copyOut(), model.bytes);
             QVERIFY2(wrong.isEmpty(),
                      qPrintable(QStringLiteral("session %1: %2 after %3").arg(session).arg(wrong, log.join(u' '))));
@@ -410,6 +458,7 @@ void TstModel::randomSessionsFollowTheRules()
             model.load(original);
             disk = original;
             opened = true;
+            startHistory();
 
             for (int a = 0; a < ActionsPerHeader; ++a) {
                 act(false);
@@ -420,6 +469,24 @@ void TstModel::randomSessionsFollowTheRules()
             const QStringList wrongView = viewDifferences(editor, model);
             QVERIFY2(wrongView.isEmpty(),
                      qPrintable(QStringLiteral("%1 after %2").arg(wrongView.join(u"; "), log.join(u' '))));
+
+            // Undoing everything gives back the state of the load, redoing everything the last
+            // state the history holds.
+            for (const bool back : {true, false}) {
+                QAction *history = back ? undo : redo;
+                while (history->isEnabled()) {
+                    history->trigger();
+                    at += back ? -1 : 1;
+                    model = restored(steps[size_t(at)], model);
+                }
+                QCOMPARE(at, back ? 0 : int(steps.size()) - 1);
+                const QString wrongBytes = difference(editor.window.header().copyOut(), model.bytes);
+                const QStringList wrongShown = viewDifferences(editor, model);
+                QVERIFY2(wrongBytes.isEmpty() && wrongShown.isEmpty(),
+                         qPrintable(QStringLiteral("%1 %2 after %3 all of %4")
+                                        .arg(wrongBytes, wrongShown.join(u"; "), back ? u"undoing" : u"redoing",
+                                             log.join(u' '))));
+            }
 
             const QByteArray saved = editor.saveAndRead();
             QByteArray expected = model.bytes + disk.mid(Size);
