@@ -14,6 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -85,6 +88,13 @@ QString literalTitle(QString text)
     return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
 }
 
+// The desktop's keys for a standard command, or the usual one where the desktop names none.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeyCombination usual)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(usual)} : keys;
+}
+
 Changes everything()
 {
     Changes all;
@@ -102,6 +112,7 @@ Main::Main(QWidget *parent)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Glimmerdeck"));
     setWindowIcon(m_pictures.picture(u"Globe"));
+    setAcceptDrops(true);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -236,19 +247,24 @@ void Main::buildMenus()
 {
     auto *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    m_save = file->addAction(QStringLiteral("Save"), this, &Main::save);
+    m_save = file->addAction(QStringLiteral("&Save"), this, &Main::save);
     m_save->setObjectName(QStringLiteral("Save1"));
+    m_save->setShortcuts(standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     m_save->setEnabled(false);
-    file->addAction(QStringLiteral("Load"), this, &Main::load)->setObjectName(QStringLiteral("Load1"));
+    QAction *loadItem = file->addAction(QStringLiteral("&Load"), this, &Main::load);
+    loadItem->setObjectName(QStringLiteral("Load1"));
+    loadItem->setShortcuts(standardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
     file->addSeparator()->setObjectName(QStringLiteral("Line"));
-    file->addAction(QStringLiteral("Exit"), this, &Main::exit)->setObjectName(QStringLiteral("Exit1"));
+    QAction *exitItem = file->addAction(QStringLiteral("E&xit"), this, &Main::exit);
+    exitItem->setObjectName(QStringLiteral("Exit1"));
+    exitItem->setShortcuts(standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
 
     auto *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
-    QAction *undo = m_history.stack().createUndoAction(this);
+    QAction *undo = m_history.stack().createUndoAction(this, QStringLiteral("&Undo"));
     undo->setObjectName(QStringLiteral("Undo1"));
     undo->setShortcuts(QKeySequence::Undo);
-    QAction *redo = m_history.stack().createRedoAction(this);
+    QAction *redo = m_history.stack().createRedoAction(this, QStringLiteral("&Redo"));
     redo->setObjectName(QStringLiteral("Redo1"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(undo);
@@ -259,11 +275,11 @@ void Main::buildMenus()
 
     auto *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    QAction *helpItem = help->addAction(QStringLiteral("Help"), this, &Main::showHelp);
+    QAction *helpItem = help->addAction(QStringLiteral("&Help"), this, &Main::showHelp);
     helpItem->setObjectName(QStringLiteral("Help2"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     helpItem->setShortcutContext(Qt::WindowShortcut);
-    help->addAction(QStringLiteral("About"), this, &Main::showAbout)->setObjectName(QStringLiteral("About1"));
+    help->addAction(QStringLiteral("&About"), this, &Main::showAbout)->setObjectName(QStringLiteral("About1"));
 }
 
 // Sends each control's action to the model; what the model changed is redrawn.
@@ -422,10 +438,25 @@ void Main::load()
 {
     if (!mayLoseEdits())
         return;
-    const QString path = m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_currentFile);
+    loadFile(m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_currentFile),
+             HeaderFile::IfMissing::Create);
+}
+
+void Main::openFile(const QString &path, HeaderFile::IfMissing missing)
+{
+    if (!mayLoseEdits())
+        return;
+    const QString full = QFileInfo(path).absoluteFilePath();
+    loadFile(full, missing);
+    if (m_currentFile == full)
+        m_prompts->startAt(full);
+}
+
+void Main::loadFile(const QString &path, HeaderFile::IfMissing missing)
+{
     LevelHeader loaded;
     HeaderFile::Identity identity;
-    if (!HeaderFile::load(path, loaded, HeaderFile::IfMissing::Create, &identity)) {
+    if (!HeaderFile::load(path, loaded, missing, &identity)) {
         showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path);
         return;
     }
@@ -470,6 +501,50 @@ void Main::closeEvent(QCloseEvent *event)
         QMainWindow::closeEvent(event);
     else
         event->ignore();
+}
+
+namespace {
+
+// The one local file, not a folder, that a drag carries; empty for anything else: several files,
+// a folder, a remote address, plain text.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).isDir() ? QString() : path;
+}
+
+} // namespace
+
+void Main::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Main::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void Main::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    openFile(path, HeaderFile::IfMissing::Create);
 }
 
 QString Main::fileName() const

@@ -39,6 +39,10 @@ public:
     // Replaces the file dialog and message boxes, so that tests can answer them.
     void setPrompts(std::unique_ptr<Prompts> prompts);
 
+    // Loads a file named on the command line or dropped on the window, as if it had been chosen
+    // in the Load dialog. A missing file is created only with IfMissing::Create.
+    void openFile(const QString &path, HeaderFile::IfMissing missing);
+
 public slots:
     void load();
     // Writes the record to the current file; false when nothing was written.
@@ -48,6 +52,9 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // A control built from a row of the layout table.
@@ -66,6 +73,7 @@ private:
     void draw(const View &view);
     void drawGuest();
     void showMessage(QMessageBox::Icon icon, const QString &text);
+    void loadFile(const QString &path, HeaderFile::IfMissing missing);
     bool hasUnsavedEdits() const;
     bool mayLoseEdits();
     bool mayOverwrite();

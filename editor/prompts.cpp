@@ -69,6 +69,11 @@ std::optional<QString> DialogPrompts::chooseFile(QWidget *parent, const QString 
         }
     }
     m_open->setNameFilter(nameFilter(filter));
+    if (!m_startAt.isEmpty()) {
+        m_open->setDirectory(QFileInfo(m_startAt).absolutePath());
+        m_open->selectFile(QFileInfo(m_startAt).fileName());
+        m_startAt.clear();
+    }
     const int result = m_open->exec();
     // The dialog is kept for the next Load; its name completion list must not outlive it on screen.
     for (QCompleter *completer : m_open->findChildren<QCompleter *>())
@@ -84,6 +89,11 @@ std::optional<QString> DialogPrompts::chooseFile(QWidget *parent, const QString 
     if (result != QDialog::Accepted || m_open->selectedFiles().isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(m_open->selectedFiles().constFirst());
+}
+
+void DialogPrompts::startAt(const QString &file)
+{
+    m_startAt = file;
 }
 
 void DialogPrompts::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,

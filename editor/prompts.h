@@ -22,6 +22,8 @@ public:
 
     // Shows the open dialog with the given filter; the chosen full path, or nothing when cancelled.
     virtual std::optional<QString> chooseFile(QWidget *parent, const QString &filter) = 0;
+    // The open dialog shows the file's folder and name next time, as if the user had chosen it.
+    virtual void startAt(const QString &file) = 0;
     virtual void message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                          const QString &text) = 0;
     // Asks a question with the given answers; Escape and closing the box are Cancel, which is
@@ -35,6 +37,7 @@ class DialogPrompts : public Prompts
 {
 public:
     std::optional<QString> chooseFile(QWidget *parent, const QString &filter) override;
+    void startAt(const QString &file) override;
     void message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
                  const QString &text) override;
     Answer ask(QWidget *parent, const QString &title, const QString &question, const QString &details,
@@ -54,4 +57,6 @@ public:
 
 private:
     QFileDialog *m_open = nullptr;
+    QString m_startAt; // a file opened another way, for the dialog to show next
+
 };

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // Spell and hut icons through the window: a click flips the icon's picture, its tag and its one
-// header bit together, and a load shows each icon from its bit.
+// header bit together, a double-click is one click, and a load shows each icon from its bit.
 
 #include "testwindow.h"
 
@@ -54,6 +54,8 @@ private slots:
     void clicksBeforeAnyLoadStartFromZero_data() { addOneSpellAndOneHut(); }
     void clicksBeforeAnyLoadStartFromZero();
     void guestIconChangesNoByte();
+    void doubleClickIsOneClick_data();
+    void doubleClickIsOneClick();
 };
 
 void TstIcons::clickFlipsOnlyItsOwnBit()
@@ -133,6 +135,42 @@ void TstIcons::guestIconChangesNoByte()
         QCOMPARE(iconStates(), before);
     }
     QCOMPARE(editor.saveAndRead(), file);
+}
+
+
+
+void TstIcons::doubleClickIsOneClick_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::newRow("Blast") << "Image16";
+    QTest::newRow("Balloon Hut") << "Image15";
+    QTest::newRow("guest spells") << "Nothing1";
+}
+
+// A double-click on a picture is one click, as the first click and then a double-click: the
+// icon flips once, the guest viewer moves on one card. The events are those the desktop sends
+// for a double-click: press, release, press, double-click, release.
+void TstIcons::doubleClickIsOneClick()
+{
+    QFETCH(QString, control);
+    Editor editor;
+    editor.loadBytes(allBitsSet());
+    auto *box = editor.get<PictureBox>(control.toLatin1().constData());
+    const QPointF middle = QRectF(box->rect()).center();
+    const QPointF global = box->mapToGlobal(middle);
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease, QEvent::MouseButtonPress,
+                                    QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease}) {
+        const bool down = type != QEvent::MouseButtonRelease;
+        QMouseEvent event(type, middle, global, Qt::LeftButton, down ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &event);
+    }
+    if (control == u"Nothing1") {
+        QCOMPARE(box->toolTip(), QString::fromLatin1(Expected::GuestCards[1].tooltip));
+    } else {
+        const IconRow &icon = *Expected::icon(control.toStdString());
+        verifyShows(editor, icon, false);
+        QCOMPARE(editor.byte(icon.offset) & icon.mask, 0);
+    }
 }
 
 QTEST_MAIN(TstIcons)

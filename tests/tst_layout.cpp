@@ -214,25 +214,20 @@ void TstLayout::menus()
     QCOMPARE(menus[2]->text(), QStringLiteral("&Help"));
     QCOMPARE(menus[2]->menu()->objectName(), QStringLiteral("Help1"));
 
-    QStringList file;
-    for (QAction *a : menus[0]->menu()->actions())
-        file << a->objectName() + u'=' + (a->isSeparator() ? QStringLiteral("-") : a->text())
-                    + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-    QCOMPARE(file, (QStringList{"Save1=Save (disabled)", "Load1=Load", "Line=-", "Exit1=Exit"}));
-
-    QStringList edit;
-    for (QAction *a : menus[1]->menu()->actions())
-        edit << a->objectName() + u'=' + a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)"));
-    QCOMPARE(edit, (QStringList{"Undo1=Undo (disabled)", "Redo1=Redo (disabled)"}));
-    const QList<QAction *> history = menus[1]->menu()->actions();
-    QVERIFY(history[0]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Z"))));
-    QVERIFY(history[1]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Shift+Z"))));
-    QVERIFY(history[1]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
-
-    QStringList help;
-    for (QAction *a : menus[2]->menu()->actions())
-        help << a->objectName() + u'=' + a->text() + u' ' + a->shortcut().toString();
-    QCOMPARE(help, (QStringList{"Help2=Help F1", "About1=About "}));
+    // Each item with its access letter and its keys.
+    auto items = [](QMenu *menu) {
+        QStringList list;
+        for (QAction *a : menu->actions())
+            list << a->objectName() + u'=' + (a->isSeparator() ? QStringLiteral("-") : a->text())
+                        + (a->isEnabled() ? QString() : QStringLiteral(" (disabled)"))
+                        + (a->shortcuts().isEmpty() ? QString() : u' ' + a->shortcuts().constFirst().toString());
+        return list;
+    };
+    QCOMPARE(items(menus[0]->menu()),
+             (QStringList{"Save1=&Save (disabled) Ctrl+S", "Load1=&Load Ctrl+O", "Line=-", "Exit1=E&xit Ctrl+Q"}));
+    QCOMPARE(items(menus[1]->menu()), (QStringList{"Undo1=&Undo (disabled) Ctrl+Z", "Redo1=&Redo (disabled) Ctrl+Shift+Z"}));
+    QVERIFY(menus[1]->menu()->actions()[1]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
+    QCOMPARE(items(menus[2]->menu()), (QStringList{"Help2=&Help F1", "About1=&About"}));
 }
 
 void TstLayout::startState()

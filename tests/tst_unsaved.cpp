@@ -55,10 +55,10 @@ void TstUnsaved::editMenuUndoesAndRedoes()
 
     editor.click("Image16");
     editor.click("BR");
-    QCOMPARE(undo->text(), QStringLiteral("Undo Blue + Red"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Blue + Red"));
     undo->trigger();
-    QCOMPARE(undo->text(), QStringLiteral("Undo Blast unavailable"));
-    QCOMPARE(redo->text(), QStringLiteral("Redo Blue + Red"));
+    QCOMPARE(undo->text(), QStringLiteral("&Undo Blast unavailable"));
+    QCOMPARE(redo->text(), QStringLiteral("&Redo Blue + Red"));
     QVERIFY(!editor.get<QCheckBox>("BR")->isChecked());
     undo->trigger();
     QVERIFY(!undo->isEnabled());
@@ -89,7 +89,7 @@ void TstUnsaved::undoKeysWorkInAScriptBox()
     box->setCursorPosition(0);
     QTest::keyClicks(box, QStringLiteral("04"));
     QCOMPARE(box->text(), QStringLiteral("047"));
-    QCOMPARE(action(editor, "Undo1")->text(), QStringLiteral("Undo Viriri script 047"));
+    QCOMPARE(action(editor, "Undo1")->text(), QStringLiteral("&Undo Viriri script 047"));
 
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(box->text(), QStringLiteral("007"));

@@ -3,6 +3,8 @@
 
 #include <QMouseEvent>
 
+#include <utility>
+
 PictureBox::PictureBox(QWidget *parent)
     : QLabel(parent)
 {
@@ -15,10 +17,22 @@ void PictureBox::setPicture(const QPixmap &picture, const QString &name)
     setPixmap(picture);
 }
 
+// The second press of a double-click comes as a double-click; its release is no second click.
+void PictureBox::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton)
+        m_doubleClicked = true;
+}
+
 void PictureBox::mouseReleaseEvent(QMouseEvent *event)
 {
     QLabel::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() != Qt::LeftButton)
+        return;
+    if (std::exchange(m_doubleClicked, false))
+        return;
+    if (rect().contains(event->position().toPoint()))
         emit clicked();
 }
 

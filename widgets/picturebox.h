@@ -5,7 +5,7 @@
 #include <QPixmap>
 
 // A picture control: shows a picture at its own size or stretched to the box, carries a text
-// tag, and reports mouse clicks.
+// tag, and reports mouse clicks; a double-click is one click.
 class PictureBox : public QLabel
 {
     Q_OBJECT
@@ -26,9 +26,11 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QString m_tag;
     QString m_pictureName;
+    bool m_doubleClicked = false;
 };

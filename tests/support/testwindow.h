@@ -55,6 +55,9 @@ public:
     QList<ShownMessage> messages;
     QList<AskedQuestion> questions;
     QStringList filters;
+    QString startsAt;
+
+    void startAt(const QString &file) override { startsAt = file; }
 
     Answer ask(QWidget *, const QString &title, const QString &question, const QString &details,
                const QList<Answer> &offered) override

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// What the program's command line asks for: to start the window, with a file to open or none,
+// or to end at once with text for standard output or standard error (--help, --version, a
+// mistake), which needs no window at all.
+struct CommandLine
+{
+    bool startWindow = true;
+    int exitCode = 0;
+    QString output;
+    QString errors;
+    std::optional<QString> file;
+};
+
+// Reads the arguments, the program's own path first: glimmerdeck [--help] [--version] [FILE].
+// An unknown option or more than one file is a mistake: the usage on standard error, status 2.
+CommandLine parseCommandLine(const QStringList &arguments);

@@ -1,0 +1,257 @@
+// SPDX-License-Identifier: MIT
+// Every way into Load: a file named on the command line, a file dropped on the window, and the
+// keys; each reaches what the Load dialog reaches, and each refusal changes nothing.
+
+#include "commandline.h"
+#include "testwindow.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QProcess>
+#include <QUrl>
+
+Q_DECLARE_METATYPE(CommandLine)
+
+namespace {
+
+// The state of the window that a test compares between two ways of loading one file.
+QStringList shownState(const Editor &editor)
+{
+    QStringList state{editor.title(), editor.window.currentFile(),
+                      QString::fromLatin1(editor.window.header().copyOut().toHex())};
+    for (const char *name : {"Command1", "Command2"})
+        state << editor.get<QAbstractButton>(name)->text();
+    for (const Expected::IconRow &icon : Expected::Icons)
+        state << editor.get<PictureBox>(icon.control)->tag();
+    for (const char *name : {"Label1", "Label3", "Tribes"})
+        state << editor.get<QLabel>(name)->text();
+    state << QString::number(editor.window.findChild<QAction *>(QStringLiteral("Save1"))->isEnabled());
+    return state;
+}
+
+QMimeData *dragged(const QList<QUrl> &urls, const QString &text = QString())
+{
+    auto *data = new QMimeData;
+    if (!urls.isEmpty())
+        data->setUrls(urls);
+    if (!text.isEmpty())
+        data->setText(text);
+    return data;
+}
+
+// Drags the data over the window and drops it there; whether the window took the drag.
+bool drop(Editor &editor, QMimeData *data)
+{
+    const QPoint middle = editor.window.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&editor.window, &enter);
+    QDragMoveEvent move(middle, Qt::CopyAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&editor.window, &move);
+    const bool taken = enter.isAccepted() && move.isAccepted();
+    QDropEvent dropped(QPointF(middle), Qt::CopyAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&editor.window, &dropped);
+    delete data;
+    return taken;
+}
+
+const QByteArray File = headerBytes({{0, 0x84}, {88, 3}, {96, 12}, {97, 5}, {98, 0x02}});
+
+} // namespace
+
+class TstOpening : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLine_data();
+    void commandLine();
+    void programEndsWithoutAWindow_data();
+    void programEndsWithoutAWindow();
+    void fileArgumentLoadsAsTheDialogDoes();
+    void missingFileArgumentCreatesNothing();
+    void argumentAsksAboutUnsavedEdits();
+    void dropLoadsAsTheDialogDoes();
+    void refusedDropsChangeNothing_data();
+    void refusedDropsChangeNothing();
+    void keysLoadAndSave();
+};
+
+void TstOpening::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("startWindow");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("output");  // what standard output starts with
+    QTest::addColumn<QString>("errors");  // what standard error starts with
+    QTest::addColumn<QString>("file");
+
+    const QString usage = QStringLiteral("Usage: glimmerdeck [options] [FILE]\n");
+    const QString none;
+    QTest::newRow("nothing") << QStringList{"glimmerdeck"} << true << 0 << none << none << none;
+    QTest::newRow("a file") << QStringList{"glimmerdeck", "LEVL0007.HDR"} << true << 0 << none << none
+                            << QStringLiteral("LEVL0007.HDR");
+    QTest::newRow("a file that looks like an option")
+        << QStringList{"/usr/bin/glimmerdeck", "--", "-LEVL.HDR"} << true << 0 << none << none
+        << QStringLiteral("-LEVL.HDR");
+    QTest::newRow("--help") << QStringList{"/usr/bin/glimmerdeck", "--help"} << false << 0 << usage << none << none;
+    QTest::newRow("-h") << QStringList{"glimmerdeck", "-h"} << false << 0 << usage << none << none;
+    QTest::newRow("--version") << QStringList{"glimmerdeck", "--version"} << false << 0
+                               << QStringLiteral("glimmerdeck 1.3\n") << none << none;
+    QTest::newRow("unknown option") << QStringList{"glimmerdeck", "--frobnicate"} << false << 2 << none
+                                    << QStringLiteral("Unknown option 'frobnicate'.\n\n") + usage << none;
+    QTest::newRow("two files") << QStringList{"glimmerdeck", "A.HDR", "B.HDR"} << false << 2 << none
+                               << QStringLiteral("More than one file given.\n\n") + usage << none;
+}
+
+void TstOpening::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, startWindow);
+    QFETCH(int, exitCode);
+    QFETCH(QString, output);
+    QFETCH(QString, errors);
+    QFETCH(QString, file);
+    const CommandLine line = parseCommandLine(arguments);
+    QCOMPARE(line.startWindow, startWindow);
+    QCOMPARE(line.exitCode, exitCode);
+    QVERIFY2(line.output.startsWith(output) && output.isEmpty() == line.output.isEmpty(), qPrintable(line.output));
+    QVERIFY2(line.errors.startsWith(errors) && errors.isEmpty() == line.errors.isEmpty(), qPrintable(line.errors));
+    QCOMPARE(line.file.value_or(QString()), file);
+}
+
+void TstOpening::programEndsWithoutAWindow_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("--help") << QStringList{"--help"} << 0;
+    QTest::newRow("--version") << QStringList{"--version"} << 0;
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2;
+    QTest::newRow("two files") << QStringList{"A.HDR", "B.HDR"} << 2;
+}
+
+// The real program, on a desktop it cannot reach: making a window there would fail, so ending
+// with the expected status proves that none was made.
+void TstOpening::programEndsWithoutAWindow()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), QStringLiteral(":98765"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLIMMERDECK_PROGRAM), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), exitCode);
+    QCOMPARE(program.readAllStandardOutput().isEmpty(), exitCode != 0);
+    QCOMPARE(program.readAllStandardError().isEmpty(), exitCode == 0);
+}
+
+void TstOpening::fileArgumentLoadsAsTheDialogDoes()
+{
+    Editor byDialog;
+    byDialog.loadBytes(File);
+    Editor byArgument;
+    const QString path = byArgument.write(File);
+    QDir::setCurrent(byArgument.dir.path());
+    byArgument.window.openFile(QStringLiteral("LEVL0001.HDR"), HeaderFile::IfMissing::Fail);
+    QStringList expected = shownState(byDialog);
+    expected[1] = path;
+    QCOMPARE(shownState(byArgument), expected);
+    QCOMPARE(byArgument.prompts->startsAt, path);
+    QVERIFY(byArgument.prompts->messages.isEmpty());
+}
+
+// A name given on the command line that names no file is a load error; nothing is created.
+void TstOpening::missingFileArgumentCreatesNothing()
+{
+    Editor editor;
+    const QStringList start = shownState(editor);
+    const QString path = editor.dir.filePath(QStringLiteral("LEVL0009.HDR"));
+    editor.window.openFile(path, HeaderFile::IfMissing::Fail);
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(editor.prompts->messages.size(), 1);
+    QCOMPARE(editor.prompts->messages.constFirst().text, QStringLiteral("Error loading ") + path);
+    QCOMPARE(editor.prompts->messages.constFirst().icon, QMessageBox::Warning);
+    QCOMPARE(shownState(editor), start);
+    QVERIFY(editor.prompts->startsAt.isEmpty());
+}
+
+void TstOpening::argumentAsksAboutUnsavedEdits()
+{
+    Editor editor;
+    const QString first = editor.loadBytes(File);
+    editor.click("Image2");
+    const QString second = editor.write(headerBytes({{88, 2}}), QStringLiteral("LEVL0002.HDR"));
+    editor.window.openFile(second, HeaderFile::IfMissing::Fail);
+    QCOMPARE(editor.prompts->questions.size(), 1);
+    QCOMPARE(editor.window.currentFile(), first);
+    editor.discardingEdits([&] { editor.window.openFile(second, HeaderFile::IfMissing::Fail); });
+    QCOMPARE(editor.window.currentFile(), second);
+}
+
+void TstOpening::dropLoadsAsTheDialogDoes()
+{
+    Editor byDialog;
+    byDialog.loadBytes(File);
+    Editor byDrop;
+    const QString path = byDrop.write(File);
+    QVERIFY(drop(byDrop, dragged({QUrl::fromLocalFile(path)})));
+    QStringList expected = shownState(byDialog);
+    expected[1] = path;
+    QCOMPARE(shownState(byDrop), expected);
+    QCOMPARE(byDrop.prompts->startsAt, path);
+}
+
+void TstOpening::refusedDropsChangeNothing_data()
+{
+    QTest::addColumn<QString>("what");
+    QTest::newRow("two files") << "two";
+    QTest::newRow("a folder") << "folder";
+    QTest::newRow("a remote address") << "remote";
+    QTest::newRow("plain text") << "text";
+}
+
+void TstOpening::refusedDropsChangeNothing()
+{
+    QFETCH(QString, what);
+    Editor editor;
+    const QString path = editor.loadBytes(File);
+    editor.click("Command1");
+    const QStringList before = shownState(editor);
+    const QString other = editor.write(headerBytes({{88, 4}}), QStringLiteral("LEVL0002.HDR"));
+    QMimeData *data = nullptr;
+    if (what == u"two")
+        data = dragged({QUrl::fromLocalFile(path), QUrl::fromLocalFile(other)});
+    else if (what == u"folder")
+        data = dragged({QUrl::fromLocalFile(editor.dir.path())});
+    else if (what == u"remote")
+        data = dragged({QUrl(QStringLiteral("https://levels.example.org/LEVL0002.HDR"))});
+    else
+        data = dragged({}, other);
+    QVERIFY(!drop(editor, data));
+    QCOMPARE(shownState(editor), before);
+    QVERIFY(editor.prompts->questions.isEmpty() && editor.prompts->messages.isEmpty());
+}
+
+// Ctrl+O is Load and Ctrl+S Save, through the window's own shortcuts.
+void TstOpening::keysLoadAndSave()
+{
+    Editor editor;
+    const QString path = editor.write(File);
+    editor.window.show();
+    editor.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&editor.window));
+    editor.prompts->answers.push_back(path);
+    QTest::keyClick(&editor.window, Qt::Key_O, Qt::ControlModifier);
+    QCOMPARE(editor.window.currentFile(), path);
+    editor.click("Command1");
+    QTest::keyClick(&editor.window, Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(editor.prompts->messages.constLast().text, path + QStringLiteral(" saved"));
+    QCOMPARE(quint8(Editor::read(path).at(98)), quint8(0x03));
+}
+
+QTEST_MAIN(TstOpening)
+#include "tst_opening.moc"
