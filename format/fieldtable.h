@@ -84,6 +84,17 @@ constexpr int fieldIndex(std::string_view key)
     return -1;
 }
 
+// The index of the field with this key in any mix of upper and lower case, or -1; keys are ASCII,
+// so scripts may write a key as they like.
+constexpr int fieldIndexIgnoringCase(std::string_view key)
+{
+    constexpr auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; };
+    for (int i = 0; i < FieldCount; ++i)
+        if (std::ranges::equal(Fields[i].key, key, {}, {}, lower))
+            return i;
+    return -1;
+}
+
 // The index of a key that must exist: a typo fails the build, not the run.
 template<size_t N>
 consteval int fieldOf(const char (&key)[N])
