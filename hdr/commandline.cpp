@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+#include "commandline.h"
+
+#include <QCommandLineParser>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// A command as it is written on the command line.
+struct CommandName
+{
+    QLatin1StringView name;
+    Request::Command command;
+};
+
+constexpr CommandName Commands[] = {
+    {QLatin1StringView("show"), Request::Command::Show},
+    {QLatin1StringView("set"), Request::Command::Set},
+    {QLatin1StringView("diff"), Request::Command::Diff},
+    {QLatin1StringView("fields"), Request::Command::ListFields},
+};
+
+// What --help says above the options: the commands, which QCommandLineParser has no place for.
+const char Description[] =
+    "Reads and changes the settings of level header files (LEVL*.HDR), any number of files in one\n"
+    "run, writing the same bits as the Glimmerdeck window does.\n"
+    "\n"
+    "Commands:\n"
+    "  show [--json] FILE...      every setting of each file, as stored\n"
+    "  set -s KEY=VALUE... [--dry-run] FILE...\n"
+    "                             writes the settings given and nothing else\n"
+    "  diff A B                   the settings and other bytes that differ; exit status 0 when\n"
+    "                             the first 616 bytes are the same, 1 when not, 2 on trouble\n"
+    "  fields                     every KEY, its values and what it means\n"
+    "\n"
+    "Keys are case-insensitive; values are on or off, or a number in the key's range.";
+
+} // namespace
+
+namespace CommandLine {
+
+std::optional<Request> parse(const QStringList &arguments, QString &error)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QLatin1StringView(Description));
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption jsonOption(QStringLiteral("json"),
+                                        QStringLiteral("show: one JSON array on standard output."));
+    const QCommandLineOption setOption({QStringLiteral("s"), QStringLiteral("set")},
+                                       QStringLiteral("set: the value to write to a key; may be repeated."),
+                                       QStringLiteral("KEY=VALUE"));
+    const QCommandLineOption dryRunOption(
+        QStringLiteral("dry-run"), QStringLiteral("set: print what would change, file by file, and write nothing."));
+    parser.addOptions({jsonOption, setOption, dryRunOption});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("show, set, diff or fields."),
+                                 QStringLiteral("COMMAND"));
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The header files."),
+                                 QStringLiteral("[FILE...]"));
+
+    if (!parser.parse(arguments)) {
+        error = parser.errorText();
+        return std::nullopt;
+    }
+    if (parser.isSet(helpOption)) {
+        // The usage line names the command as it is installed, not the path it was started by.
+        QString help = parser.helpText();
+        help.replace(0, help.indexOf(u'\n'), QStringLiteral("Usage: glimmerdeck-hdr [options] COMMAND [FILE...]"));
+        std::fputs(help.toLocal8Bit().constData(), stdout);
+        std::exit(0);
+    }
+    if (parser.isSet(versionOption))
+        parser.showVersion();
+
+    QStringList positional = parser.positionalArguments();
+    if (positional.isEmpty()) {
+        error = QStringLiteral("no command given; the commands are show, set, diff and fields (see --help)");
+        return std::nullopt;
+    }
+    const QString name = positional.takeFirst();
+    const auto known =
+        std::find_if(std::begin(Commands), std::end(Commands), [&](const CommandName &c) { return c.name == name; });
+    if (known == std::end(Commands)) {
+        error = QStringLiteral("no command \"%1\"; the commands are show, set, diff and fields").arg(name);
+        return std::nullopt;
+    }
+
+    Request request;
+    request.command = known->command;
+    request.files = positional;
+    request.json = parser.isSet(jsonOption);
+    request.dryRun = parser.isSet(dryRunOption);
+    const QStringList sets = parser.values(setOption);
+    using Command = Request::Command;
+
+    if (request.json && request.command != Command::Show)
+        error = QStringLiteral("--json goes with show only");
+    else if ((request.dryRun || !sets.isEmpty()) && request.command != Command::Set)
+        error = QStringLiteral("-s and --dry-run go with set only");
+    else if (request.command == Command::Set && sets.isEmpty())
+        error = QStringLiteral("set needs at least one -s KEY=VALUE");
+    else if ((request.command == Command::Show || request.command == Command::Set) && request.files.isEmpty())
+        error = QStringLiteral("%1 needs at least one FILE").arg(name);
+    else if (request.command == Command::Diff && request.files.size() != 2)
+        error = QStringLiteral("diff compares two files: diff A B");
+    else if (request.command == Command::ListFields && !request.files.isEmpty())
+        error = QStringLiteral("fields takes no FILE");
+    if (!error.isEmpty())
+        return std::nullopt;
+
+    for (const QString &text : sets) {
+        const std::optional<FieldText::Change> change = FieldText::parseChange(text, error);
+        if (!change)
+            return std::nullopt;
+        request.changes.append(*change);
+    }
+    return request;
+}
+
+} // namespace CommandLine

@@ -1,0 +1,316 @@
+// SPDX-License-Identifier: MIT
+#include "commands.h"
+
+#include "headerfile.h"
+#include "levelheader.h"
+#include "rules.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using HeaderFile::IfMissing;
+
+// Gathered output is written once it reaches this size, so that memory stays small for any
+// number of files while the number of writes stays a handful.
+constexpr size_t FlushSize = 1 << 16;
+
+// Writes every byte, or returns the errno value of the call that failed.
+int writeAll(int fd, std::string_view bytes)
+{
+    const char *p = bytes.data();
+    size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, left);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return errno;
+        if (n == 0)
+            return EIO;
+        p += n;
+        left -= size_t(n);
+    }
+    return 0;
+}
+
+void appendJsonString(std::string &out, std::string_view text)
+{
+    static constexpr char Hex[] = "0123456789abcdef";
+    const auto needsEscape = [](char c) { return c == '"' || c == '\\' || quint8(c) < 0x20; };
+    out += '"';
+    auto plain = text.begin();
+    for (auto c = std::find_if(plain, text.end(), needsEscape); c != text.end();
+         c = std::find_if(plain, text.end(), needsEscape)) {
+        out.append(plain, c);
+        const auto u = quint8(*c);
+        if (u >= 0x20) {
+            const char escaped[] = {'\\', *c};
+            out.append(escaped, sizeof escaped);
+        } else {
+            const char escaped[] = {'\\', 'u', '0', '0', Hex[u >> 4], Hex[u & 0xF]};
+            out.append(escaped, sizeof escaped);
+        }
+        plain = c + 1;
+    }
+    out.append(plain, text.end());
+    out += '"';
+}
+
+void appendPath(std::string &out, const QString &path)
+{
+    const QByteArray utf8 = path.toUtf8();
+    out.append(utf8.constData(), size_t(utf8.size()));
+}
+
+// The text around each value of show, worked out once: for a field in listing order, what comes
+// before its number, or the whole entry for each of its two values when it is on or off. Filling
+// in a file is then one append per field.
+struct Fragments
+{
+    std::array<std::string, FieldCount> before;
+    std::array<std::string, FieldCount> off;
+    std::array<std::string, FieldCount> on;
+
+    // Pieces of `KEY = VALUE` lines, or with json of the "fields" object's members.
+    explicit Fragments(bool json)
+    {
+        for (size_t n = 0; n < FieldText::Order.size(); ++n) {
+            const Field &f = Fields[FieldText::Order[n]];
+            const std::string key(f.key);
+            before[n] = json ? (n ? ", \"" : "\"") + key + "\": " : key + " = ";
+            off[n] = before[n] + (json ? "false" : "off\n");
+            on[n] = before[n] + (json ? "true" : "on\n");
+        }
+    }
+
+    void appendFields(std::string &out, const LevelHeader &header, bool json) const
+    {
+        for (size_t n = 0; n < FieldText::Order.size(); ++n) {
+            const Field &f = Fields[FieldText::Order[n]];
+            const int value = Rules::value(header, f);
+            if (FieldText::isOnOff(f)) {
+                out += value ? on[n] : off[n];
+                continue;
+            }
+            out += before[n];
+            FieldText::appendNumber(out, value);
+            if (json)
+                continue;
+            if (f.kind == FieldKind::Landscape) {
+                out += " (";
+                out += Rules::landscapeLabel(value).toStdString();
+                out += ')';
+            }
+            out += '\n';
+        }
+    }
+};
+
+void appendShown(std::string &out, const QString &path, const LevelHeader &header, bool first)
+{
+    static const Fragments fragments(false);
+    if (!first)
+        out += '\n';
+    appendPath(out, path);
+    out += ":\n";
+    fragments.appendFields(out, header, false);
+    for (const std::string &note : FieldText::notes(header)) {
+        out += "note: ";
+        out += note;
+        out += '\n';
+    }
+}
+
+void appendJson(std::string &out, const QString &path, const LevelHeader &header, bool first)
+{
+    static const Fragments fragments(true);
+    out += first ? "\n{\"file\": " : ",\n{\"file\": ";
+    appendJsonString(out, path.toStdString());
+    out += ", \"fields\": {";
+    fragments.appendFields(out, header, true);
+    out += "}, \"notes\": [";
+    const char *separator = "";
+    for (const std::string &note : FieldText::notes(header)) {
+        out += separator;
+        separator = ", ";
+        appendJsonString(out, note);
+    }
+    out += "]}";
+}
+
+// A change or a difference: "KEY: BEFORE -> AFTER" for each field whose bits differ.
+void appendChanges(std::string &out, const LevelHeader &before, const LevelHeader &after)
+{
+    for (int i : FieldText::Order) {
+        const Field &f = Fields[i];
+        if (!FieldText::differs(before, after, f))
+            continue;
+        out += f.key;
+        out += ": ";
+        FieldText::appendState(out, before, f);
+        out += " -> ";
+        FieldText::appendState(out, after, f);
+        out += '\n';
+    }
+}
+
+// How many of the record's bytes the file at path holds: its size, up to the record's.
+qsizetype recordLength(const QString &path, int &error)
+{
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
+        error = errno;
+        return 0;
+    }
+    return qMin<qsizetype>(st.st_size, LevelHeader::Size);
+}
+
+} // namespace
+
+void Output::flushIfLarge()
+{
+    if (m_text.size() >= FlushSize)
+        flush();
+    else if (m_text.capacity() < 2 * FlushSize)
+        m_text.reserve(2 * FlushSize);
+}
+
+bool Output::flush()
+{
+    if (!m_failure && !m_text.empty())
+        m_failure = writeAll(STDOUT_FILENO, m_text);
+    m_text.clear();
+    return !m_failure;
+}
+
+void Output::error(const QString &message)
+{
+    flush();
+    writeAll(STDERR_FILENO, "glimmerdeck-hdr: " + message.toStdString() + '\n');
+}
+
+void Output::fileError(const QString &path, const HeaderFile::Result &result)
+{
+    error(path + QLatin1StringView(": ") + result.reason());
+}
+
+namespace Commands {
+
+int show(const QStringList &files, bool json, Output &out)
+{
+    int status = 0;
+    bool first = true;
+    if (json)
+        out.text() += '[';
+    for (const QString &path : files) {
+        LevelHeader header;
+        if (const HeaderFile::Result read = HeaderFile::load(path, header, IfMissing::Fail); !read) {
+            out.fileError(path, read);
+            status = 1;
+            continue;
+        }
+        if (json)
+            appendJson(out.text(), path, header, first);
+        else
+            appendShown(out.text(), path, header, first);
+        first = false;
+        out.flushIfLarge();
+    }
+    if (json)
+        out.text() += first ? "]\n" : "\n]\n";
+    return status;
+}
+
+int set(const QStringList &files, const QList<FieldText::Change> &changes, bool dryRun, Output &out)
+{
+    int status = 0;
+    for (const QString &path : files) {
+        LevelHeader before;
+        if (const HeaderFile::Result read = HeaderFile::load(path, before, IfMissing::Fail); !read) {
+            out.fileError(path, read);
+            status = 1;
+            continue;
+        }
+        LevelHeader after = before;
+        for (const FieldText::Change &change : changes)
+            Rules::write(after, Fields[change.field], change.value);
+
+        if (dryRun) {
+            appendPath(out.text(), path);
+            out.text() += after == before ? ": no change\n" : ":\n";
+            appendChanges(out.text(), before, after);
+            out.flushIfLarge();
+            continue;
+        }
+        if (after == before)
+            continue;
+        if (const HeaderFile::Result written = HeaderFile::save(path, after, IfMissing::Fail); !written) {
+            out.fileError(path, written);
+            status = 1;
+        }
+    }
+    return status;
+}
+
+int diff(const QString &a, const QString &b, Output &out)
+{
+    LevelHeader headers[2];
+    qsizetype lengths[2] = {};
+    const QString paths[2] = {a, b};
+    for (int k = 0; k < 2; ++k) {
+        if (const HeaderFile::Result read = HeaderFile::load(paths[k], headers[k], IfMissing::Fail); !read) {
+            out.fileError(paths[k], read);
+            return 2;
+        }
+        int error = 0;
+        lengths[k] = recordLength(paths[k], error);
+        if (error) {
+            out.fileError(paths[k], {error});
+            return 2;
+        }
+    }
+
+    std::string &text = out.text();
+    appendChanges(text, headers[0], headers[1]);
+    if (lengths[0] != lengths[1]) {
+        text += "length: ";
+        FieldText::appendNumber(text, lengths[0]);
+        text += " -> ";
+        FieldText::appendNumber(text, lengths[1]);
+        text += '\n';
+    }
+    int outside = 0;
+    for (int offset = 0; offset < LevelHeader::Size; ++offset)
+        if ((headers[0].byteAt(offset) ^ headers[1].byteAt(offset)) & ~FieldText::fieldBits(offset))
+            ++outside;
+    text += "outside the fields: ";
+    FieldText::appendNumber(text, outside);
+    text += outside == 1 ? " byte differs\n" : " bytes differ\n";
+
+    return headers[0] == headers[1] && lengths[0] == lengths[1] ? 0 : 1;
+}
+
+int fields(Output &out)
+{
+    std::string &text = out.text();
+    for (int i : FieldText::Order) {
+        const Field &f = Fields[i];
+        const std::string values = FieldText::valuesOf(f);
+        text += f.key;
+        text.append(f.key.size() < 24 ? 24 - f.key.size() : 1, ' ');
+        text += values;
+        text.append(values.size() < 9 ? 9 - values.size() : 1, ' ');
+        text += FieldText::meaningOf(f);
+        text += '\n';
+    }
+    return 0;
+}
+
+} // namespace Commands

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fieldtext.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+
+namespace HeaderFile {
+struct Result;
+}
+
+// Standard output gathered into large pieces and written with few calls, and error messages
+// written at once (after what output came before them, so that a terminal shows both in order).
+class Output
+{
+public:
+    // Where the next text of standard output goes.
+    std::string &text() { return m_text; }
+    // Writes what has gathered once it is large enough to be worth a call.
+    void flushIfLarge();
+    // Writes everything gathered; false when standard output cannot take it.
+    bool flush();
+    // Why standard output could not be written, as an errno value; 0 while it could.
+    int failure() const { return m_failure; }
+    // "glimmerdeck-hdr: MESSAGE" on standard error.
+    void error(const QString &message);
+    // "glimmerdeck-hdr: PATH: REASON" on standard error.
+    void fileError(const QString &path, const HeaderFile::Result &result);
+
+private:
+    std::string m_text;
+    int m_failure = 0;
+};
+
+// The commands of glimmerdeck-hdr; each returns its exit status.
+namespace Commands {
+
+// Every setting of each file, as text or as one JSON array; 1 when a file could not be read.
+int show(const QStringList &files, bool json, Output &out);
+
+// Writes the changes to each file the way the window writes them, or with dryRun prints what
+// would change; a file whose record stays the same is not written. 1 when a file failed.
+int set(const QStringList &files, const QList<FieldText::Change> &changes, bool dryRun, Output &out);
+
+// The fields that differ between two files and how many other bytes do; 0 when their first
+// LevelHeader::Size bytes are the same, 1 when they differ, 2 when a file could not be read.
+int diff(const QString &a, const QString &b, Output &out);
+
+// Every key, its values and what it means.
+int fields(Output &out);
+
+} // namespace Commands

@@ -1,0 +1,230 @@
+// SPDX-License-Identifier: MIT
+#include "fieldtext.h"
+
+#include "levelheader.h"
+#include "rules.h"
+
+#include <charconv>
+
+namespace {
+
+using namespace std::string_literals;
+
+// For each byte of the record, the bits that some field is stored in.
+constexpr std::array<quint8, LevelHeader::Size> FieldBitsTable = [] {
+    std::array<quint8, LevelHeader::Size> bits{};
+    for (const Field &f : Fields) {
+        bits[size_t(f.offset)] |= f.isBit() ? f.mask : quint8(0xFF);
+        if (f.pairOffset >= 0)
+            bits[size_t(f.pairOffset)] |= f.pairMask;
+    }
+    return bits;
+}();
+
+// The bits a field is stored in, first and pair, packed so that two records compare at once.
+quint32 storedBits(const LevelHeader &header, const Field &field)
+{
+    const quint32 first = header.byteAt(field.offset) & (field.isBit() ? field.mask : 0xFF);
+    const quint32 second = field.pairOffset >= 0 ? header.byteAt(field.pairOffset) & field.pairMask : 0;
+    return first | second << 8;
+}
+
+std::string number(qint64 n)
+{
+    std::string text;
+    FieldText::appendNumber(text, n);
+    return text;
+}
+
+// "byte 92 bit 0x02", or "byte 96" for a whole byte.
+std::string where(int offset, quint8 mask)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    std::string text = "byte " + number(offset);
+    if (mask)
+        text += " bit 0x"s + Hex[mask >> 4] + Hex[mask & 0xF];
+    return text;
+}
+
+QString allKeys()
+{
+    QString keys;
+    for (int i : FieldText::Order) {
+        if (!keys.isEmpty())
+            keys += QLatin1StringView(", ");
+        keys += QLatin1StringView(Fields[i].key.data(), qsizetype(Fields[i].key.size()));
+    }
+    return keys;
+}
+
+bool isDecimal(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+namespace FieldText {
+
+std::optional<Change> parseChange(QStringView text, QString &error)
+{
+    const qsizetype equals = text.indexOf(u'=');
+    if (equals < 0) {
+        error = QStringLiteral("-s takes KEY=VALUE, not \"%1\"").arg(text);
+        return std::nullopt;
+    }
+    const QByteArray key = text.left(equals).toLatin1();
+    const QStringView value = text.mid(equals + 1);
+    const int i = fieldIndexIgnoringCase(std::string_view(key.constData(), size_t(key.size())));
+    if (i < 0) {
+        error = QStringLiteral("no field has the key \"%1\"; the keys are: %2").arg(text.left(equals), allKeys());
+        return std::nullopt;
+    }
+    const Field &field = Fields[i];
+    const QString keyText = QString::fromLatin1(field.key.data(), qsizetype(field.key.size()));
+    if (isOnOff(field)) {
+        if (value.compare(u"on", Qt::CaseInsensitive) == 0)
+            return Change{i, 1};
+        if (value.compare(u"off", Qt::CaseInsensitive) == 0)
+            return Change{i, 0};
+        error = QStringLiteral("%1 takes on or off, not \"%2\"").arg(keyText, value);
+        return std::nullopt;
+    }
+    if (isDecimal(value)) {
+        const int n = value.toInt();
+        if (n >= field.low && n <= field.high)
+            return Change{i, n};
+    }
+    error = QStringLiteral("%1 takes a number from %2 to %3, not \"%4\"")
+                .arg(keyText)
+                .arg(field.low)
+                .arg(field.high)
+                .arg(value);
+    return std::nullopt;
+}
+
+bool isOnOff(const Field &field)
+{
+    return field.isBit();
+}
+
+void appendNumber(std::string &out, qint64 n)
+{
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    out.append(digits, size_t(end - digits));
+}
+
+void appendValue(std::string &out, const LevelHeader &header, const Field &field)
+{
+    const int value = Rules::value(header, field);
+    if (isOnOff(field))
+        out += value ? "on" : "off";
+    else
+        appendNumber(out, value);
+}
+
+void appendState(std::string &out, const LevelHeader &header, const Field &field)
+{
+    appendValue(out, header, field);
+    if (field.pairOffset < 0)
+        return;
+    const bool first = header.byteAt(field.offset) & field.mask;
+    const bool second = header.byteAt(field.pairOffset) & field.pairMask;
+    if (first != second)
+        out += second ? " (second bit on)" : " (second bit off)";
+}
+
+bool differs(const LevelHeader &a, const LevelHeader &b, const Field &field)
+{
+    return storedBits(a, field) != storedBits(b, field);
+}
+
+quint8 fieldBits(int offset)
+{
+    return FieldBitsTable[size_t(offset)];
+}
+
+std::vector<std::string> notes(const LevelHeader &header)
+{
+    std::vector<std::string> notes;
+    for (int i : Order) {
+        const Field &f = Fields[i];
+        if (f.kind != FieldKind::Tribes && f.kind != FieldKind::Landscape && f.kind != FieldKind::TreeStyle &&
+            f.kind != FieldKind::Alliance)
+            continue;
+        const int value = Rules::value(header, f);
+        switch (f.kind) {
+        case FieldKind::Tribes:
+            if (value < f.low || value > f.high)
+                notes.push_back("tribes is " + number(value) + ", outside " + number(f.low) + " to " + number(f.high) +
+                                ": the window shows one tribe and stores 1 when it loads the file");
+            break;
+        case FieldKind::Landscape:
+            if (value > f.high)
+                notes.push_back("landscape is " + number(value) + ", above " + number(f.high) +
+                                ": the window shows it as \"" + Rules::landscapeLabel(value).toStdString() +
+                                "\" with the picture of scheme 0");
+            break;
+        case FieldKind::TreeStyle:
+            if (value > f.high)
+                notes.push_back("tree-style is " + number(value) + ", above " + number(f.high) +
+                                ": the window shows the picture of style 0");
+            break;
+        case FieldKind::Alliance: {
+            const bool second = header.byteAt(f.pairOffset) & f.pairMask;
+            if (bool(value) != second) {
+                const std::string shown = value ? "on" : "off";
+                notes.push_back(std::string(f.key) + ": " + where(f.offset, f.mask) + " is " + shown + " but " +
+                                where(f.pairOffset, f.pairMask) + " is " + (second ? "on" : "off") +
+                                "; the window shows it " + shown + " and may set both bits " + shown +
+                                " when it loads the file");
+            }
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    return notes;
+}
+
+std::string valuesOf(const Field &field)
+{
+    if (isOnOff(field))
+        return "on|off";
+    return number(field.low) + '-' + number(field.high);
+}
+
+std::string meaningOf(const Field &field)
+{
+    const std::string name(field.name);
+    const std::string place = where(field.offset, field.mask);
+    switch (field.kind) {
+    case FieldKind::Spell:
+        return "the spell " + name + " may be used (" + place + ")";
+    case FieldKind::Hut:
+        return "the building " + name + " may be built (" + place + ")";
+    case FieldKind::Switch:
+        return "the switch " + name + " is on (" + place + ")";
+    case FieldKind::Landscape:
+        return "the landscape scheme, shown as 0-9 then a-z (" + place + ")";
+    case FieldKind::TreeStyle:
+        return "the tree style; the window steps through 0, 3, 4, 5, 6 (" + place + ")";
+    case FieldKind::Tribes:
+        return "how many tribes play: Blue and up to three computer tribes (" + place + ")";
+    case FieldKind::Alliance:
+        return name + " are allies (" + place + " and " + where(field.pairOffset, field.pairMask) +
+               ", written together)";
+    case FieldKind::Script:
+        return "the computer-player script of " + name + " (" + place + ")";
+    }
+    return {};
+}
+
+} // namespace FieldText

@@ -1,0 +1,75 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fieldtable.h"
+
+#include <QString>
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class LevelHeader;
+
+// How the command line names, reads and writes the header's fields: keys and values as text.
+namespace FieldText {
+
+// The fields in the order they are listed: spells, huts, fog and god, landscape, tree style, the
+// tribe count, alliances, scripts (the order of FieldKind, table order within a kind).
+consteval std::array<int, FieldCount> listOrder()
+{
+    std::array<int, FieldCount> order{};
+    int n = 0;
+    for (int kind = 0; kind <= int(FieldKind::Script); ++kind)
+        for (int i = 0; i < FieldCount; ++i)
+            if (int(Fields[i].kind) == kind)
+                order[size_t(n++)] = i;
+    if (n != FieldCount)
+        throw "a field's kind is missing from the listing";
+    return order;
+}
+inline constexpr std::array<int, FieldCount> Order = listOrder();
+
+// One change asked for on the command line: which field, and the value to write.
+struct Change
+{
+    int field;
+    int value;
+};
+
+// Reads "KEY=VALUE" with the key in any case; on failure sets error to what is wrong, naming the
+// keys there are or the values the key takes.
+std::optional<Change> parseChange(QStringView text, QString &error);
+
+// A bit field's value is on or off (an alliance by its first bit), any other field's a number.
+bool isOnOff(const Field &field);
+
+// The field's value as show prints it: "on", "off" or the number stored.
+void appendValue(std::string &out, const LevelHeader &header, const Field &field);
+
+// The field's stored bits as a change or a difference names them: as appendValue, and an
+// alliance whose second bit disagrees with its first says so.
+void appendState(std::string &out, const LevelHeader &header, const Field &field);
+
+// Whether any bit the field is stored in differs between the two records.
+bool differs(const LevelHeader &a, const LevelHeader &b, const Field &field);
+
+// The bits of the byte at offset that some field is stored in.
+quint8 fieldBits(int offset);
+
+// Where the window would show something other than the bytes, or change them when it loads the
+// file: one sentence each, in listing order.
+std::vector<std::string> notes(const LevelHeader &header);
+
+// The values a key takes, as "on|off" or "LOW-HIGH".
+std::string valuesOf(const Field &field);
+
+// What the field means and where it is stored, for the fields listing.
+std::string meaningOf(const Field &field);
+
+// Appends a number in decimal, without building a string first.
+void appendNumber(std::string &out, qint64 n);
+
+} // namespace FieldText

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+// glimmerdeck-hdr: shows, changes and compares the settings of level header files from the
+// command line, on the same format core and field table as the editor.
+
+#include "commandline.h"
+#include "commands.h"
+
+#include <QCoreApplication>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("glimmerdeck-hdr"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(GLIMMERDECK_VERSION));
+
+    Output out;
+    QString error;
+    const std::optional<Request> request = CommandLine::parse(QCoreApplication::arguments(), error);
+    if (!request) {
+        out.error(error);
+        return CommandLine::UsageError;
+    }
+
+    int status = 0;
+    switch (request->command) {
+    case Request::Command::Show:
+        status = Commands::show(request->files, request->json, out);
+        break;
+    case Request::Command::Set:
+        status = Commands::set(request->files, request->changes, request->dryRun, out);
+        break;
+    case Request::Command::Diff:
+        status = Commands::diff(request->files.at(0), request->files.at(1), out);
+        break;
+    case Request::Command::ListFields:
+        status = Commands::fields(out);
+        break;
+    }
+    if (!out.flush()) {
+        out.error(QStringLiteral("standard output: %1").arg(qt_error_string(out.failure())));
+        return qMax(status, 1);
+    }
+    return status;
+}
