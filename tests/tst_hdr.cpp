@@ -1,0 +1,806 @@
+// SPDX-License-Identifier: MIT
+// glimmerdeck-hdr, the built program, run over small headers made here: each command and its
+// output, every mistake leaving every file byte for byte as it was, good and bad files mixed, set
+// writing what the editing model writes, and set never touching a bit it was not asked to.
+
+#include "editormodel.h"
+#include "expected.h"
+#include "headerbytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+using FileBytes = QHash<QString, QByteArray>;
+using ModelAction = std::function<void(EditorModel &)>;
+
+// How long a run may take before it counts as blocked.
+constexpr int RunTimeout = 30000;
+
+struct Finished
+{
+    int status = -1; // the exit status, or -1 when the program did not end by itself
+    QString out;
+    QString err;
+};
+
+// Runs glimmerdeck-hdr in folder with these arguments, as a script would, and collects what it
+// printed. A child setup runs in the child before the program starts.
+Finished run(const QString &folder, const QStringList &arguments, const std::function<void()> &childSetup = {})
+{
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.setProgram(QStringLiteral(GLIMMERDECK_HDR));
+    process.setArguments(arguments);
+    if (childSetup)
+        process.setChildProcessModifier(childSetup);
+    process.start();
+    Finished finished;
+    if (!process.waitForFinished(RunTimeout)) {
+        process.kill();
+        process.waitForFinished();
+    } else if (process.exitStatus() == QProcess::NormalExit) {
+        finished.status = process.exitCode();
+    }
+    finished.out = QString::fromUtf8(process.readAllStandardOutput());
+    finished.err = QString::fromUtf8(process.readAllStandardError());
+    return finished;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+}
+
+QByteArray withByte(QByteArray bytes, int offset, quint8 value)
+{
+    bytes[offset] = char(value);
+    return bytes;
+}
+
+// A header that loads without any repair: Blast and Lightning, fog, Blue + Red allied with both
+// bits, three tribes, scripts 42 and 7, landscape 12 ("c"), tree style 3, and bits that no field
+// owns set in field bytes (0, 92, 98) and elsewhere (3, 100, 615).
+QByteArray plainHeader()
+{
+    return headerBytes({{0, 0x0D}, {3, 0xAA}, {88, 3}, {89, 42}, {90, 7}, {92, 0x03}, {93, 0x01}, {96, 12},
+                        {97, 3}, {98, 0x81}, {100, 0x55}, {615, 0x99}});
+}
+
+// The plain header with everything the window would show differently or repair: seven tribes,
+// landscape 40, tree style 9, Red + Green with only its first bit and Blue + Yellow with only its
+// second.
+QByteArray oddHeader()
+{
+    return withByte(withByte(withByte(withByte(withByte(plainHeader(), 88, 7), 96, 40), 97, 9), 93, 0x09), 94, 0x01);
+}
+
+// The regular files every command line runs against. Beside them the folder holds a folder
+// "folder" and a FIFO "fifo"; "missing.hdr" does not exist.
+FileBytes fixtures()
+{
+    QByteArray longer = plainHeader();
+    for (int i = 0; i < 384; ++i)
+        longer += char(i * 11 + 5);
+    return {
+        {QStringLiteral("plain.hdr"), plainHeader()},
+        {QStringLiteral("copy.hdr"), plainHeader()},
+        {QStringLiteral("odd.hdr"), oddHeader()},
+        {QStringLiteral("short.hdr"), plainHeader().left(90)},
+        {QStringLiteral("long.hdr"), longer},
+        // Blast off, and outside the fields: bit 0x01 of byte 0 and of byte 92, bytes 3 and 200.
+        {QStringLiteral("other.hdr"),
+         withByte(withByte(withByte(withByte(plainHeader(), 0, 0x08), 3, 0xAB), 92, 0x02), 200, 0x01)},
+    };
+}
+
+bool makeFixtures(const QString &folder)
+{
+    const FileBytes files = fixtures();
+    for (auto it = files.begin(); it != files.end(); ++it)
+        if (!writeFile(folder + u'/' + it.key(), it.value()))
+            return false;
+    return QDir(folder).mkdir(QStringLiteral("folder"))
+           && ::mkfifo(QFile::encodeName(folder + QStringLiteral("/fifo")).constData(), 0644) == 0;
+}
+
+// Every fixture is as written, except those given with their new bytes; the folder, the FIFO and
+// the missing file are as they were.
+void checkFiles(const QString &folder, const FileBytes &written)
+{
+    const FileBytes files = fixtures();
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY2(readFile(folder + u'/' + it.key()) == written.value(it.key(), it.value()), qPrintable(it.key()));
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(folder + QStringLiteral("/fifo")).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    QVERIFY(QFileInfo(folder + QStringLiteral("/folder")).isDir());
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/missing.hdr")));
+}
+
+QString reason(int error)
+{
+    return qt_error_string(error);
+}
+
+// A key as the design names it, with the bits it is stored in and the values it takes.
+struct DesignKey
+{
+    QString key;
+    bool wholeByte;
+    int low;
+    int high;
+    QList<std::pair<int, quint8>> bits;
+};
+
+// Every key of the design in the order the program lists them: spells, huts, fog and god,
+// landscape, tree style, tribes, alliances, scripts.
+QList<DesignKey> designKeys()
+{
+    QList<DesignKey> keys;
+    for (const Expected::IconRow &icon : Expected::Icons)
+        keys.append({QString::fromLatin1(icon.key), false, 0, 1, {{icon.offset, icon.mask}}});
+    for (const Expected::SwitchRow &s : Expected::Switches)
+        keys.append({QString::fromLatin1(s.key), false, 0, 1, {{s.offset, s.mask}}});
+    for (const Expected::PickerRow &p : Expected::Pickers)
+        keys.append({QString::fromLatin1(p.key), true, p.low, p.high, {{p.offset, 0xFF}}});
+    keys.append({QString::fromLatin1(Expected::Tribes.key), true, Expected::Tribes.low, Expected::Tribes.high,
+                 {{Expected::Tribes.offset, 0xFF}}});
+    for (const Expected::AllianceRow &a : Expected::Alliances)
+        keys.append({QString::fromLatin1(a.key), false, 0, 1, {{a.first, a.firstBit}, {a.second, a.secondBit}}});
+    for (const Expected::ScriptRow &s : Expected::ScriptBoxes)
+        keys.append({QString::fromLatin1(s.key), true, 0, Expected::ScriptMaximum, {{s.offset, 0xFF}}});
+    return keys;
+}
+
+// The value a key has in a record as show reports it: its byte, or its first bit.
+int storedValue(const QByteArray &record, const DesignKey &key)
+{
+    const auto [offset, mask] = key.bits.first();
+    const quint8 byte = quint8(record[offset]);
+    return key.wholeByte ? byte : int((byte & mask) != 0);
+}
+
+// The record as the program sees a file: its first 616 bytes, zero where the file is shorter.
+QByteArray padded(const QByteArray &bytes)
+{
+    QByteArray record = bytes.left(616);
+    record.append(616 - record.size(), '\0');
+    return record;
+}
+
+int indexOf(const char *key)
+{
+    const int i = fieldIndex(key);
+    if (i < 0)
+        qFatal("no field %s", key);
+    return i;
+}
+
+const QString Plain = QStringLiteral("plain.hdr");
+const QString Odd = QStringLiteral("odd.hdr");
+const QString Short = QStringLiteral("short.hdr");
+
+// The show text of plainHeader, typed from the design.
+const char PlainShown[] = R"(plain.hdr:
+spell.blast = on
+spell.lightning = on
+spell.tornado = off
+spell.swarm = off
+spell.invisibility = off
+spell.hypnotise = off
+spell.firestorm = off
+spell.ghost-army = off
+spell.erode = off
+spell.swamp = off
+spell.landbridge = off
+spell.angle-of-death = off
+spell.earthquake = off
+spell.flatten = off
+spell.volcano = off
+spell.convert = off
+spell.magical-shield = off
+hut.hut = off
+hut.guard-tower = off
+hut.temple = off
+hut.spy-training-hut = off
+hut.warrior-hut = off
+hut.firewarrior-hut = off
+hut.boat-hut = off
+hut.balloon-hut = off
+fog = on
+god = off
+landscape = 12 (c)
+tree-style = 3
+tribes = 3
+alliance.blue-red = on
+alliance.blue-yellow = off
+alliance.blue-green = off
+alliance.red-yellow = off
+alliance.red-green = off
+alliance.yellow-green = off
+script.viriri = 42
+script.rezezuv = 7
+script.vuziv = 0
+)";
+
+} // namespace
+
+Q_DECLARE_METATYPE(ModelAction)
+
+class TstHdr : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void commandLines_data();
+    void commandLines();
+    void showJsonHoldsEveryField();
+    void fieldsListsEveryKeyWithItsValues();
+    void unchangedFilesAreNotWritten();
+    void filesClosedToTheUser_data();
+    void filesClosedToTheUser();
+    void setReportsAFullDisk();
+    void setWritesWhatTheEditingModelWrites_data();
+    void setWritesWhatTheEditingModelWrites();
+    void setChangesOnlyTheFieldsItIsGiven();
+};
+
+void TstHdr::commandLines_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("out");         // the whole of standard output, unless null
+    QTest::addColumn<QStringList>("outHas");  // texts standard output must hold
+    QTest::addColumn<QStringList>("errHas");  // texts standard error must hold; none: it is empty
+    QTest::addColumn<FileBytes>("written");   // the files that change, with their new bytes
+
+    const QStringList none;
+    const QString anyOut;
+    const QByteArray plain = plainHeader();
+    const QByteArray odd = oddHeader();
+    const QString missing = QStringLiteral("missing.hdr: ") + reason(ENOENT);
+    const QString folder = QStringLiteral("folder: ") + reason(EISDIR);
+    const QString fifo = QStringLiteral("fifo: ") + reason(EINVAL);
+    auto args = [](const char *line) { return QString::fromLatin1(line).split(u' '); };
+
+    QTest::newRow("show: every setting after the file's name")
+        << args("show plain.hdr") << 0 << QString::fromLatin1(PlainShown) << none << none << FileBytes{};
+    QTest::newRow("show: a short file reads as zeros past its end")
+        << args("show short.hdr") << 0 << anyOut
+        << QStringList{"short.hdr:\n", "\ntribes = 3\n", "\nscript.viriri = 42\n", "\nscript.rezezuv = 0\n",
+                       "\nlandscape = 0 (0)\n", "\nfog = off\n", "\nalliance.blue-red = off\n"}
+        << none << FileBytes{};
+    QTest::newRow("show: values as stored, with notes where the window differs")
+        << args("show odd.hdr") << 0 << anyOut
+        << QStringList{"\ntribes = 7\n", "\nlandscape = 40 (40)\n", "\ntree-style = 9\n",
+                       "\nalliance.red-green = on\n", "\nalliance.blue-yellow = off\n", "\nnote: tribes is 7",
+                       "\nnote: landscape is 40", "\nnote: tree-style is 9", "\nnote: alliance.red-green:",
+                       "\nnote: alliance.blue-yellow:"}
+        << none << FileBytes{};
+    QTest::newRow("show: good and bad files mixed")
+        << args("show plain.hdr missing.hdr folder fifo odd.hdr") << 1 << anyOut
+        << QStringList{"plain.hdr:\n", "\nodd.hdr:\n"} << QStringList{missing, folder, fifo} << FileBytes{};
+
+    QTest::newRow("set: a spell's one bit")
+        << args("set -s spell.tornado=on plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(plain, 0, 0x10, true)}};
+    QTest::newRow("set: keys and words in any case")
+        << args("set -s Spell.TORNADO=On -s HUT.boat-HUT=ON plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(withBit(plain, 0, 0x10, true), 5, 0x20, true)}};
+    QTest::newRow("set: a spell off")
+        << args("set --set spell.lightning=off plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(plain, 0, 0x08, false)}};
+    QTest::newRow("set: an alliance writes both bits of its pair")
+        << args("set -s alliance.red-green=on plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(withBit(plain, 93, 0x08, true), 95, 0x02, true)}};
+    QTest::newRow("set: an alliance off clears both bits")
+        << args("set -s alliance.blue-red=off -s alliance.blue-yellow=off plain.hdr odd.hdr") << 0 << QString()
+        << none << none
+        << FileBytes{{Plain, withBit(withBit(plain, 92, 0x02, false), 93, 0x01, false)},
+                     {Odd, withBit(withBit(withBit(odd, 92, 0x02, false), 93, 0x01, false), 94, 0x01, false)}};
+    QTest::newRow("set: fog and god one bit each")
+        << args("set -s fog=off -s god=on plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withByte(plain, 98, 0x82)}};
+    QTest::newRow("set: the numbers, at the ends of their ranges")
+        << args("set -s landscape=35 -s tree-style=0 -s tribes=4 -s script.vuziv=255 -s script.viriri=0 plain.hdr")
+        << 0 << QString() << none << none
+        << FileBytes{{Plain,
+                      withByte(withByte(withByte(withByte(withByte(plain, 96, 35), 97, 0), 88, 4), 91, 255), 89, 0)}};
+    QTest::newRow("set: the last value given for a key wins")
+        << args("set -s tribes=2 -s tribes=1 plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withByte(plain, 88, 1)}};
+    QTest::newRow("set: nothing repaired that was not asked for")
+        << args("set -s spell.swarm=on odd.hdr") << 0 << QString() << none << none
+        << FileBytes{{Odd, withBit(odd, 0, 0x20, true)}};
+    QTest::newRow("set: a short file grows to 616 bytes")
+        << args("set -s hut.hut=on short.hdr") << 0 << QString() << none << none
+        << FileBytes{{Short, withBit(padded(plain.left(90)), 4, 0x02, true)}};
+    QTest::newRow("set: a longer file keeps its tail")
+        << args("set -s hut.hut=on long.hdr") << 0 << QString() << none << none
+        << FileBytes{{QStringLiteral("long.hdr"),
+                      withBit(fixtures().value(QStringLiteral("long.hdr")), 4, 0x02, true)}};
+    QTest::newRow("set: good and bad files mixed")
+        << args("set -s spell.swarm=on missing.hdr plain.hdr folder fifo odd.hdr") << 1 << QString() << none
+        << QStringList{missing, folder, fifo}
+        << FileBytes{{Plain, withBit(plain, 0, 0x20, true)}, {Odd, withBit(odd, 0, 0x20, true)}};
+    QTest::newRow("set --dry-run: each change, file by file, and nothing written")
+        << args("set --dry-run -s spell.tornado=on -s alliance.red-green=off -s fog=on plain.hdr odd.hdr missing.hdr")
+        << 1
+        << QStringLiteral("plain.hdr:\n"
+                          "spell.tornado: off -> on\n"
+                          "odd.hdr:\n"
+                          "spell.tornado: off -> on\n"
+                          "alliance.red-green: on (second bit off) -> off\n")
+        << none << QStringList{missing} << FileBytes{};
+    QTest::newRow("set --dry-run: a file that would not change")
+        << args("set --dry-run -s fog=on -s spell.blast=on plain.hdr") << 0 << QStringLiteral("plain.hdr: no change\n")
+        << none << none << FileBytes{};
+
+    const QString keyList = QStringLiteral("spell.blast, spell.lightning, spell.tornado");
+    QTest::newRow("set: an unknown key after good ones touches nothing")
+        << args("set -s spell.blast=off -s spell.tornad=on plain.hdr odd.hdr") << 2 << QString() << none
+        << QStringList{"spell.tornad", keyList, "script.vuziv"} << FileBytes{};
+    QTest::newRow("set: landscape above its range")
+        << args("set -s fog=off -s landscape=36 plain.hdr") << 2 << QString() << none
+        << QStringList{"landscape", "0 to 35", "\"36\""} << FileBytes{};
+    QTest::newRow("set: tree style above its range")
+        << args("set -s tree-style=7 plain.hdr") << 2 << QString() << none << QStringList{"tree-style", "0 to 6"}
+        << FileBytes{};
+    QTest::newRow("set: no tribes") << args("set -s tribes=0 plain.hdr") << 2 << QString() << none
+                                    << QStringList{"tribes", "1 to 4"} << FileBytes{};
+    QTest::newRow("set: five tribes") << args("set -s tribes=5 plain.hdr") << 2 << QString() << none
+                                      << QStringList{"tribes", "1 to 4"} << FileBytes{};
+    QTest::newRow("set: a script beyond a byte")
+        << args("set -s script.rezezuv=256 plain.hdr") << 2 << QString() << none
+        << QStringList{"script.rezezuv", "0 to 255"} << FileBytes{};
+    QTest::newRow("set: a negative number") << args("set -s landscape=-1 plain.hdr") << 2 << QString() << none
+                                            << QStringList{"0 to 35"} << FileBytes{};
+    QTest::newRow("set: a number with a sign") << args("set -s landscape=+3 plain.hdr") << 2 << QString() << none
+                                               << QStringList{"0 to 35"} << FileBytes{};
+    QTest::newRow("set: a word for a number") << args("set -s script.viriri=ten plain.hdr") << 2 << QString()
+                                              << none << QStringList{"0 to 255"} << FileBytes{};
+    QTest::newRow("set: a huge number") << args("set -s script.viriri=99999999999999 plain.hdr") << 2 << QString()
+                                        << none << QStringList{"0 to 255"} << FileBytes{};
+    QTest::newRow("set: a number for on or off") << args("set -s fog=1 plain.hdr") << 2 << QString() << none
+                                                 << QStringList{"fog", "on or off"} << FileBytes{};
+    QTest::newRow("set: no value") << args("set -s god= plain.hdr") << 2 << QString() << none
+                                   << QStringList{"god", "on or off"} << FileBytes{};
+    QTest::newRow("set: no equals sign") << args("set -s fog plain.hdr") << 2 << QString() << none
+                                         << QStringList{"KEY=VALUE"} << FileBytes{};
+    QTest::newRow("set: no key") << args("set -s =on plain.hdr") << 2 << QString() << none
+                                 << QStringList{keyList} << FileBytes{};
+    QTest::newRow("set: nothing to set") << args("set plain.hdr") << 2 << QString() << none
+                                         << QStringList{"-s KEY=VALUE"} << FileBytes{};
+    QTest::newRow("set: no file") << args("set -s fog=on") << 2 << QString() << none << QStringList{"FILE"}
+                                  << FileBytes{};
+
+    QTest::newRow("diff: the same bytes") << args("diff plain.hdr copy.hdr") << 0
+                                          << QStringLiteral("outside the fields: 0 bytes differ\n") << none << none
+                                          << FileBytes{};
+    QTest::newRow("diff: only the first 616 bytes count")
+        << args("diff plain.hdr long.hdr") << 0 << QStringLiteral("outside the fields: 0 bytes differ\n") << none
+        << none << FileBytes{};
+    QTest::newRow("diff: fields, and an alliance's second bit")
+        << args("diff plain.hdr odd.hdr") << 1
+        << QStringLiteral("landscape: 12 -> 40\n"
+                          "tree-style: 3 -> 9\n"
+                          "tribes: 3 -> 7\n"
+                          "alliance.blue-yellow: off -> off (second bit on)\n"
+                          "alliance.red-green: off -> on (second bit off)\n"
+                          "outside the fields: 0 bytes differ\n")
+        << none << none << FileBytes{};
+    QTest::newRow("diff: bits no field owns, in field bytes and elsewhere")
+        << args("diff plain.hdr other.hdr") << 1
+        << QStringLiteral("spell.blast: on -> off\n"
+                          "outside the fields: 4 bytes differ\n")
+        << none << none << FileBytes{};
+    QTest::newRow("diff: a short file")
+        << args("diff plain.hdr short.hdr") << 1
+        << QStringLiteral("fog: on -> off\n"
+                          "landscape: 12 -> 0\n"
+                          "tree-style: 3 -> 0\n"
+                          "alliance.blue-red: on -> off\n"
+                          "script.rezezuv: 7 -> 0\n"
+                          "length: 616 -> 90\n"
+                          "outside the fields: 4 bytes differ\n")
+        << none << none << FileBytes{};
+    QTest::newRow("diff: a missing file is trouble") << args("diff plain.hdr missing.hdr") << 2 << QString() << none
+                                                     << QStringList{missing} << FileBytes{};
+    QTest::newRow("diff: a FIFO is trouble") << args("diff fifo plain.hdr") << 2 << QString() << none
+                                             << QStringList{fifo} << FileBytes{};
+    QTest::newRow("diff: one file") << args("diff plain.hdr") << 2 << QString() << none << QStringList{"diff A B"}
+                                    << FileBytes{};
+    QTest::newRow("diff: three files") << args("diff plain.hdr odd.hdr copy.hdr") << 2 << QString() << none
+                                       << QStringList{"diff A B"} << FileBytes{};
+
+    QTest::newRow("--version") << args("--version") << 0
+                               << QStringLiteral("glimmerdeck-hdr " GLIMMERDECK_VERSION "\n") << none << none
+                               << FileBytes{};
+    QTest::newRow("--help") << args("--help") << 0 << anyOut
+                            << QStringList{"Usage: glimmerdeck-hdr", "show [--json] FILE...", "set -s KEY=VALUE",
+                                           "diff A B", "fields", "--dry-run"}
+                            << none << FileBytes{};
+    QTest::newRow("no command") << QStringList{} << 2 << QString() << none << QStringList{"no command"}
+                                << FileBytes{};
+    QTest::newRow("an unknown command") << args("frob plain.hdr") << 2 << QString() << none
+                                        << QStringList{"frob", "show, set, diff and fields"} << FileBytes{};
+    QTest::newRow("an unknown option") << args("show --frob plain.hdr") << 2 << QString() << none
+                                       << QStringList{"frob"} << FileBytes{};
+    QTest::newRow("show without a file") << args("show --json") << 2 << QString() << none << QStringList{"FILE"}
+                                         << FileBytes{};
+    QTest::newRow("--json with set") << args("set --json -s fog=on plain.hdr") << 2 << QString() << none
+                                     << QStringList{"--json"} << FileBytes{};
+    QTest::newRow("-s with show") << args("show -s fog=on plain.hdr") << 2 << QString() << none
+                                  << QStringList{"-s"} << FileBytes{};
+    QTest::newRow("--dry-run with diff") << args("diff --dry-run plain.hdr odd.hdr") << 2 << QString() << none
+                                         << QStringList{"--dry-run"} << FileBytes{};
+    QTest::newRow("fields with a file") << args("fields plain.hdr") << 2 << QString() << none
+                                        << QStringList{"fields"} << FileBytes{};
+}
+
+void TstHdr::commandLines()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, out);
+    QFETCH(QStringList, outHas);
+    QFETCH(QStringList, errHas);
+    QFETCH(FileBytes, written);
+
+    QTemporaryDir dir;
+    QVERIFY(makeFixtures(dir.path()));
+    const Finished finished = run(dir.path(), arguments);
+
+    QCOMPARE(finished.status, status);
+    if (!out.isNull())
+        QCOMPARE(finished.out, out);
+    for (const QString &text : outHas)
+        QVERIFY2(finished.out.contains(text), qPrintable(text + QStringLiteral(" in:\n") + finished.out));
+    if (errHas.isEmpty())
+        QCOMPARE(finished.err, QString());
+    for (const QString &text : errHas)
+        QVERIFY2(finished.err.contains(text), qPrintable(text + QStringLiteral(" in:\n") + finished.err));
+    if (status == 2)
+        QCOMPARE(finished.err.count(u'\n'), 1);
+    checkFiles(dir.path(), written);
+}
+
+// One array of one object per file read, in the order given; every key with a boolean or a
+// number, as the bytes hold it; notes where the window would differ.
+void TstHdr::showJsonHoldsEveryField()
+{
+    QTemporaryDir dir;
+    QVERIFY(makeFixtures(dir.path()));
+    FileBytes files = fixtures();
+    QStringList names{Plain, Odd, Short, QStringLiteral("missing.hdr")};
+    const QString awkward = QStringLiteral("quote\" back\\slash\ttab é.hdr");
+    QVERIFY(writeFile(dir.filePath(awkward), plainHeader()));
+    files.insert(awkward, plainHeader());
+    names << awkward;
+    QRandomGenerator random(616);
+    for (int i = 0; i < 6; ++i) {
+        QByteArray bytes(616, '\0');
+        for (char &c : bytes)
+            c = char(random.bounded(256));
+        const QString name = QStringLiteral("random%1.hdr").arg(i);
+        QVERIFY(writeFile(dir.filePath(name), bytes));
+        files.insert(name, bytes);
+        names << name;
+    }
+
+    const Finished finished = run(dir.path(), QStringList{QStringLiteral("show"), QStringLiteral("--json")} + names);
+    QCOMPARE(finished.status, 1);
+    QVERIFY(finished.err.contains(QStringLiteral("missing.hdr: ") + reason(ENOENT)));
+    QJsonParseError error{};
+    const QJsonDocument document = QJsonDocument::fromJson(finished.out.toUtf8(), &error);
+    QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString()));
+    QVERIFY(document.isArray());
+    const QJsonArray array = document.array();
+    names.removeAll(QStringLiteral("missing.hdr"));
+    QCOMPARE(array.size(), names.size());
+
+    const QList<DesignKey> keys = designKeys();
+    QSet<QString> keySet;
+    for (const DesignKey &key : keys)
+        keySet << key.key;
+    for (int n = 0; n < array.size(); ++n) {
+        const QJsonObject object = array.at(n).toObject();
+        QCOMPARE(object.value(u"file").toString(), names.at(n));
+        const QJsonObject fields = object.value(u"fields").toObject();
+        const QStringList fieldKeys = fields.keys();
+        QCOMPARE(QSet<QString>(fieldKeys.begin(), fieldKeys.end()), keySet);
+        const QByteArray record = padded(files.value(names.at(n)));
+        for (const DesignKey &key : keys) {
+            const QJsonValue value = fields.value(key.key);
+            const QString where = names.at(n) + u' ' + key.key;
+            if (key.wholeByte) {
+                QVERIFY2(value.isDouble(), qPrintable(where));
+                QCOMPARE(value.toInt(), storedValue(record, key));
+            } else {
+                QVERIFY2(value.isBool(), qPrintable(where));
+                QCOMPARE(value.toBool(), storedValue(record, key) != 0);
+            }
+        }
+        QVERIFY(object.value(u"notes").isArray());
+    }
+
+    QCOMPARE(array.at(0).toObject().value(u"notes").toArray().size(), 0);
+    QCOMPARE(array.at(2).toObject().value(u"notes").toArray().size(), 0);
+    const QJsonArray oddNotes = array.at(1).toObject().value(u"notes").toArray();
+    const QStringList noted{QStringLiteral("landscape"), QStringLiteral("tree-style"), QStringLiteral("tribes"),
+                            QStringLiteral("alliance.blue-yellow"), QStringLiteral("alliance.red-green")};
+    QCOMPARE(oddNotes.size(), noted.size());
+    for (int i = 0; i < noted.size(); ++i)
+        QVERIFY2(oddNotes.at(i).toString().startsWith(noted.at(i)), qPrintable(oddNotes.at(i).toString()));
+}
+
+void TstHdr::fieldsListsEveryKeyWithItsValues()
+{
+    QTemporaryDir dir;
+    const Finished finished = run(dir.path(), {QStringLiteral("fields")});
+    QCOMPARE(finished.status, 0);
+    QStringList lines = finished.out.split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+
+    const QList<DesignKey> keys = designKeys();
+    QCOMPARE(lines.size(), keys.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        const QStringList words = lines.at(i).split(u' ', Qt::SkipEmptyParts);
+        QVERIFY2(words.size() > 2, qPrintable(lines.at(i)));
+        QCOMPARE(words.at(0), keys.at(i).key);
+        const QString values = keys.at(i).wholeByte ? QStringLiteral("%1-%2").arg(keys.at(i).low).arg(keys.at(i).high)
+                                                    : QStringLiteral("on|off");
+        QCOMPARE(words.at(1), values);
+    }
+}
+
+// A file whose record the changes leave as it is keeps its time stamps and its size, and a
+// read-only one is no error.
+void TstHdr::unchangedFilesAreNotWritten()
+{
+    QTemporaryDir dir;
+    QVERIFY(makeFixtures(dir.path()));
+    const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const QString &name : {Plain, Short})
+        QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(dir.filePath(name)).constData(), past, 0), 0);
+    QCOMPARE(::chmod(QFile::encodeName(dir.filePath(Plain)).constData(), 0444), 0);
+
+    const Finished finished = run(dir.path(), {QStringLiteral("set"), QStringLiteral("-s"),
+                                               QStringLiteral("spell.blast=on"), QStringLiteral("-s"),
+                                               QStringLiteral("tribes=3"), Plain, Short});
+    QCOMPARE(finished.status, 0);
+    QCOMPARE(finished.err, QString());
+    for (const QString &name : {Plain, Short}) {
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(dir.filePath(name)).constData(), &st), 0);
+        QCOMPARE(qint64(st.st_mtim.tv_sec), qint64(past[1].tv_sec));
+    }
+    ::chmod(QFile::encodeName(dir.filePath(Plain)).constData(), 0644);
+    checkFiles(dir.path(), {});
+}
+
+void TstHdr::filesClosedToTheUser_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("outHas");
+    QTest::addColumn<FileBytes>("written");
+
+    QTest::newRow("set on a read-only file")
+        << 0444 << QStringList{"set", "-s", "spell.swarm=on", Plain, Odd} << QString()
+        << FileBytes{{Odd, withBit(oddHeader(), 0, 0x20, true)}};
+    QTest::newRow("show of an unreadable file") << 0000 << QStringList{"show", Plain, Odd}
+                                                << QStringLiteral("odd.hdr:\n") << FileBytes{};
+    QTest::newRow("set on an unreadable file")
+        << 0200 << QStringList{"set", "-s", "spell.swarm=on", Plain, Odd} << QString()
+        << FileBytes{{Odd, withBit(oddHeader(), 0, 0x20, true)}};
+}
+
+// The plain header's mode shuts the user out; the run reports it by name and goes on.
+void TstHdr::filesClosedToTheUser()
+{
+    if (::geteuid() == 0)
+        QSKIP("file modes do not bind the superuser; run as an ordinary user (scripts/test-unprivileged)");
+    QFETCH(int, mode);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, outHas);
+    QFETCH(FileBytes, written);
+
+    QTemporaryDir dir;
+    QVERIFY(makeFixtures(dir.path()));
+    const QByteArray path = QFile::encodeName(dir.filePath(Plain));
+    QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
+    const Finished finished = run(dir.path(), arguments);
+    ::chmod(path.constData(), 0644);
+
+    QCOMPARE(finished.status, 1);
+    QVERIFY2(finished.err.contains(QStringLiteral("plain.hdr: ") + reason(EACCES)), qPrintable(finished.err));
+    QVERIFY(finished.out.contains(outHas));
+    checkFiles(dir.path(), written);
+}
+
+// A write that the file-size limit refuses, as a full disk would, fails with the system's reason
+// and leaves the file as it was.
+void TstHdr::setReportsAFullDisk()
+{
+    QTemporaryDir dir;
+    QVERIFY(makeFixtures(dir.path()));
+    const QStringList arguments{QStringLiteral("set"), QStringLiteral("-s"), QStringLiteral("hut.hut=on"), Short};
+    const Finished finished = run(dir.path(), arguments, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small{100, 100};
+        ::setrlimit(RLIMIT_FSIZE, &small);
+    });
+    QCOMPARE(finished.status, 1);
+    QVERIFY2(finished.err.contains(QStringLiteral("short.hdr: ") + reason(EFBIG)), qPrintable(finished.err));
+    checkFiles(dir.path(), {});
+}
+
+void TstHdr::setWritesWhatTheEditingModelWrites_data()
+{
+    QTest::addColumn<QStringList>("changes");
+    QTest::addColumn<ModelAction>("action");
+
+    auto toggle = [](const char *key) { return [key](EditorModel &m) { m.toggle(indexOf(key)); }; };
+    auto tick = [](const char *key, bool on) { return [key, on](EditorModel &m) { m.setTicked(indexOf(key), on); }; };
+    auto steps = [](const char *key, Rules::Step step, int count) {
+        return [key, step, count](EditorModel &m) {
+            for (int i = 0; i < count; ++i)
+                m.step(indexOf(key), step);
+        };
+    };
+
+    QTest::newRow("a spell on") << QStringList{"spell.magical-shield=on"}
+                                << ModelAction(toggle("spell.magical-shield"));
+    QTest::newRow("a spell off") << QStringList{"spell.blast=off"} << ModelAction(toggle("spell.blast"));
+    QTest::newRow("a hut on") << QStringList{"hut.balloon-hut=on"} << ModelAction(toggle("hut.balloon-hut"));
+    QTest::newRow("fog off") << QStringList{"fog=off"} << ModelAction(toggle("fog"));
+    QTest::newRow("god on") << QStringList{"god=on"} << ModelAction(toggle("god"));
+    QTest::newRow("an alliance on") << QStringList{"alliance.yellow-green=on"}
+                                    << ModelAction(tick("alliance.yellow-green", true));
+    QTest::newRow("an alliance off") << QStringList{"alliance.blue-red=off"}
+                                     << ModelAction(tick("alliance.blue-red", false));
+    QTest::newRow("landscape up") << QStringList{"landscape=14"}
+                                  << ModelAction(steps("landscape", Rules::Step::Next, 2));
+    QTest::newRow("landscape down to 0") << QStringList{"landscape=0"}
+                                         << ModelAction(steps("landscape", Rules::Step::Previous, 12));
+    QTest::newRow("tree style") << QStringList{"tree-style=5"}
+                                << ModelAction(steps("tree-style", Rules::Step::Next, 2));
+    QTest::newRow("four tribes") << QStringList{"tribes=4"} << ModelAction([](EditorModel &m) { m.selectTribes(3); });
+    QTest::newRow("one tribe") << QStringList{"tribes=1"} << ModelAction([](EditorModel &m) { m.selectTribes(0); });
+    QTest::newRow("a script") << QStringList{"script.rezezuv=200"}
+                              << ModelAction([](EditorModel &m) { m.setScript(indexOf("script.rezezuv"), 200); });
+    QTest::newRow("several at once")
+        << QStringList{"spell.swarm=on", "alliance.red-yellow=on", "script.vuziv=9", "god=on"}
+        << ModelAction([](EditorModel &m) {
+               m.toggle(indexOf("spell.swarm"));
+               m.setTicked(indexOf("alliance.red-yellow"), true);
+               m.setScript(indexOf("script.vuziv"), 9);
+               m.toggle(indexOf("god"));
+           });
+}
+
+// On a header the window loads without repairs, set gives the bytes the window's own action does.
+void TstHdr::setWritesWhatTheEditingModelWrites()
+{
+    QFETCH(QStringList, changes);
+    QFETCH(ModelAction, action);
+
+    EditorModel model;
+    const LevelHeader loaded = headerOf(plainHeader());
+    model.showLoaded(loaded);
+    QVERIFY2(model.header() == loaded, "the fixture needs no repair on load");
+    action(model);
+
+    QTemporaryDir dir;
+    QVERIFY(makeFixtures(dir.path()));
+    QStringList arguments{QStringLiteral("set")};
+    for (const QString &change : changes)
+        arguments << QStringLiteral("-s") << change;
+    arguments << Plain;
+    const Finished finished = run(dir.path(), arguments);
+    QCOMPARE(finished.status, 0);
+    QCOMPARE(readFile(dir.filePath(Plain)), model.header().copyOut());
+}
+
+// Seeded random headers of random lengths and random sets of changes: every bit outside the
+// fields given stays, the fields hold the last value given for them, a longer file keeps its
+// tail, and a file the changes leave alone is not written at all.
+void TstHdr::setChangesOnlyTheFieldsItIsGiven()
+{
+    const QList<DesignKey> keys = designKeys();
+    QRandomGenerator random(20261213);
+    QTemporaryDir dir;
+
+    for (int round = 0; round < 200; ++round) {
+        QStringList arguments{QStringLiteral("set")};
+        QByteArray asked(616, '\0');
+        QList<std::pair<const DesignKey *, int>> changes;
+        const int changeCount = 1 + random.bounded(5);
+        for (int c = 0; c < changeCount; ++c) {
+            const DesignKey &key = keys.at(random.bounded(int(keys.size())));
+            const int value = key.low + random.bounded(key.high - key.low + 1);
+            QString name = key.key;
+            for (QChar &ch : name)
+                if (random.bounded(2))
+                    ch = ch.toUpper();
+            QString word = key.wholeByte ? QString::number(value) : QLatin1StringView(value ? "on" : "off");
+            if (random.bounded(2))
+                word = word.toUpper();
+            arguments << QStringLiteral("-s") << name + u'=' + word;
+            changes.append({&key, value});
+            for (const auto &[offset, mask] : key.bits)
+                asked[offset] = char(quint8(asked[offset]) | mask);
+        }
+
+        FileBytes before;
+        const int fileCount = 1 + random.bounded(3);
+        for (int f = 0; f < fileCount; ++f) {
+            const int kind = random.bounded(4);
+            const int size = kind == 0 ? random.bounded(616) : kind == 1 ? 616 + 1 + random.bounded(400) : 616;
+            QByteArray bytes(size, '\0');
+            for (char &b : bytes)
+                b = char(random.bounded(256));
+            const QString name = QStringLiteral("LEVL%1-%2.HDR").arg(round).arg(f);
+            QVERIFY(writeFile(dir.filePath(name), bytes));
+            before.insert(name, bytes);
+            arguments << name;
+        }
+
+        const Finished finished = run(dir.path(), arguments);
+        const QString context = QStringLiteral("round %1: %2").arg(round).arg(arguments.join(u' '));
+        QVERIFY2(finished.status == 0, qPrintable(context + u'\n' + finished.err));
+
+        for (auto it = before.begin(); it != before.end(); ++it) {
+            const QByteArray old = it.value();
+            const QByteArray now = readFile(dir.filePath(it.key()));
+            const QByteArray oldRecord = padded(old);
+            QByteArray expected = oldRecord;
+            for (const auto &[key, value] : changes)
+                for (const auto &[offset, mask] : key->bits)
+                    expected[offset] = char(key->wholeByte ? value
+                                            : value    ? quint8(expected[offset]) | mask
+                                                       : quint8(expected[offset]) & ~mask);
+            if (expected == oldRecord) {
+                QVERIFY2(now == old, qPrintable(context + QStringLiteral(": an unchanged file was written")));
+                continue;
+            }
+            QVERIFY2(now.size() == qMax<qsizetype>(616, old.size()), qPrintable(context));
+            QVERIFY2(now.mid(616) == old.mid(616), qPrintable(context + QStringLiteral(": the tail changed")));
+            for (int offset = 0; offset < 616; ++offset) {
+                const quint8 changed = quint8(now[offset]) ^ quint8(oldRecord[offset]);
+                const QString where = QStringLiteral(": byte %1 changed outside the fields given").arg(offset);
+                QVERIFY2(!(changed & ~quint8(asked[offset])), qPrintable(context + where));
+            }
+            QVERIFY2(now.left(616) == expected, qPrintable(context));
+        }
+    }
+}
+
+QTEST_GUILESS_MAIN(TstHdr)
+#include "tst_hdr.moc"
