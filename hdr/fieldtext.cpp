@@ -36,6 +36,25 @@ std::string number(qint64 n)
     return text;
 }
 
+void appendPart(std::string &out, std::string_view text)
+{
+    out += text;
+}
+
+void appendPart(std::string &out, int n)
+{
+    FieldText::appendNumber(out, n);
+}
+
+// The parts, texts and numbers, one after the other in one string.
+template <typename... Parts> std::string joined(const Parts &...parts)
+{
+    std::string text;
+    text.reserve(160);
+    (appendPart(text, parts), ...);
+    return text;
+}
+
 // "byte 92 bit 0x02", or "byte 96" for a whole byte.
 std::string where(int offset, quint8 mask)
 {
@@ -162,28 +181,27 @@ std::vector<std::string> notes(const LevelHeader &header)
         switch (f.kind) {
         case FieldKind::Tribes:
             if (value < f.low || value > f.high)
-                notes.push_back("tribes is " + number(value) + ", outside " + number(f.low) + " to " + number(f.high) +
-                                ": the window shows one tribe and stores 1 when it loads the file");
+                notes.push_back(joined("tribes is ", value, ", outside ", f.low, " to ", f.high,
+                                       ": the window shows one tribe and stores 1 when it loads the file"));
             break;
         case FieldKind::Landscape:
             if (value > f.high)
-                notes.push_back("landscape is " + number(value) + ", above " + number(f.high) +
-                                ": the window shows it as \"" + Rules::landscapeLabel(value).toStdString() +
-                                "\" with the picture of scheme 0");
+                notes.push_back(joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
+                                       Rules::landscapeLabel(value).toStdString(), "\" with the picture of scheme 0"));
             break;
         case FieldKind::TreeStyle:
             if (value > f.high)
-                notes.push_back("tree-style is " + number(value) + ", above " + number(f.high) +
-                                ": the window shows the picture of style 0");
+                notes.push_back(
+                    joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0"));
             break;
         case FieldKind::Alliance: {
             const bool second = header.byteAt(f.pairOffset) & f.pairMask;
             if (bool(value) != second) {
-                const std::string shown = value ? "on" : "off";
-                notes.push_back(std::string(f.key) + ": " + where(f.offset, f.mask) + " is " + shown + " but " +
-                                where(f.pairOffset, f.pairMask) + " is " + (second ? "on" : "off") +
-                                "; the window shows it " + shown + " and may set both bits " + shown +
-                                " when it loads the file");
+                const std::string_view shown = value ? "on" : "off";
+                notes.push_back(joined(f.key, ": ", where(f.offset, f.mask), " is ", shown, " but ",
+                                       where(f.pairOffset, f.pairMask), " is ", second ? "on" : "off",
+                                       "; the window shows it ", shown, " and may set both bits ", shown,
+                                       " when it loads the file"));
             }
             break;
         }

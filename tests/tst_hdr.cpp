@@ -110,6 +110,7 @@ FileBytes fixtures()
     return {
         {QStringLiteral("plain.hdr"), plainHeader()},
         {QStringLiteral("copy.hdr"), plainHeader()},
+        {QStringLiteral("-dash.hdr"), plainHeader()},
         {QStringLiteral("odd.hdr"), oddHeader()},
         {QStringLiteral("short.hdr"), plainHeader().left(90)},
         {QStringLiteral("long.hdr"), longer},
@@ -344,6 +345,9 @@ void TstHdr::commandLines_data()
         << args("set -s hut.hut=on long.hdr") << 0 << QString() << none << none
         << FileBytes{{QStringLiteral("long.hdr"),
                       withBit(fixtures().value(QStringLiteral("long.hdr")), 4, 0x02, true)}};
+    QTest::newRow("set: a file named like an option, after --")
+        << args("set -s god=on -- -dash.hdr") << 0 << QString() << none << none
+        << FileBytes{{QStringLiteral("-dash.hdr"), withBit(plain, 98, 0x02, true)}};
     QTest::newRow("set: good and bad files mixed")
         << args("set -s spell.swarm=on missing.hdr plain.hdr folder fifo odd.hdr") << 1 << QString() << none
         << QStringList{missing, folder, fifo}
