@@ -266,6 +266,7 @@ private slots:
     void filesClosedToTheUser_data();
     void filesClosedToTheUser();
     void setReportsAFullDisk();
+    void showReportsAFullStandardOutput();
     void setWritesWhatTheEditingModelWrites_data();
     void setWritesWhatTheEditingModelWrites();
     void setChangesOnlyTheFieldsItIsGiven();
@@ -663,6 +664,24 @@ void TstHdr::setReportsAFullDisk()
     QCOMPARE(finished.status, 1);
     QVERIFY2(finished.err.contains(QStringLiteral("short.hdr: ") + reason(EFBIG)), qPrintable(finished.err));
     checkFiles(dir.path(), {});
+}
+
+// Output that cannot be written is an error too, named, and not mistaken for success.
+void TstHdr::showReportsAFullStandardOutput()
+{
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("there is no /dev/full here");
+    QTemporaryDir dir;
+    QVERIFY(makeFixtures(dir.path()));
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    process.setStandardOutputFile(QStringLiteral("/dev/full"));
+    process.start(QStringLiteral(GLIMMERDECK_HDR), {QStringLiteral("show"), QStringLiteral("--json"), Plain});
+    QVERIFY(process.waitForFinished(RunTimeout));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 1);
+    const QString err = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("standard output: ") + reason(ENOSPC)), qPrintable(err));
 }
 
 void TstHdr::setWritesWhatTheEditingModelWrites_data()
