@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,6 +164,12 @@ Result save(const QString &path, const LevelHeader &header, IfMissing missing, I
     RegularFile file(path, O_WRONLY, missing);
     if (file.error())
         return {file.error()};
+
+    // A file-size limit below the record would stop the write part way, leaving a record half
+    // old and half new even in a file long enough to hold it: such a save fails before it starts.
+    if (rlimit limit{}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+                        && limit.rlim_cur < rlim_t(LevelHeader::Size))
+        return {EFBIG};
 
     // Reserving the record's space first makes a full disk fail before any byte of the file changes.
     if (::fallocate(file.fd(), 0, 0, LevelHeader::Size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)

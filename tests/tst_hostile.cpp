@@ -137,6 +137,8 @@ void TstHostile::fileChangedBetweenLoadAndSave_data()
     QTest::newRow("folder deleted: error, nothing") << "delete folder" << false << "nothing" << 0 << true;
     QTest::newRow("disk full past 100 bytes: error, the file unchanged") << "disk full" << false << "unchanged" << 100
                                                                          << false;
+    QTest::newRow("writes limited to 100 bytes of a longer file: error, the file unchanged")
+        << "size limit" << false << "unchanged" << 100 << false;
 }
 
 // The file or its folder changes after Load; Save must neither hang nor claim a save that did
@@ -178,7 +180,7 @@ void TstHostile::fileChangedBetweenLoadAndSave()
         QVERIFY(QFile::remove(path));
     } else if (change == u"delete folder") {
         QVERIFY(QDir(editor.dir.filePath(QStringLiteral("levels"))).removeRecursively());
-    } else if (change == u"disk full") {
+    } else if (change == u"disk full" || change == u"size limit") {
         // A file-size limit stands in for a full disk; the write past it fails with EFBIG.
         oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
@@ -190,7 +192,7 @@ void TstHostile::fileChangedBetweenLoadAndSave()
     editor.prompts->replies.push_back(Prompts::Answer::Overwrite);
     editor.trigger("Save1");
 
-    if (change == u"disk full") {
+    if (change == u"disk full" || change == u"size limit") {
         ::setrlimit(RLIMIT_FSIZE, &oldLimit);
         std::signal(SIGXFSZ, oldHandler);
     }
