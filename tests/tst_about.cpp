@@ -392,18 +392,7 @@ void TstAbout::exitEndsTheRunWithTheAboutBoxOpen()
     QVERIFY(about);
 
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    QObject steps;
-    bool stillRunning = false;
-    later(&steps, [&] { e.trigger("Exit1"); });
-    // Reached only if Exit left the event loop running.
-    whenSettled(&steps, [&] {
-        stillRunning = true;
-        QCoreApplication::exit(1);
-    });
-    const int code = QApplication::exec();
-
-    QVERIFY(!stillRunning);
-    QCOMPARE(code, 0);
+    QVERIFY(stepEndsTheRun([&] { e.trigger("Exit1"); }));
     QCOMPARE(quitting.size(), 1);
     QVERIFY(!e.window.isVisible());
     QVERIFY(!about || !about->isVisible());

@@ -219,15 +219,7 @@ void TstUnsaved::exitAsks()
         editor.click("Command2");
     editor.prompts->replies.push_back(Answer(reply));
 
-    QObject steps;
-    bool stillRunning = false;
-    later(&steps, [&] { editor.trigger("Exit1"); });
-    whenSettled(&steps, [&] {
-        stillRunning = true;
-        QCoreApplication::exit(1);
-    });
-    QApplication::exec();
-    QCOMPARE(!stillRunning, quits);
+    QCOMPARE(stepEndsTheRun([&] { editor.trigger("Exit1"); }), quits);
     QCOMPARE(editor.prompts->questions.size(), edited ? 1 : 0);
 }
 

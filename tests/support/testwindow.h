@@ -123,6 +123,21 @@ template <typename F> void whenSettled(QObject *context, F step, int rounds = 10
     });
 }
 
+// Runs a step inside the application's event loop; true when the step ended the run, false when
+// the loop was still going long after it (and was then stopped).
+template <typename F> bool stepEndsTheRun(F step)
+{
+    QObject steps;
+    bool stillRunning = false;
+    later(&steps, step);
+    whenSettled(&steps, [&] {
+        stillRunning = true;
+        QCoreApplication::exit(1);
+    });
+    const int code = QApplication::exec();
+    return !stillRunning && code == 0;
+}
+
 // A fresh Main with scripted prompts and a folder of its own for files.
 class Editor
 {
