@@ -16,12 +16,12 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QMimeData>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QScreen>
 #include <QSignalBlocker>
 #include <QToolButton>
@@ -63,16 +63,6 @@ QLatin1StringView placeholderOf(FieldKind kind)
     return QLatin1StringView(kind == FieldKind::Hut ? "Nothing3" : "Nothing2");
 }
 
-QString nameOf(const Field &field)
-{
-    return QString::fromLatin1(field.name.data(), field.name.size());
-}
-
-QString switchCaption(const Field &field, bool on)
-{
-    return nameOf(field) + (on ? QStringLiteral(" is ON") : QStringLiteral(" is OFF"));
-}
-
 // The preview box's picture of an array entry, stretched to the box, named for tests and readers.
 void showPreview(PictureBox &box, const char *entry, int index, const PictureStore &store)
 {
@@ -93,6 +83,19 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeyCombination 
 {
     const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
     return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(usual)} : keys;
+}
+
+// The one local file, not a folder, that a drag carries; empty for anything else: several files,
+// a folder, a remote address, plain text.
+QString droppedFile(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1)
+        return {};
+    const QUrl url = data->urls().constFirst();
+    if (!url.isLocalFile())
+        return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).isDir() ? QString() : path;
 }
 
 Changes everything()
@@ -165,7 +168,7 @@ void Main::buildControls()
         const Field *field = row.field ? &Fields[fieldIndex(row.field)] : nullptr;
         QString caption = row.caption ? QString::fromLatin1(row.caption) : QString();
         if (row.role == Role::Tick)
-            caption = nameOf(*field);
+            caption = field->displayName();
         QWidget *w = nullptr;
         switch (row.kind) {
         case Kind::Picture:
@@ -214,7 +217,7 @@ void Main::buildControls()
         if (row.tooltip)
             w->setToolTip(QLatin1StringView(row.tooltip));
         else if (row.role == Role::Icon)
-            w->setToolTip(nameOf(*field));
+            w->setToolTip(field->displayName());
         if (row.accessibleName)
             w->setAccessibleName(QLatin1StringView(row.accessibleName));
         if (row.titleFontPoints > 0)
@@ -375,7 +378,7 @@ void Main::draw(const View &view)
         break;
     }
     case Role::Switch:
-        static_cast<QAbstractButton *>(view.widget)->setText(switchCaption(field, shown != 0));
+        static_cast<QAbstractButton *>(view.widget)->setText(EditorModel::switchCaption(field, shown != 0));
         break;
     case Role::Preview: {
         const int value = shown == EditorState::NotShown ? 0 : shown;
@@ -503,23 +506,6 @@ void Main::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-namespace {
-
-// The one local file, not a folder, that a drag carries; empty for anything else: several files,
-// a folder, a remote address, plain text.
-QString droppedFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().size() != 1)
-        return {};
-    const QUrl url = data->urls().constFirst();
-    if (!url.isLocalFile())
-        return {};
-    const QString path = url.toLocalFile();
-    return QFileInfo(path).isDir() ? QString() : path;
-}
-
-} // namespace
-
 void Main::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!droppedFile(event->mimeData()).isEmpty())
@@ -596,7 +582,7 @@ bool Main::mayOverwrite()
         QStringList changed;
         for (const Field &field : Fields)
             if (Rules::value(now, field) != Rules::value(m_onDisk, field))
-                changed.append(QString::fromLatin1(field.name.data(), field.name.size())
+                changed.append(field.displayName()
                                + (field.kind == FieldKind::Script ? QStringLiteral(" script") : QString()));
         if (identity != m_identity)
             details = QStringLiteral("Another file has taken its name.");

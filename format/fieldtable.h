@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -26,6 +27,7 @@ struct Field
     int high = 1;
 
     constexpr bool isBit() const { return mask != 0; }
+    QString displayName() const { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
 };
 
 // Every field the editor knows: the icons in header order, fog and god, the pickers, the

@@ -6,11 +6,6 @@ namespace {
 // The id Qt's undo stack merges steps by: only script digits merge.
 constexpr int TypingId = 1;
 
-QString nameOf(const Field &field)
-{
-    return QString::fromLatin1(field.name.data(), field.name.size());
-}
-
 } // namespace
 
 // One step: the model's state before and after it. The first redo, run as the step is pushed,
@@ -105,18 +100,18 @@ QString EditHistory::stepName(const EditorModel &model, int field)
     switch (f.kind) {
     case FieldKind::Spell:
     case FieldKind::Hut:
-        return nameOf(f) + (shown ? QStringLiteral(" available") : QStringLiteral(" unavailable"));
+        return f.displayName() + (shown ? QStringLiteral(" available") : QStringLiteral(" unavailable"));
     case FieldKind::Switch:
-        return nameOf(f) + (shown ? QStringLiteral(" is ON") : QStringLiteral(" is OFF"));
+        return EditorModel::switchCaption(f, shown != 0);
     case FieldKind::Landscape:
     case FieldKind::TreeStyle:
-        return nameOf(f) + u' ' + QString::number(shown);
+        return f.displayName() + u' ' + QString::number(shown);
     case FieldKind::Tribes:
         return shown == 1 ? QStringLiteral("1 tribe") : QStringLiteral("%1 tribes").arg(shown);
     case FieldKind::Alliance:
-        return shown ? nameOf(f) : nameOf(f) + QStringLiteral(" off");
+        return shown ? f.displayName() : f.displayName() + QStringLiteral(" off");
     case FieldKind::Script:
-        return nameOf(f) + QStringLiteral(" script %1").arg(shown, 3, 10, QLatin1Char('0'));
+        return f.displayName() + QStringLiteral(" script %1").arg(shown, 3, 10, QLatin1Char('0'));
     }
-    return nameOf(f);
+    return f.displayName();
 }

@@ -144,3 +144,8 @@ Changes EditorModel::restore(const EditorState &state)
     m_state = state;
     return change(before);
 }
+
+QString EditorModel::switchCaption(const Field &field, bool on)
+{
+    return field.displayName() + (on ? QStringLiteral(" is ON") : QStringLiteral(" is OFF"));
+}

@@ -80,6 +80,9 @@ public:
     // The views that differ between two states.
     static Changes difference(const EditorState &before, const EditorState &after);
 
+    // What a fog or god switch says: "FOG is ON", "GOD is OFF".
+    static QString switchCaption(const Field &field, bool on);
+
 private:
     Changes change(const EditorState &before) const { return difference(before, m_state); }
 
