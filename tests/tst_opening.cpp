@@ -7,6 +7,7 @@
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFileDialog>
 #include <QMimeData>
 #include <QProcess>
 #include <QUrl>
@@ -75,6 +76,7 @@ private slots:
     void refusedDropsChangeNothing_data();
     void refusedDropsChangeNothing();
     void keysLoadAndSave();
+    void dialogStartsAtAFileOpenedOtherwise();
 };
 
 void TstOpening::commandLine_data()
@@ -251,6 +253,33 @@ void TstOpening::keysLoadAndSave()
     QTest::keyClick(&editor.window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(editor.prompts->messages.constLast().text, path + QStringLiteral(" saved"));
     QCOMPARE(quint8(Editor::read(path).at(98)), quint8(0x03));
+}
+
+// After a file is opened from the command line, the real Load dialog shows its folder and name,
+// as if the user had chosen it there.
+void TstOpening::dialogStartsAtAFileOpenedOtherwise()
+{
+    QTemporaryDir levels;
+    const QString path = levels.filePath(QStringLiteral("LEVL0004.HDR"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(File), qint64(File.size()));
+    }
+    Main window;
+    window.show();
+    window.openFile(path, HeaderFile::IfMissing::Fail);
+    QString folder;
+    QStringList chosen;
+    whenModalShows([&](QWidget *modal) {
+        auto *dialog = static_cast<QFileDialog *>(modal);
+        folder = dialog->directory().absolutePath();
+        chosen = dialog->selectedFiles();
+        dialog->reject();
+    });
+    window.findChild<QAction *>(QStringLiteral("Load1"))->trigger();
+    QCOMPARE(folder, QFileInfo(path).absolutePath());
+    QCOMPARE(chosen, QStringList{path});
 }
 
 QTEST_MAIN(TstOpening)
