@@ -89,6 +89,13 @@ int value(const LevelHeader &header, const Field &field)
     return field.isBit() ? int((byte & field.mask) != 0) : byte;
 }
 
+quint32 storedBits(const LevelHeader &header, const Field &field)
+{
+    const quint32 first = header.byteAt(field.offset) & (field.isBit() ? field.mask : 0xFF);
+    const quint32 second = field.pairOffset >= 0 ? header.byteAt(field.pairOffset) & field.pairMask : 0;
+    return first | second << 8;
+}
+
 void write(LevelHeader &header, const Field &field, int value)
 {
     if (!field.isBit()) {

@@ -37,6 +37,10 @@ int scriptNumber(int typed);
 // A field's value as stored: a bit field (an alliance by its first bit) 0 or 1, else the byte.
 int value(const LevelHeader &header, const Field &field);
 
+// The bits a field is stored in, its first and an alliance's second, packed so that the same field
+// of two records compares at once.
+quint32 storedBits(const LevelHeader &header, const Field &field);
+
 // Writes a field the way the window does: a bit set or cleared (both bits of an alliance pair),
 // or the byte replaced; every other bit and byte is left as it was.
 void write(LevelHeader &header, const Field &field, int value);

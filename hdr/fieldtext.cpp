@@ -21,14 +21,6 @@ constexpr std::array<quint8, LevelHeader::Size> FieldBitsTable = [] {
     return bits;
 }();
 
-// The bits a field is stored in, first and pair, packed so that two records compare at once.
-quint32 storedBits(const LevelHeader &header, const Field &field)
-{
-    const quint32 first = header.byteAt(field.offset) & (field.isBit() ? field.mask : 0xFF);
-    const quint32 second = field.pairOffset >= 0 ? header.byteAt(field.pairOffset) & field.pairMask : 0;
-    return first | second << 8;
-}
-
 std::string number(qint64 n)
 {
     std::string text;
@@ -161,7 +153,7 @@ void appendState(std::string &out, const LevelHeader &header, const Field &field
 
 bool differs(const LevelHeader &a, const LevelHeader &b, const Field &field)
 {
-    return storedBits(a, field) != storedBits(b, field);
+    return Rules::storedBits(a, field) != Rules::storedBits(b, field);
 }
 
 quint8 fieldBits(int offset)

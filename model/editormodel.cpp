@@ -23,14 +23,6 @@ int startShown(FieldKind kind)
     return 0;
 }
 
-// The bytes a field is stored in, packed so that two states' copies compare at once.
-quint32 storedBits(const LevelHeader &header, const Field &field)
-{
-    const quint32 first = header.byteAt(field.offset) & (field.isBit() ? field.mask : 0xFF);
-    const quint32 second = field.pairOffset >= 0 ? header.byteAt(field.pairOffset) & field.pairMask : 0;
-    return first | second << 8;
-}
-
 } // namespace
 
 EditorModel::EditorModel()
@@ -52,7 +44,7 @@ Changes EditorModel::difference(const EditorState &before, const EditorState &af
     Changes changes;
     for (int i = 0; i < FieldCount; ++i)
         if (before.shown[size_t(i)] != after.shown[size_t(i)]
-            || storedBits(before.header, Fields[i]) != storedBits(after.header, Fields[i]))
+            || Rules::storedBits(before.header, Fields[i]) != Rules::storedBits(after.header, Fields[i]))
             changes.fields.set(size_t(i));
     changes.guest = before.guestStep != after.guestStep;
     return changes;
