@@ -165,7 +165,8 @@ void Main::buildControls()
     int tribeIndex = 0;
     for (const ControlRow &row : WindowLayout::Controls) {
         QWidget *parent = row.parent ? frames.at(row.parent) : client;
-        const Field *field = row.field ? &Fields[fieldIndex(row.field)] : nullptr;
+        const int f = row.field ? fieldIndex(row.field) : -1;
+        const Field *field = f >= 0 ? &Fields[f] : nullptr;
         QString caption = row.caption ? QString::fromLatin1(row.caption) : QString();
         if (row.role == Role::Tick)
             caption = field->displayName();
@@ -227,7 +228,7 @@ void Main::buildControls()
         else if (row.kind != Kind::Entry)
             w->setFocusPolicy(Qt::NoFocus);
         if (field)
-            m_views[size_t(fieldIndex(row.field))].push_back({&row, w});
+            m_views[size_t(f)].push_back({&row, f, w});
         else if (row.role == Role::Guest)
             m_guest = w;
     }
@@ -365,7 +366,7 @@ void Main::apply(const Changes &changes)
 void Main::draw(const View &view)
 {
     const ControlRow &row = *view.row;
-    const int f = fieldIndex(row.field);
+    const int f = view.field;
     const Field &field = Fields[f];
     const int shown = m_model.shown(f);
     switch (row.role) {

@@ -61,6 +61,7 @@ private:
     struct View
     {
         const WindowLayout::ControlRow *row;
+        int field;
         QWidget *widget;
     };
 
