@@ -16,6 +16,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -23,11 +24,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QSessionManager>
 #include <QSignalBlocker>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -133,6 +136,7 @@ Main::Main(QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     control<QWidget>("BR")->setFocus();
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &Main::commitData);
 }
 
 Main::~Main() = default;
@@ -440,7 +444,7 @@ void Main::drawGuest()
 // has succeeded, so that Save never writes the shown record into a file that failed to load.
 void Main::load()
 {
-    if (!mayLoseEdits())
+    if (m_busy || !mayLoseEdits())
         return;
     loadFile(m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_currentFile),
              HeaderFile::IfMissing::Create);
@@ -448,7 +452,7 @@ void Main::load()
 
 void Main::openFile(const QString &path, HeaderFile::IfMissing missing)
 {
-    if (!mayLoseEdits())
+    if (m_busy || !mayLoseEdits())
         return;
     const QString full = QFileInfo(path).absoluteFilePath();
     loadFile(full, missing);
@@ -456,12 +460,56 @@ void Main::openFile(const QString &path, HeaderFile::IfMissing missing)
         m_prompts->startAt(full);
 }
 
+void Main::setLockWait(std::chrono::milliseconds limit)
+{
+    m_lockWait = limit;
+}
+
+// While another program holds the file's lock, the window goes on drawing itself and running its
+// timers under a busy pointer; what the user types or clicks meanwhile waits until the call ends.
+HeaderFile::Wait Main::lockWait()
+{
+    return {m_lockWait, [this] {
+                if (!m_waitingCursor) {
+                    QApplication::setOverrideCursor(Qt::BusyCursor);
+                    m_waitingCursor = true;
+                }
+                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            }};
+}
+
+// Marks the window busy with a file for as long as it lives: Load, Save, Exit, closing and drops
+// wait their turn, and a busy pointer shown meanwhile goes.
+class Main::Busy
+{
+public:
+    explicit Busy(Main &window) : m_window(window) { m_window.m_busy = true; }
+    ~Busy()
+    {
+        m_window.m_busy = false;
+        if (m_window.m_waitingCursor) {
+            QApplication::restoreOverrideCursor();
+            m_window.m_waitingCursor = false;
+        }
+    }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    Main &m_window;
+};
+
 void Main::loadFile(const QString &path, HeaderFile::IfMissing missing)
 {
     LevelHeader loaded;
     HeaderFile::Identity identity;
-    if (!HeaderFile::load(path, loaded, missing, &identity)) {
-        showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path);
+    HeaderFile::Result read;
+    {
+        const Busy busy(*this);
+        read = HeaderFile::load(path, loaded, missing, &identity, lockWait());
+    }
+    if (!read) {
+        showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path, lockDetails(read));
         return;
     }
     m_currentFile = path;
@@ -476,24 +524,108 @@ void Main::loadFile(const QString &path, HeaderFile::IfMissing missing)
 
 bool Main::save()
 {
-    if (!mayOverwrite())
-        return false;
+    return !m_busy && saveFile(Asking::Allowed) == Saved::Yes;
+}
+
+// What the path leads to when Save looks at it: nothing, or a file with its identity and record.
+struct Main::OnDisk
+{
+    bool missing = false;
     HeaderFile::Identity identity;
-    if (!HeaderFile::save(m_currentFile, m_model.header(), HeaderFile::IfMissing::Create, &identity)) {
-        showMessage(QMessageBox::Warning, QStringLiteral("Error saving ") + m_currentFile
-                                              + QStringLiteral(". Check that file properties are not set to read-only."));
-        return false;
+    LevelHeader header;
+
+    // Whether two looks saw the same: nothing both times, or the same file holding the same bytes.
+    bool matches(const OnDisk &other) const
+    {
+        return missing == other.missing
+               && (missing || (identity == other.identity && header == other.header));
     }
+};
+
+// Reads the file and writes the record on one descriptor under the file's exclusive lock, so that
+// no other writer can change the file between the look and the write. When another program
+// changed it since it was loaded or saved, the lock is let go before the user is asked whether to
+// write over that; an Overwrite holds only for what the question described, and a file changed
+// again meanwhile is asked about again. Without leave to ask nothing is written then.
+Main::Saved Main::saveFile(Asking asking)
+{
+    std::optional<OnDisk> accepted;
+    for (;;) {
+        OnDisk now;
+        bool written = false;
+        const HeaderFile::Result result = lookAndWrite(accepted, now, written);
+        if (written || (!result && !now.missing))
+            return finishSave(result, now.identity, asking);
+        if (asking == Asking::NotAllowed)
+            return Saved::NeedsAnswer;
+        if (!mayOverwrite(now))
+            return Saved::No;
+        accepted = now;
+    }
+}
+
+// One look at the file and, when it holds what was loaded or saved or what the user agreed to
+// write over, the write, all under one lock. written tells whether the write was tried.
+HeaderFile::Result Main::lookAndWrite(const std::optional<OnDisk> &accepted, OnDisk &now, bool &written)
+{
+    using HeaderFile::Access;
+    const Busy busy(*this);
+    const bool creating = accepted && accepted->missing;
+    HeaderFile::LockedFile file(m_currentFile, Access::ReadWrite,
+                                creating ? HeaderFile::IfMissing::Create : HeaderFile::IfMissing::Fail, lockWait());
+    HeaderFile::Result result = file.opened();
+    if (result.error == ENOENT && !creating) {
+        now.missing = true;
+        return result;
+    }
+    if (result.error == EACCES) {
+        // A file that may be written but not read cannot be looked at; it is written as asked.
+        written = true;
+        return HeaderFile::save(m_currentFile, m_model.header(), HeaderFile::IfMissing::Fail, &now.identity,
+                                lockWait());
+    }
+    if (!result)
+        return result;
+    now.missing = file.created();
+    now.identity = file.identity();
+    if (!now.missing)
+        result = file.read(now.header);
+    if (!result)
+        return result;
+    const bool unchanged =
+        !now.missing && now.header == m_onDisk && HeaderFile::sameFile(m_identity, now.identity, true);
+    if (!unchanged && !(accepted && now.matches(*accepted)))
+        return result;
+    written = true;
+    result = file.write(m_model.header());
+    return result ? file.close() : result;
+}
+
+Main::Saved Main::finishSave(const HeaderFile::Result &result, const HeaderFile::Identity &identity, Asking asking)
+{
+    const QString text = result ? m_currentFile + QStringLiteral(" saved")
+                                : QStringLiteral("Error saving ") + m_currentFile
+                                      + QStringLiteral(". Check that file properties are not set to read-only.");
+    if (asking == Asking::Allowed)
+        showMessage(result ? QMessageBox::Information : QMessageBox::Warning, text, lockDetails(result));
+    if (!result)
+        return Saved::No;
     m_onDisk = m_model.header();
     m_identity = identity;
     m_history.setClean();
-    showMessage(QMessageBox::Information, m_currentFile + QStringLiteral(" saved"));
-    return true;
+    return Saved::Yes;
+}
+
+// The reason a file call gave up waiting for another program's lock, for a message's details;
+// other failures keep their messages as they always were.
+QString Main::lockDetails(const HeaderFile::Result &result) const
+{
+    return result.error == HeaderFile::LockTimedOut ? result.reason() + QLatin1Char('.') : QString();
 }
 
 void Main::exit()
 {
-    if (!mayLoseEdits())
+    if (m_busy || !mayLoseEdits())
         return;
     m_leaving = true;
     QApplication::quit();
@@ -501,10 +633,32 @@ void Main::exit()
 
 void Main::closeEvent(QCloseEvent *event)
 {
-    if (m_leaving || mayLoseEdits())
+    if (!m_busy && (m_leaving || mayLoseEdits()))
         QMainWindow::closeEvent(event);
     else
         event->ignore();
+}
+
+bool Main::endSession(bool mayAsk)
+{
+    if (m_busy || !hasUnsavedEdits())
+        return true;
+    if (mayAsk)
+        return mayLoseEdits();
+    if (saveFile(Asking::NotAllowed) != Saved::Yes)
+        std::fprintf(stderr, "glimmerdeck: the changes to %s were not saved, since saving them needs an answer\n",
+                     QFile::encodeName(m_currentFile).constData());
+    return true;
+}
+
+void Main::commitData(QSessionManager &manager)
+{
+    const bool mayAsk = manager.allowsInteraction();
+    const bool goOn = endSession(mayAsk);
+    if (mayAsk)
+        manager.release();
+    if (!goOn)
+        manager.cancel();
 }
 
 void Main::dragEnterEvent(QDragEnterEvent *event)
@@ -552,9 +706,9 @@ bool Main::mayLoseEdits()
         return true;
     using Answer = Prompts::Answer;
     switch (m_prompts->ask(this, QString::fromLatin1(Title), QStringLiteral("Save changes to %1?").arg(fileName()),
-                           QString(), {Answer::Save, Answer::Discard, Answer::Cancel})) {
+                           QString(), {Answer::Save, Answer::Discard, Answer::Cancel}, Answer::Save)) {
     case Answer::Save:
-        return save();
+        return saveFile(Asking::Allowed) == Saved::Yes;
     case Answer::Discard:
         return true;
     case Answer::Overwrite:
@@ -564,33 +718,27 @@ bool Main::mayLoseEdits()
     return false;
 }
 
-// Reads the file again before it is written: when another program changed its header, deleted
-// it or put another file in its place since it was loaded or saved, the user says whether to
-// write over that. A file that cannot be read now is left to the write to report.
-bool Main::mayOverwrite()
+// Asks whether to write over what another program did to the file since it was loaded or saved:
+// changed its header, deleted it or put another file in its place. Enter keeps the other
+// program's change.
+bool Main::mayOverwrite(const OnDisk &now)
 {
-    LevelHeader now;
-    HeaderFile::Identity identity;
-    const HeaderFile::Result read = HeaderFile::load(m_currentFile, now, HeaderFile::IfMissing::Fail, &identity);
     QString details;
-    if (read.error == ENOENT) {
+    if (now.missing) {
         details = QStringLiteral("It is no longer there.");
-    } else if (!read) {
-        return true;
-    } else if (identity == m_identity && now == m_onDisk) {
-        return true;
     } else {
         QStringList changed;
-        for (const Field &field : Fields)
-            if (Rules::value(now, field) != Rules::value(m_onDisk, field))
-                changed.append(field.displayName()
-                               + (field.kind == FieldKind::Script ? QStringLiteral(" script") : QString()));
-        if (identity != m_identity)
+        const std::bitset<FieldCount> differing = Rules::differingFields(now.header, m_onDisk);
+        for (int f = 0; f < FieldCount; ++f)
+            if (differing[size_t(f)])
+                changed.append(Fields[f].displayName()
+                               + (Fields[f].kind == FieldKind::Script ? QStringLiteral(" script") : QString()));
+        if (!HeaderFile::sameFile(m_identity, now.identity, now.header == m_onDisk))
             details = QStringLiteral("Another file has taken its name.");
         if (!changed.isEmpty())
             details += (details.isEmpty() ? QString() : QStringLiteral(" "))
                        + QStringLiteral("Settings changed there: %1.").arg(changed.join(QStringLiteral(", ")));
-        else if (now != m_onDisk)
+        else if (now.header != m_onDisk)
             details += (details.isEmpty() ? QString() : QStringLiteral(" "))
                        + QStringLiteral("Bytes that the editor does not show changed there.");
     }
@@ -598,20 +746,20 @@ bool Main::mayOverwrite()
     return m_prompts->ask(this, QString::fromLatin1(Title),
                           QStringLiteral("%1 was changed by another program since it was loaded. Overwrite it?")
                               .arg(fileName()),
-                          details, {Answer::Overwrite, Answer::Cancel})
+                          details, {Answer::Overwrite, Answer::Cancel}, Answer::Cancel)
            == Answer::Overwrite;
 }
 
-void Main::showMessage(QMessageBox::Icon icon, const QString &text)
+void Main::showMessage(QMessageBox::Icon icon, const QString &text, const QString &details)
 {
-    m_prompts->message(this, icon, QString::fromLatin1(Title), text);
+    m_prompts->message(this, icon, QString::fromLatin1(Title), text, details);
 }
 
 void Main::showHelp()
 {
     if (!openHelp(QCoreApplication::applicationDirPath()))
-        m_prompts->message(this, QMessageBox::Warning, QString::fromLatin1(Title),
-                           QStringLiteral("Could not open the help file ") + helpFilePath(QCoreApplication::applicationDirPath()));
+        showMessage(QMessageBox::Warning,
+                    QStringLiteral("Could not open the help file ") + helpFilePath(QCoreApplication::applicationDirPath()));
 }
 
 void Main::showAbout()

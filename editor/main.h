@@ -12,13 +12,16 @@
 #include <QPointer>
 
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Prompts;
 class QAction;
 class QLabel;
+class QSessionManager;
 
 // The editor's one window: a view of the editing model. Every control is built from the layout
 // table, sends its action to the model and is redrawn from the model's state.
@@ -42,6 +45,14 @@ public:
     // Loads a file named on the command line or dropped on the window, as if it had been chosen
     // in the Load dialog. A missing file is created only with IfMissing::Create.
     void openFile(const QString &path, HeaderFile::IfMissing missing);
+
+    // How long Load and Save wait for another program that holds the file's lock.
+    void setLockWait(std::chrono::milliseconds limit);
+
+    // Answers the end of the desktop session: false when the user cancelled it. With leave to ask,
+    // unsaved edits are asked about as before closing; without it they are saved when Save would
+    // ask nothing, and otherwise left unsaved with a line on standard error.
+    bool endSession(bool mayAsk);
 
 public slots:
     void load();
@@ -73,11 +84,22 @@ private:
     void apply(const Changes &changes);
     void draw(const View &view);
     void drawGuest();
-    void showMessage(QMessageBox::Icon icon, const QString &text);
+    class Busy;
+    struct OnDisk;
+    enum class Asking { Allowed, NotAllowed };
+    enum class Saved { Yes, No, NeedsAnswer };
+
+    void showMessage(QMessageBox::Icon icon, const QString &text, const QString &details = QString());
     void loadFile(const QString &path, HeaderFile::IfMissing missing);
+    Saved saveFile(Asking asking);
+    HeaderFile::Result lookAndWrite(const std::optional<OnDisk> &accepted, OnDisk &now, bool &written);
+    Saved finishSave(const HeaderFile::Result &result, const HeaderFile::Identity &identity, Asking asking);
+    QString lockDetails(const HeaderFile::Result &result) const;
+    HeaderFile::Wait lockWait();
+    void commitData(QSessionManager &manager);
     bool hasUnsavedEdits() const;
     bool mayLoseEdits();
-    bool mayOverwrite();
+    bool mayOverwrite(const OnDisk &now);
     QString fileName() const;
     void showHelp();
     void showAbout();
@@ -93,6 +115,9 @@ private:
     LevelHeader m_onDisk;             // what the current file held when it was loaded or last saved
     HeaderFile::Identity m_identity;  // and which file that was
     bool m_leaving = false;
+    bool m_busy = false;          // a Load or Save is under way, perhaps waiting for a lock
+    bool m_waitingCursor = false; // and shows the busy pointer while it waits
+    std::chrono::milliseconds m_lockWait{HeaderFile::Wait().limit};
     QAction *m_save = nullptr;
     QPointer<QWidget> m_about;
     std::array<std::vector<View>, FieldCount> m_views;

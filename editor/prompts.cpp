@@ -97,22 +97,24 @@ void DialogPrompts::startAt(const QString &file)
 }
 
 void DialogPrompts::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                            const QString &text)
+                            const QString &text, const QString &details)
 {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details,
+                    QMessageBox::Ok, parent);
     // The text holds file paths, shown as typed even where they look like markup.
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
 Prompts::Answer DialogPrompts::ask(QWidget *parent, const QString &title, const QString &question,
-                                   const QString &details, const QList<Answer> &answers)
+                                   const QString &details, const QList<Answer> &answers, Answer preferred)
 {
     const QString text = details.isEmpty() ? question : question + QStringLiteral("\n\n") + details;
     QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("Question"));
     box.setTextFormat(Qt::PlainText);
     std::map<QAbstractButton *, Answer> buttons;
+    QPushButton *preferredButton = nullptr;
     for (const Answer answer : answers) {
         QAbstractButton *button = nullptr;
         switch (answer) {
@@ -131,8 +133,10 @@ Prompts::Answer DialogPrompts::ask(QWidget *parent, const QString &title, const 
             break;
         }
         buttons[button] = answer;
+        if (answer == preferred)
+            preferredButton = static_cast<QPushButton *>(button);
     }
-    box.setDefaultButton(static_cast<QPushButton *>(box.buttons().constFirst()));
+    box.setDefaultButton(preferredButton ? preferredButton : static_cast<QPushButton *>(box.buttons().constFirst()));
     box.exec();
     const auto chosen = buttons.find(box.clickedButton());
     return chosen == buttons.end() ? Answer::Cancel : chosen->second;

@@ -24,12 +24,14 @@ public:
     virtual std::optional<QString> chooseFile(QWidget *parent, const QString &filter) = 0;
     // The open dialog shows the file's folder and name next time, as if the user had chosen it.
     virtual void startAt(const QString &file) = 0;
+    // Shows a message; details, when not empty, are shown below it.
     virtual void message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                         const QString &text) = 0;
+                         const QString &text, const QString &details) = 0;
     // Asks a question with the given answers; Escape and closing the box are Cancel, which is
-    // always one of them. details is shown below the question, when not empty.
+    // always one of them, and Enter gives the preferred answer. details is shown below the
+    // question, when not empty.
     virtual Answer ask(QWidget *parent, const QString &title, const QString &question, const QString &details,
-                       const QList<Answer> &answers) = 0;
+                       const QList<Answer> &answers, Answer preferred) = 0;
 };
 
 // The real dialogs: one file dialog, Open1, kept for the whole run, and standard message boxes.
@@ -39,9 +41,9 @@ public:
     std::optional<QString> chooseFile(QWidget *parent, const QString &filter) override;
     void startAt(const QString &file) override;
     void message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                 const QString &text) override;
+                 const QString &text, const QString &details) override;
     Answer ask(QWidget *parent, const QString &title, const QString &question, const QString &details,
-               const QList<Answer> &answers) override;
+               const QList<Answer> &answers, Answer preferred) override;
 
     // The folder the open dialog starts in: the game's levels folder when it is installed.
     static QString initialFolder(const QString &home);

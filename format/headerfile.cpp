@@ -4,16 +4,23 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
+using namespace std::chrono_literals;
+
 // How often a missing file is looked for again when its name turns up between the look and
 // the creation: another program made it meanwhile, or the name is a symbolic link to nothing.
 constexpr int CreateAttempts = 3;
+
+// How long a call sleeps between two tries at a lock that another program holds.
+constexpr auto LockRetry = 10ms;
 
 // The error for a path that exists but is no regular file, so that its reason reads sensibly.
 int notRegularError(mode_t mode)
@@ -30,97 +37,89 @@ int openRetrying(const char *name, int flags, mode_t mode = 0)
     return fd;
 }
 
-// An open descriptor of a regular file, closed when it goes out of scope; nothing else is opened.
-class RegularFile
+void closeQuietly(int fd)
 {
-public:
-    // O_NONBLOCK stays set for the life of the descriptor: a file that looks regular but would
-    // make a read wait, such as /proc/kmsg, fails with EAGAIN instead of stalling the window.
-    RegularFile(const QString &path, int access, HeaderFile::IfMissing missing)
-    {
-        const QByteArray name = QFile::encodeName(path);
-        if (name.isEmpty())
-            m_error = ENOENT;
-        else if (name.contains('\0'))
-            m_error = EINVAL;
-        else
-            m_error = open(name.constData(), access | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, missing);
-    }
-    ~RegularFile()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-    }
-    RegularFile(const RegularFile &) = delete;
-    RegularFile &operator=(const RegularFile &) = delete;
+    if (fd >= 0)
+        ::close(fd);
+}
 
-    // 0 once open, or why the file could not be opened.
-    int error() const { return m_error; }
-    int fd() const { return m_fd; }
-    HeaderFile::Identity identity() const { return m_identity; }
-
-    // Closes now so that the caller learns whether the close failed; 0 or the errno value.
-    int close()
-    {
-        const int fd = m_fd;
-        m_fd = -1;
-        return ::close(fd) == 0 || errno == EINTR ? 0 : errno;
+int flagsOf(HeaderFile::Access access)
+{
+    switch (access) {
+    case HeaderFile::Access::Read:
+        return O_RDONLY;
+    case HeaderFile::Access::Write:
+        return O_WRONLY;
+    case HeaderFile::Access::ReadWrite:
+        break;
     }
+    return O_RDWR;
+}
 
-private:
-    // The path is looked at before it is opened, so that a FIFO or a device is never opened at
-    // all (opening a FIFO lets the program at its other end go on), and the descriptor is looked
-    // at again in case the path changed meanwhile. An existing file is opened without O_CREAT,
-    // which a sticky folder may refuse for another user's file even when it is writable. A
-    // missing one is created only as a new plain file in the named folder: O_EXCL and O_NOFOLLOW
-    // keep a symbolic link to nothing from creating its target somewhere else.
-    int open(const char *name, int flags, HeaderFile::IfMissing missing)
-    {
-        for (int attempt = 0; attempt < CreateAttempts; ++attempt) {
-            struct stat st {};
-            if (::stat(name, &st) == 0) {
-                if (!S_ISREG(st.st_mode))
-                    return notRegularError(st.st_mode);
-                m_fd = openRetrying(name, flags);
-                if (m_fd >= 0)
-                    return checkOpened();
-                if (errno != ENOENT)
-                    return errno;
-                continue;
-            }
-            if (errno != ENOENT)
-                return errno;
-            if (missing == HeaderFile::IfMissing::Fail)
-                return ENOENT;
-            m_fd = openRetrying(name, flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
-            if (m_fd >= 0)
-                return checkOpened();
-            if (errno != EEXIST)
-                return errno;
+// Opens the regular file at an existing path, or says why not. The path is opened first as a
+// bare reference that opens nothing (O_PATH), that reference is checked, and the very file it
+// refers to is then opened through /proc: a FIFO or device put at the path between a look and an
+// open is never opened, which would let the program at a FIFO's other end go on. Without /proc
+// the path is opened by name and checked afterwards. ENOENT means the path names nothing.
+int openExisting(const char *name, int flags, int &fd)
+{
+    const int reference = openRetrying(name, O_PATH | O_CLOEXEC);
+    if (reference < 0)
+        return errno;
+    struct stat st {};
+    if (::fstat(reference, &st) != 0) {
+        const int error = errno;
+        ::close(reference);
+        return error;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(reference);
+        return notRegularError(st.st_mode);
+    }
+    char through[64];
+    std::snprintf(through, sizeof through, "/proc/self/fd/%d", reference);
+    fd = openRetrying(through, flags);
+    int error = fd < 0 ? errno : 0;
+    if (error == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
+        fd = openRetrying(name, flags);
+        error = fd < 0 ? errno : 0;
+    }
+    ::close(reference);
+    return error;
+}
+
+// Takes the whole file's lock, waiting as wait says for another program that holds it. A file
+// system that keeps no locks gives 0 as well: the file is then used without one.
+int lock(int fd, HeaderFile::Access access, const HeaderFile::Wait &wait)
+{
+    struct flock whole {};
+    whole.l_type = access == HeaderFile::Access::Read ? F_RDLCK : F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    const auto until = std::chrono::steady_clock::now() + wait.limit;
+    for (;;) {
+        if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
+            return 0;
+        switch (errno) {
+        case EINTR:
+            continue;
+        case EAGAIN:
+        case EACCES:
+            break;
+        case EINVAL:
+        case ENOLCK:
+        case EOPNOTSUPP:
+        case ENOSYS:
+            return 0;
+        default:
+            return errno;
         }
-        return ENOENT;
+        if (std::chrono::steady_clock::now() >= until)
+            return HeaderFile::LockTimedOut;
+        if (wait.meanwhile)
+            wait.meanwhile();
+        std::this_thread::sleep_for(LockRetry);
     }
-
-    int checkOpened()
-    {
-        struct stat st {};
-        if (::fstat(m_fd, &st) != 0) {
-            const int error = errno;
-            close();
-            return error;
-        }
-        if (!S_ISREG(st.st_mode)) {
-            close();
-            return notRegularError(st.st_mode);
-        }
-        m_identity = {quint64(st.st_dev), quint64(st.st_ino)};
-        return 0;
-    }
-
-    HeaderFile::Identity m_identity;
-    int m_fd = -1;
-    int m_error = 0;
-};
+}
 
 } // namespace
 
@@ -128,19 +127,71 @@ namespace HeaderFile {
 
 QString Result::reason() const
 {
+    if (error == LockTimedOut)
+        return QStringLiteral("Another program kept the file locked, and waiting for it ran out of time");
     return error == 0 ? QString() : qt_error_string(error);
 }
 
-Result load(const QString &path, LevelHeader &header, IfMissing missing, Identity *identity)
+bool sameFile(const Identity &then, const Identity &now, bool sameBytes)
 {
-    RegularFile file(path, O_RDONLY, missing);
-    if (file.error())
-        return {file.error()};
+    return then.inode == now.inode && (then.device == now.device || sameBytes);
+}
 
+// O_NONBLOCK stays set for the life of the descriptor: a file that looks regular but would make a
+// read wait, such as /proc/kmsg, fails with EAGAIN instead of stalling the window. An existing
+// file is opened without O_CREAT, which a sticky folder may refuse for another user's file even
+// when it is writable. A missing one is created only as a new plain file in the named folder:
+// O_EXCL and O_NOFOLLOW keep a symbolic link to nothing from creating its target somewhere else.
+LockedFile::LockedFile(const QString &path, Access access, IfMissing missing, const Wait &wait)
+{
+    const QByteArray name = QFile::encodeName(path);
+    if (name.isEmpty()) {
+        m_error = ENOENT;
+        return;
+    }
+    if (name.contains('\0')) {
+        m_error = EINVAL;
+        return;
+    }
+    const int flags = flagsOf(access) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    m_error = ENOENT;
+    for (int attempt = 0; attempt < CreateAttempts && m_error == ENOENT; ++attempt) {
+        m_error = openExisting(name.constData(), flags, m_fd);
+        if (m_error != ENOENT || missing == IfMissing::Fail)
+            break;
+        m_fd = openRetrying(name.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        m_error = m_fd >= 0 ? 0 : errno == EEXIST ? ENOENT : errno;
+        m_created = m_fd >= 0;
+    }
+    struct stat st {};
+    if (m_error == 0 && ::fstat(m_fd, &st) != 0)
+        m_error = errno;
+    else if (m_error == 0 && !S_ISREG(st.st_mode))
+        m_error = notRegularError(st.st_mode);
+    if (m_error == 0)
+        m_error = lock(m_fd, access, wait);
+    if (m_error != 0) {
+        closeQuietly(m_fd);
+        m_fd = -1;
+        m_created = false;
+        return;
+    }
+    m_identity = {quint64(st.st_dev), quint64(st.st_ino)};
+}
+
+LockedFile::~LockedFile()
+{
+    closeQuietly(m_fd);
+}
+
+Result LockedFile::read(LevelHeader &header, qint64 *size)
+{
+    if (m_error)
+        return {m_error};
     char buffer[LevelHeader::Size];
     qsizetype got = 0;
     while (got < LevelHeader::Size) {
-        const ssize_t n = ::pread(file.fd(), buffer + got, size_t(LevelHeader::Size - got), off_t(got));
+        const ssize_t n = ::pread(m_fd, buffer + got, size_t(LevelHeader::Size - got), off_t(got));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -149,22 +200,21 @@ Result load(const QString &path, LevelHeader &header, IfMissing missing, Identit
             break;
         got += n;
     }
-    if (const int error = file.close())
-        return {error};
-
+    if (size) {
+        struct stat st {};
+        if (::fstat(m_fd, &st) != 0)
+            return {errno};
+        *size = st.st_size;
+    }
     header.clear();
     header.fill(buffer, got);
-    if (identity)
-        *identity = file.identity();
     return {};
 }
 
-Result save(const QString &path, const LevelHeader &header, IfMissing missing, Identity *identity)
+Result LockedFile::write(const LevelHeader &header)
 {
-    RegularFile file(path, O_WRONLY, missing);
-    if (file.error())
-        return {file.error()};
-
+    if (m_error)
+        return {m_error};
     // A file-size limit below the record would stop the write part way, leaving a record half
     // old and half new even in a file long enough to hold it: such a save fails before it starts.
     if (rlimit limit{}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
@@ -172,13 +222,13 @@ Result save(const QString &path, const LevelHeader &header, IfMissing missing, I
         return {EFBIG};
 
     // Reserving the record's space first makes a full disk fail before any byte of the file changes.
-    if (::fallocate(file.fd(), 0, 0, LevelHeader::Size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+    if (::fallocate(m_fd, 0, 0, LevelHeader::Size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
         return {errno};
 
     const QByteArray bytes = header.copyOut();
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(file.fd(), bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        const ssize_t n = ::pwrite(m_fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -187,11 +237,43 @@ Result save(const QString &path, const LevelHeader &header, IfMissing missing, I
             return {EIO};
         done += n;
     }
-    if (::fsync(file.fd()) != 0)
+    if (::fsync(m_fd) != 0)
         return {errno};
+    return {};
+}
+
+Result LockedFile::close()
+{
+    if (m_error)
+        return {m_error};
+    const int fd = m_fd;
+    m_fd = -1;
+    m_error = EBADF;
+    return {::close(fd) == 0 || errno == EINTR ? 0 : errno};
+}
+
+Result load(const QString &path, LevelHeader &header, IfMissing missing, Identity *identity, const Wait &wait)
+{
+    LockedFile file(path, Access::Read, missing, wait);
+    LevelHeader read;
+    if (const Result result = file.read(read); !result)
+        return result;
+    if (const Result result = file.close(); !result)
+        return result;
+    header = read;
     if (identity)
         *identity = file.identity();
-    return {file.close()};
+    return {};
+}
+
+Result save(const QString &path, const LevelHeader &header, IfMissing missing, Identity *identity, const Wait &wait)
+{
+    LockedFile file(path, Access::Write, missing, wait);
+    if (const Result result = file.write(header); !result)
+        return result;
+    if (identity)
+        *identity = file.identity();
+    return file.close();
 }
 
 } // namespace HeaderFile

@@ -96,6 +96,14 @@ quint32 storedBits(const LevelHeader &header, const Field &field)
     return first | second << 8;
 }
 
+std::bitset<FieldCount> differingFields(const LevelHeader &a, const LevelHeader &b)
+{
+    std::bitset<FieldCount> differing;
+    for (int i = 0; i < FieldCount; ++i)
+        differing[size_t(i)] = storedBits(a, Fields[i]) != storedBits(b, Fields[i]);
+    return differing;
+}
+
 void write(LevelHeader &header, const Field &field, int value)
 {
     if (!field.isBit()) {

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <bitset>
+
 class LevelHeader;
 
 // The editor's rules over the header's fields, as pure functions of their inputs.
@@ -40,6 +42,9 @@ int value(const LevelHeader &header, const Field &field);
 // The bits a field is stored in, its first and an alliance's second, packed so that the same field
 // of two records compares at once.
 quint32 storedBits(const LevelHeader &header, const Field &field);
+
+// The fields whose stored bits differ between two records, an alliance's second bit included.
+std::bitset<FieldCount> differingFields(const LevelHeader &a, const LevelHeader &b);
 
 // Writes a field the way the window does: a bit set or cleared (both bits of an alliance pair),
 // or the byte replaced; every other bit and byte is left as it was.

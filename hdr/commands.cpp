@@ -8,9 +8,9 @@
 #include <QFile>
 
 #include <algorithm>
+#include <optional>
 #include <array>
 #include <cerrno>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -148,10 +148,11 @@ void appendJson(std::string &out, const QString &path, const LevelHeader &header
 // A change or a difference: "KEY: BEFORE -> AFTER" for each field whose bits differ.
 void appendChanges(std::string &out, const LevelHeader &before, const LevelHeader &after)
 {
+    const std::bitset<FieldCount> differing = Rules::differingFields(before, after);
     for (int i : FieldText::Order) {
-        const Field &f = Fields[i];
-        if (!FieldText::differs(before, after, f))
+        if (!differing[size_t(i)])
             continue;
+        const Field &f = Fields[i];
         out += f.key;
         out += ": ";
         FieldText::appendState(out, before, f);
@@ -159,17 +160,6 @@ void appendChanges(std::string &out, const LevelHeader &before, const LevelHeade
         FieldText::appendState(out, after, f);
         out += '\n';
     }
-}
-
-// How many of the record's bytes the file at path holds: its size, up to the record's.
-qsizetype recordLength(const QString &path, int &error)
-{
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0) {
-        error = errno;
-        return 0;
-    }
-    return qMin<qsizetype>(st.st_size, LevelHeader::Size);
 }
 
 } // namespace
@@ -228,12 +218,21 @@ int show(const QStringList &files, bool json, Output &out)
     return status;
 }
 
+// Reads, changes and writes each file on one descriptor under its exclusive lock, so that another
+// writer's change made meanwhile is never written over. A file this run may not write is still
+// read, so that a header that would stay the same is no error.
 int set(const QStringList &files, const QList<FieldText::Change> &changes, bool dryRun, Output &out)
 {
+    using HeaderFile::Access;
     int status = 0;
     for (const QString &path : files) {
+        std::optional<HeaderFile::LockedFile> file;
+        file.emplace(path, dryRun ? Access::Read : Access::ReadWrite);
+        const HeaderFile::Result opened = file->opened();
+        if (!opened && (opened.error == EACCES || opened.error == EPERM || opened.error == EROFS))
+            file.emplace(path, Access::Read);
         LevelHeader before;
-        if (const HeaderFile::Result read = HeaderFile::load(path, before, IfMissing::Fail); !read) {
+        if (const HeaderFile::Result read = file->read(before); !read) {
             out.fileError(path, read);
             status = 1;
             continue;
@@ -251,7 +250,12 @@ int set(const QStringList &files, const QList<FieldText::Change> &changes, bool 
         }
         if (after == before)
             continue;
-        if (const HeaderFile::Result written = HeaderFile::save(path, after, IfMissing::Fail); !written) {
+        HeaderFile::Result written = opened;
+        if (written)
+            written = file->write(after);
+        if (written)
+            written = file->close();
+        if (!written) {
             out.fileError(path, written);
             status = 1;
         }
@@ -265,16 +269,13 @@ int diff(const QString &a, const QString &b, Output &out)
     qsizetype lengths[2] = {};
     const QString paths[2] = {a, b};
     for (int k = 0; k < 2; ++k) {
-        if (const HeaderFile::Result read = HeaderFile::load(paths[k], headers[k], IfMissing::Fail); !read) {
+        HeaderFile::LockedFile file(paths[k], HeaderFile::Access::Read);
+        qint64 length = 0;
+        if (const HeaderFile::Result read = file.read(headers[k], &length); !read) {
             out.fileError(paths[k], read);
             return 2;
         }
-        int error = 0;
-        lengths[k] = recordLength(paths[k], error);
-        if (error) {
-            out.fileError(paths[k], {error});
-            return 2;
-        }
+        lengths[k] = qMin<qint64>(length, LevelHeader::Size);
     }
 
     std::string &text = out.text();

@@ -151,11 +151,6 @@ void appendState(std::string &out, const LevelHeader &header, const Field &field
         out += second ? " (second bit on)" : " (second bit off)";
 }
 
-bool differs(const LevelHeader &a, const LevelHeader &b, const Field &field)
-{
-    return Rules::storedBits(a, field) != Rules::storedBits(b, field);
-}
-
 quint8 fieldBits(int offset)
 {
     return FieldBitsTable[size_t(offset)];

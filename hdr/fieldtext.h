@@ -53,9 +53,6 @@ void appendValue(std::string &out, const LevelHeader &header, const Field &field
 // alliance whose second bit disagrees with its first says so.
 void appendState(std::string &out, const LevelHeader &header, const Field &field);
 
-// Whether any bit the field is stored in differs between the two records.
-bool differs(const LevelHeader &a, const LevelHeader &b, const Field &field);
-
 // The bits of the byte at offset that some field is stored in.
 quint8 fieldBits(int offset);
 

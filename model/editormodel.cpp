@@ -42,9 +42,9 @@ EditorState EditorModel::startState()
 Changes EditorModel::difference(const EditorState &before, const EditorState &after)
 {
     Changes changes;
+    changes.fields = Rules::differingFields(before.header, after.header);
     for (int i = 0; i < FieldCount; ++i)
-        if (before.shown[size_t(i)] != after.shown[size_t(i)]
-            || Rules::storedBits(before.header, Fields[i]) != Rules::storedBits(after.header, Fields[i]))
+        if (before.shown[size_t(i)] != after.shown[size_t(i)])
             changes.fields.set(size_t(i));
     changes.guest = before.guestStep != after.guestStep;
     return changes;

@@ -258,7 +258,7 @@ void TstLoadSave::messageShowsPathsAsTyped()
         static_cast<QDialog *>(modal)->accept();
     });
     DialogPrompts prompts;
-    prompts.message(nullptr, QMessageBox::Warning, Title, text);
+    prompts.message(nullptr, QMessageBox::Warning, Title, text, QString());
     QCOMPARE(label, text);
     QCOMPARE(format, Qt::PlainText);
 }

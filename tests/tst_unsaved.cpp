@@ -42,6 +42,9 @@ private slots:
     void exitAsks();
     void changedBehindTheEditorsBack_data();
     void changedBehindTheEditorsBack();
+    void enterKeepsTheOtherProgramsChange();
+    void sessionEnds_data();
+    void sessionEnds();
 };
 
 void TstUnsaved::editMenuUndoesAndRedoes()
@@ -229,6 +232,7 @@ void TstUnsaved::changedBehindTheEditorsBack_data()
     QTest::addColumn<QString>("details"); // empty: Save asks nothing
     QTest::newRow("a header byte") << "byte" << "Settings changed there: Landscape, Viriri script.";
     QTest::newRow("a bit no field owns") << "unowned" << "Bytes that the editor does not show changed there.";
+    QTest::newRow("the second bit of an alliance pair") << "pair" << "Settings changed there: Blue + Red.";
     QTest::newRow("deleted") << "delete" << "It is no longer there.";
     QTest::newRow("replaced") << "replace" << "Another file has taken its name.";
     QTest::newRow("only the tail") << "tail" << "";
@@ -255,6 +259,8 @@ void TstUnsaved::changedBehindTheEditorsBack()
             other[89] = 1;
         } else if (change == u"unowned") {
             other[3] = 1;
+        } else if (change == u"pair") {
+            other[93] = char(other[93] | 0x01);
         } else if (change == u"tail") {
             other[650] = 'x';
         }
@@ -285,6 +291,7 @@ void TstUnsaved::changedBehindTheEditorsBack()
         QCOMPARE(asked.question, ChangedQuestion);
         QCOMPARE(asked.details, details);
         QCOMPARE(asked.answers, (QList<Answer>{Answer::Overwrite, Answer::Cancel}));
+        QCOMPARE(asked.preferred, Answer::Cancel);
         if (reply == Answer::Cancel) {
             QVERIFY(editor.prompts->messages.isEmpty());
             QCOMPARE(QFile::exists(path), change != u"delete");
@@ -300,6 +307,78 @@ void TstUnsaved::changedBehindTheEditorsBack()
             QCOMPARE(editor.prompts->questions.size(), 1);
         }
     }
+}
+
+// Enter in the real question about another program's change keeps that change: Cancel is the
+// button Enter presses.
+void TstUnsaved::enterKeepsTheOtherProgramsChange()
+{
+    Editor editor;
+    const QByteArray file = headerBytes({{88, 2}});
+    const QString path = editor.loadBytes(file);
+    editor.click("Image2");
+    QByteArray other = file;
+    other[96] = 9;
+    editor.write(other);
+    editor.window.setPrompts(std::make_unique<DialogPrompts>());
+    QString shown;
+    whenModalShows([&](QWidget *modal) {
+        shown = modal->objectName();
+        QTest::keyClick(modal, Qt::Key_Return);
+    });
+    editor.trigger("Save1");
+    QCOMPARE(shown, QStringLiteral("Question"));
+    QCOMPARE(Editor::read(path), other);
+    QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR*"));
+}
+
+void TstUnsaved::sessionEnds_data()
+{
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<bool>("mayAsk");
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<bool>("changedElsewhere");
+    QTest::addColumn<bool>("goesOn");
+    QTest::addColumn<bool>("saved");
+    const int none = int(Answer::Cancel);
+    QTest::newRow("nothing unsaved") << false << true << none << false << true << false;
+    QTest::newRow("asked, Save") << true << true << int(Answer::Save) << false << true << true;
+    QTest::newRow("asked, Discard") << true << true << int(Answer::Discard) << false << true << false;
+    QTest::newRow("asked, Cancel") << true << true << int(Answer::Cancel) << false << false << false;
+    QTest::newRow("no asking, saved") << true << false << none << false << true << true;
+    QTest::newRow("no asking, changed elsewhere") << true << false << none << true << true << false;
+}
+
+// The end of the desktop session asks about unsaved edits when it may, and Cancel cancels the
+// logout. When it may not ask, the edits are saved only where Save would ask nothing: another
+// program's change is never written over unasked, and no box is shown.
+void TstUnsaved::sessionEnds()
+{
+    QFETCH(bool, edited);
+    QFETCH(bool, mayAsk);
+    QFETCH(int, reply);
+    QFETCH(bool, changedElsewhere);
+    QFETCH(bool, goesOn);
+    QFETCH(bool, saved);
+    Editor editor;
+    const QByteArray file = headerBytes({{88, 2}});
+    const QString path = editor.loadBytes(file);
+    if (edited)
+        editor.click("Image2");
+    const QByteArray record = editor.window.header().copyOut();
+    QByteArray onDisk = file;
+    if (changedElsewhere) {
+        onDisk[96] = 9;
+        editor.write(onDisk);
+    }
+    editor.prompts->replies.push_back(Answer(reply));
+
+    QCOMPARE(editor.window.endSession(mayAsk), goesOn);
+    QCOMPARE(editor.prompts->questions.size(), edited && mayAsk ? 1 : 0);
+    QCOMPARE(Editor::read(path), saved ? record : onDisk);
+    if (!mayAsk)
+        QVERIFY(editor.prompts->messages.isEmpty());
+    QCOMPARE(editor.title(), saved || !edited ? QStringLiteral("LEVL0001.HDR") : QStringLiteral("LEVL0001.HDR*"));
 }
 
 QTEST_MAIN(TstUnsaved)

@@ -34,6 +34,7 @@ struct ShownMessage
     QMessageBox::Icon icon;
     QString title;
     QString text;
+    QString details;
 };
 
 // A question as the user would have seen it.
@@ -43,6 +44,7 @@ struct AskedQuestion
     QString question;
     QString details;
     QList<Prompts::Answer> answers;
+    Prompts::Answer preferred;
 };
 
 // Answers the open dialog from a queue (an empty optional is Cancel) and questions from another
@@ -60,9 +62,9 @@ public:
     void startAt(const QString &file) override { startsAt = file; }
 
     Answer ask(QWidget *, const QString &title, const QString &question, const QString &details,
-               const QList<Answer> &offered) override
+               const QList<Answer> &offered, Answer preferred) override
     {
-        questions.append({title, question, details, offered});
+        questions.append({title, question, details, offered, preferred});
         if (replies.empty())
             return Answer::Cancel;
         const Answer reply = replies.front();
@@ -82,9 +84,10 @@ public:
             return std::nullopt;
         return path;
     }
-    void message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text) override
+    void message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
+                 const QString &details) override
     {
-        messages.append({icon, title, text});
+        messages.append({icon, title, text, details});
     }
 };
 
