@@ -126,7 +126,7 @@ private slots:
     void saveKeepsTheSameFile();
     void saveIntoAVanishedFolderFails();
     void saveRecreatesADeletedFile();
-    void saveReportsAFullDisk();
+    void saveRefusesAFileSizeLimitBelowTheRecord();
     void readOnlyFileLoadsButDoesNotSave();
     void unreadableFileFailsToLoad();
     void anotherUsersWritableFileInAStickyFolderSaves();
@@ -524,8 +524,8 @@ void TstHeader::saveRecreatesADeletedFile()
     QCOMPARE(readFile(path), pattern(616));
 }
 
-// A file-size limit stands in for a full disk: Save must say so and leave the file as it was.
-void TstHeader::saveReportsAFullDisk()
+// A file-size limit below the record would stop the write part way: Save refuses before writing.
+void TstHeader::saveRefusesAFileSizeLimitBelowTheRecord()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("LEVL0006.HDR"));

@@ -135,8 +135,8 @@ void TstHostile::fileChangedBetweenLoadAndSave_data()
     QTest::newRow("replaced by a FIFO: error, the FIFO untouched") << "fifo" << false << "fifo" << 0 << false;
     QTest::newRow("deleted: saved, a new 616-byte file") << "delete file" << true << "file" << 616 << true;
     QTest::newRow("folder deleted: error, nothing") << "delete folder" << false << "nothing" << 0 << true;
-    QTest::newRow("disk full past 100 bytes: error, the file unchanged") << "disk full" << false << "unchanged" << 100
-                                                                         << false;
+    QTest::newRow("writes limited to 100 bytes of a 100-byte file: error, the file unchanged")
+        << "size limit, short file" << false << "unchanged" << 100 << false;
     QTest::newRow("writes limited to 100 bytes of a longer file: error, the file unchanged")
         << "size limit" << false << "unchanged" << 100 << false;
 }
@@ -154,7 +154,8 @@ void TstHostile::fileChangedBetweenLoadAndSave()
     Editor editor;
     QVERIFY(QDir(editor.dir.path()).mkdir(QStringLiteral("levels")));
     const QString path = editor.dir.filePath(QStringLiteral("levels/LEVL0001.HDR"));
-    const QByteArray original = change == u"disk full" ? headerBytes({{88, 3}}, 100) : headerBytes({{88, 3}}, 700);
+    const QByteArray original =
+        change == u"size limit, short file" ? headerBytes({{88, 3}}, 100) : headerBytes({{88, 3}}, 700);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(original) == original.size());
@@ -180,8 +181,8 @@ void TstHostile::fileChangedBetweenLoadAndSave()
         QVERIFY(QFile::remove(path));
     } else if (change == u"delete folder") {
         QVERIFY(QDir(editor.dir.filePath(QStringLiteral("levels"))).removeRecursively());
-    } else if (change == u"disk full" || change == u"size limit") {
-        // A file-size limit stands in for a full disk; the write past it fails with EFBIG.
+    } else if (change.startsWith(u"size limit")) {
+        // Writes past size bytes fail with EFBIG instead of ending the test with SIGXFSZ.
         oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
         rlimit small = oldLimit;
@@ -192,7 +193,7 @@ void TstHostile::fileChangedBetweenLoadAndSave()
     editor.prompts->replies.push_back(Prompts::Answer::Overwrite);
     editor.trigger("Save1");
 
-    if (change == u"disk full" || change == u"size limit") {
+    if (change.startsWith(u"size limit")) {
         ::setrlimit(RLIMIT_FSIZE, &oldLimit);
         std::signal(SIGXFSZ, oldHandler);
     }
