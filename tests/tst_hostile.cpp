@@ -3,6 +3,7 @@
 // between Load and Save. Each row says what the user is told and what is on disk afterwards.
 
 #include "filesizesignal.h"
+#include "smalldisk.h"
 #include "testwindow.h"
 
 #include <QDir>
@@ -65,6 +66,8 @@ private slots:
     void fileChangedBetweenLoadAndSave_data();
     void fileChangedBetweenLoadAndSave();
     void fileSizeLimitFailsTheSave();
+    void fullDiskFailsTheSave_data();
+    void fullDiskFailsTheSave();
 
 private:
     // A 1 GiB file with no blocks behind it but a header, a few bytes past it and a few at its end.
@@ -250,6 +253,39 @@ void TstHostile::fileSizeLimitFailsTheSave()
     QCOMPARE(editor.prompts->messages.constFirst().text, saveError(path));
     QCOMPARE(editor.prompts->messages.constFirst().icon, QMessageBox::Warning);
     QCOMPARE(Editor::read(path), original);
+}
+
+void TstHostile::fullDiskFailsTheSave_data()
+{
+    QTest::addColumn<SmallDisk::Kind>("kind");
+    QTest::newRow("tmpfs, where fallocate finds it full") << SmallDisk::Kind::Tmpfs;
+    QTest::newRow("ext2, where the write finds it full") << SmallDisk::Kind::Ext2;
+}
+
+// A header that Load created empty, on a disk that has filled up since: Save says it failed, the
+// title keeps its mark of unsaved edits, and the file stays empty.
+void TstHostile::fullDiskFailsTheSave()
+{
+    QFETCH(SmallDisk::Kind, kind);
+    SmallDisk disk(kind);
+    if (!disk.whyNot().isEmpty())
+        QSKIP(qPrintable(disk.whyNot()));
+    Editor editor;
+    const QString path = disk.filePath(QStringLiteral("LEVL0001.HDR"));
+    editor.load(path);
+    QVERIFY(editor.prompts->messages.isEmpty());
+    QCOMPARE(Editor::read(path), QByteArray());
+    editor.click("Image2");
+    QVERIFY(disk.fill());
+
+    editor.trigger("Save1");
+
+    QCOMPARE(editor.prompts->messages.size(), 1);
+    QCOMPARE(editor.prompts->messages.constFirst().text, saveError(path));
+    QCOMPARE(editor.prompts->messages.constFirst().icon, QMessageBox::Warning);
+    QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR*"));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(Editor::read(path), QByteArray());
 }
 
 QTEST_MAIN(TstHostile)
