@@ -265,7 +265,7 @@ private slots:
     void unchangedFilesAreNotWritten();
     void filesClosedToTheUser_data();
     void filesClosedToTheUser();
-    void setReportsAFullDisk();
+    void setReportsAFileSizeLimit();
     void showReportsAFullStandardOutput();
     void setWritesWhatTheEditingModelWrites_data();
     void setWritesWhatTheEditingModelWrites();
@@ -649,9 +649,9 @@ void TstHdr::filesClosedToTheUser()
     checkFiles(dir.path(), written);
 }
 
-// A write that the file-size limit refuses, as a full disk would, fails with the system's reason
-// and leaves the file as it was.
-void TstHdr::setReportsAFullDisk()
+// A file-size limit below the record fails the write with the system's reason and leaves the file
+// as it was.
+void TstHdr::setReportsAFileSizeLimit()
 {
     QTemporaryDir dir;
     QVERIFY(makeFixtures(dir.path()));

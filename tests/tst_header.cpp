@@ -3,6 +3,7 @@
 
 #include "headerfile.h"
 #include "levelheader.h"
+#include "smalldisk.h"
 
 #include <QFile>
 #include <QProcess>
@@ -126,7 +127,9 @@ private slots:
     void saveKeepsTheSameFile();
     void saveIntoAVanishedFolderFails();
     void saveRecreatesADeletedFile();
-    void saveReportsAFullDisk();
+    void saveRefusesAFileSizeLimitBelowTheRecord();
+    void saveOnAFullDisk_data();
+    void saveOnAFullDisk();
     void readOnlyFileLoadsButDoesNotSave();
     void unreadableFileFailsToLoad();
     void anotherUsersWritableFileInAStickyFolderSaves();
@@ -524,8 +527,8 @@ void TstHeader::saveRecreatesADeletedFile()
     QCOMPARE(readFile(path), pattern(616));
 }
 
-// A file-size limit stands in for a full disk: Save must say so and leave the file as it was.
-void TstHeader::saveReportsAFullDisk()
+// A file-size limit below the record would stop the write part way: Save refuses before writing.
+void TstHeader::saveRefusesAFileSizeLimitBelowTheRecord()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("LEVL0006.HDR"));
@@ -544,6 +547,56 @@ void TstHeader::saveReportsAFullDisk()
 
     QCOMPARE(saved.error, EFBIG);
     QCOMPARE(readFile(path), QByteArray());
+}
+
+void TstHeader::saveOnAFullDisk_data()
+{
+    QTest::addColumn<SmallDisk::Kind>("kind");
+    QTest::addColumn<QByteArray>("data"); // the file's bytes that have blocks behind them
+    QTest::addColumn<int>("size");        // the file's size; past data it is a hole, read as zeros
+    QTest::addColumn<int>("error");
+
+    const struct
+    {
+        const char *name;
+        SmallDisk::Kind kind;
+    } disks[] = {{"tmpfs (fallocate finds it full)", SmallDisk::Kind::Tmpfs},
+                 {"ext2 (the write finds it full)", SmallDisk::Kind::Ext2}};
+    for (const auto &disk : disks) {
+        QTest::addRow("%s, empty file: ENOSPC, still empty", disk.name) << disk.kind << QByteArray() << 0 << ENOSPC;
+        QTest::addRow("%s, 100-byte hole: ENOSPC, still 100 zeros", disk.name)
+            << disk.kind << QByteArray() << 100 << ENOSPC;
+        QTest::addRow("%s, 700 bytes on their own blocks: saved, tail kept", disk.name)
+            << disk.kind << pattern(700) << 700 << 0;
+    }
+}
+
+// On a disk with no free block, a Save that needs one fails with the system's reason and leaves
+// every byte and the size of the file as they were; one that writes over blocks the file already
+// has still saves.
+void TstHeader::saveOnAFullDisk()
+{
+    QFETCH(SmallDisk::Kind, kind);
+    QFETCH(QByteArray, data);
+    QFETCH(int, size);
+    QFETCH(int, error);
+
+    SmallDisk disk(kind);
+    if (!disk.whyNot().isEmpty())
+        QSKIP(qPrintable(disk.whyNot()));
+    const QString path = disk.filePath(QStringLiteral("LEVL0006.HDR"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.resize(size));
+    }
+    QByteArray before = data;
+    before.resize(size, '\0');
+    QVERIFY(disk.fill());
+
+    const LevelHeader header = filledHeader();
+    const HeaderFile::Result saved = HeaderFile::save(path, header);
+    QCOMPARE(saved.error, error);
+    QCOMPARE(readFile(path), error ? before : header.copyOut() + before.mid(LevelHeader::Size));
 }
 
 void TstHeader::readOnlyFileLoadsButDoesNotSave()

@@ -3,6 +3,7 @@
 // between Load and Save. Each row says what the user is told and what is on disk afterwards.
 
 #include "filesizesignal.h"
+#include "smalldisk.h"
 #include "testwindow.h"
 
 #include <QDir>
@@ -65,6 +66,8 @@ private slots:
     void fileChangedBetweenLoadAndSave_data();
     void fileChangedBetweenLoadAndSave();
     void fileSizeLimitFailsTheSave();
+    void fullDiskFailsTheSave_data();
+    void fullDiskFailsTheSave();
 
 private:
     // A 1 GiB file with no blocks behind it but a header, a few bytes past it and a few at its end.
@@ -135,8 +138,8 @@ void TstHostile::fileChangedBetweenLoadAndSave_data()
     QTest::newRow("replaced by a FIFO: error, the FIFO untouched") << "fifo" << false << "fifo" << 0 << false;
     QTest::newRow("deleted: saved, a new 616-byte file") << "delete file" << true << "file" << 616 << true;
     QTest::newRow("folder deleted: error, nothing") << "delete folder" << false << "nothing" << 0 << true;
-    QTest::newRow("disk full past 100 bytes: error, the file unchanged") << "disk full" << false << "unchanged" << 100
-                                                                         << false;
+    QTest::newRow("writes limited to 100 bytes of a 100-byte file: error, the file unchanged")
+        << "size limit, short file" << false << "unchanged" << 100 << false;
     QTest::newRow("writes limited to 100 bytes of a longer file: error, the file unchanged")
         << "size limit" << false << "unchanged" << 100 << false;
 }
@@ -154,7 +157,8 @@ void TstHostile::fileChangedBetweenLoadAndSave()
     Editor editor;
     QVERIFY(QDir(editor.dir.path()).mkdir(QStringLiteral("levels")));
     const QString path = editor.dir.filePath(QStringLiteral("levels/LEVL0001.HDR"));
-    const QByteArray original = change == u"disk full" ? headerBytes({{88, 3}}, 100) : headerBytes({{88, 3}}, 700);
+    const QByteArray original =
+        change == u"size limit, short file" ? headerBytes({{88, 3}}, 100) : headerBytes({{88, 3}}, 700);
     {
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write(original) == original.size());
@@ -180,8 +184,8 @@ void TstHostile::fileChangedBetweenLoadAndSave()
         QVERIFY(QFile::remove(path));
     } else if (change == u"delete folder") {
         QVERIFY(QDir(editor.dir.filePath(QStringLiteral("levels"))).removeRecursively());
-    } else if (change == u"disk full" || change == u"size limit") {
-        // A file-size limit stands in for a full disk; the write past it fails with EFBIG.
+    } else if (change.startsWith(u"size limit")) {
+        // Writes past size bytes fail with EFBIG instead of ending the test with SIGXFSZ.
         oldHandler = std::signal(SIGXFSZ, SIG_IGN);
         QCOMPARE(::getrlimit(RLIMIT_FSIZE, &oldLimit), 0);
         rlimit small = oldLimit;
@@ -192,7 +196,7 @@ void TstHostile::fileChangedBetweenLoadAndSave()
     editor.prompts->replies.push_back(Prompts::Answer::Overwrite);
     editor.trigger("Save1");
 
-    if (change == u"disk full" || change == u"size limit") {
+    if (change.startsWith(u"size limit")) {
         ::setrlimit(RLIMIT_FSIZE, &oldLimit);
         std::signal(SIGXFSZ, oldHandler);
     }
@@ -249,6 +253,39 @@ void TstHostile::fileSizeLimitFailsTheSave()
     QCOMPARE(editor.prompts->messages.constFirst().text, saveError(path));
     QCOMPARE(editor.prompts->messages.constFirst().icon, QMessageBox::Warning);
     QCOMPARE(Editor::read(path), original);
+}
+
+void TstHostile::fullDiskFailsTheSave_data()
+{
+    QTest::addColumn<SmallDisk::Kind>("kind");
+    QTest::newRow("tmpfs, where fallocate finds it full") << SmallDisk::Kind::Tmpfs;
+    QTest::newRow("ext2, where the write finds it full") << SmallDisk::Kind::Ext2;
+}
+
+// A header that Load created empty, on a disk that has filled up since: Save says it failed, the
+// title keeps its mark of unsaved edits, and the file stays empty.
+void TstHostile::fullDiskFailsTheSave()
+{
+    QFETCH(SmallDisk::Kind, kind);
+    SmallDisk disk(kind);
+    if (!disk.whyNot().isEmpty())
+        QSKIP(qPrintable(disk.whyNot()));
+    Editor editor;
+    const QString path = disk.filePath(QStringLiteral("LEVL0001.HDR"));
+    editor.load(path);
+    QVERIFY(editor.prompts->messages.isEmpty());
+    QCOMPARE(Editor::read(path), QByteArray());
+    editor.click("Image2");
+    QVERIFY(disk.fill());
+
+    editor.trigger("Save1");
+
+    QCOMPARE(editor.prompts->messages.size(), 1);
+    QCOMPARE(editor.prompts->messages.constFirst().text, saveError(path));
+    QCOMPARE(editor.prompts->messages.constFirst().icon, QMessageBox::Warning);
+    QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR*"));
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(Editor::read(path), QByteArray());
 }
 
 QTEST_MAIN(TstHostile)

@@ -322,29 +322,46 @@ void TstLoadSave::dialogFilterAndFolder()
     QCOMPARE(DialogPrompts::initialFolder(home.path()), levels);
 }
 
-// The dialog's own file list shows level headers whatever the case of their names.
+// The program's own Load dialog, with the window's filter, lists level headers whatever the case
+// of their names, and nothing else.
 void TstLoadSave::dialogListsNamesRegardlessOfCase()
 {
     QTemporaryDir dir;
     for (const char *name : {"LEVL0001.HDR", "levl0002.hdr", "Levl0003.Hdr", "notes.txt", "LEVL0004.DAT"})
         QVERIFY(QFile(dir.filePath(QLatin1StringView(name))).open(QIODevice::WriteOnly));
+    const QStringList headers{QStringLiteral("LEVL0001.HDR"), QStringLiteral("Levl0003.Hdr"),
+                              QStringLiteral("levl0002.hdr")};
 
-    QFileDialog dialog;
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter(DialogPrompts::nameFilter(QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR")));
-    dialog.setDirectory(dir.path());
-    auto *list = dialog.findChild<QAbstractItemView *>(QStringLiteral("listView"));
-    QVERIFY(list);
-    auto listed = [&] {
-        QStringList names;
-        const QModelIndex root = list->rootIndex();
-        for (int row = 0; row < list->model()->rowCount(root); ++row)
-            names << list->model()->index(row, 0, root).data().toString();
-        names.sort();
-        return names;
-    };
-    QTRY_COMPARE(listed(), (QStringList{QStringLiteral("LEVL0001.HDR"), QStringLiteral("Levl0003.Hdr"),
-                                        QStringLiteral("levl0002.hdr")}));
+    QWidget parent;
+    parent.show();
+    DialogPrompts prompts;
+    prompts.startAt(dir.filePath(QStringLiteral("LEVL0001.HDR")));
+    QString shownName;
+    QString shownFolder;
+    QStringList listed;
+    whenModalShows([&](QWidget *modal) {
+        shownName = modal->objectName();
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        auto *list = modal->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        if (dialog && list) {
+            shownFolder = dialog->directory().absolutePath();
+            auto names = [list] {
+                QStringList shown;
+                const QModelIndex root = list->rootIndex();
+                for (int row = 0; row < list->model()->rowCount(root); ++row)
+                    shown << list->model()->index(row, 0, root).data().toString();
+                shown.sort();
+                return shown;
+            };
+            // The folder is read in the background; its names arrive while the dialog is shown.
+            listed = QTest::qWaitFor([&] { return names() == headers; }, 5000) ? headers : names();
+        }
+        static_cast<QDialog *>(modal)->reject();
+    });
+    QVERIFY(!prompts.chooseFile(&parent, QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR")));
+    QCOMPARE(shownName, QStringLiteral("Open1"));
+    QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
+    QCOMPARE(listed, headers);
 }
 
 // Paths typed whole into the one dialog kept for the run are loaded every time, whichever folder
