@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: MIT
 // glimmerdeck-hdr on a pack of 1,000 headers against its floor: this same program, which links
-// nothing of Qt, making the same system calls per file in a bare loop (stat, open, fstat, pread,
-// close to read; stat, open, fstat, fallocate, pwrite, fsync, close to write). Both are started
-// as processes the same way and timed from start to end, alternately, in the same run.
+// nothing of Qt, making the same system calls per file in a bare loop (to read: open the path
+// bare, fstat, open the file through /proc, close the bare one, fstat, a shared lock, pread,
+// close; to set: the same open with an exclusive lock, pread, fallocate, pwrite, fsync, close). Both are started as processes the same way and timed from start to end, alternately,
+// in the same run.
 //
 //   bench_hdr [runs] [glimmerdeck-hdr]
 //
@@ -38,14 +39,25 @@ constexpr unsigned char FogBit = 0x01;
     std::exit(1);
 }
 
-// Opens a regular file as the format core does: the path looked at first, the descriptor after.
-int openRegular(const char *path, int flags)
+// Opens a regular file and locks it as the format core does: the path opened bare and looked at,
+// the very file it names opened through /proc, the descriptor looked at again and locked.
+int openRegular(const char *path, int flags, short lockType)
 {
+    const int reference = ::open(path, O_PATH | O_CLOEXEC);
     struct stat st {};
-    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+    if (reference < 0 || ::fstat(reference, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (reference >= 0)
+            ::close(reference);
         return -1;
-    const int fd = ::open(path, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode))) {
+    }
+    char through[64];
+    std::snprintf(through, sizeof through, "/proc/self/fd/%d", reference);
+    const int fd = ::open(through, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    ::close(reference);
+    struct flock whole {};
+    whole.l_type = lockType;
+    whole.l_whence = SEEK_SET;
+    if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_OFD_SETLK, &whole) != 0)) {
         ::close(fd);
         return -1;
     }
@@ -54,36 +66,27 @@ int openRegular(const char *path, int flags)
 
 bool readRecord(const char *path, unsigned char *record)
 {
-    const int fd = openRegular(path, O_RDONLY);
+    const int fd = openRegular(path, O_RDONLY, F_RDLCK);
     if (fd < 0)
         return false;
     const bool ok = ::pread(fd, record, RecordSize, 0) >= 0;
     return ::close(fd) == 0 && ok;
 }
 
-bool writeRecord(const char *path, const unsigned char *record)
-{
-    const int fd = openRegular(path, O_WRONLY);
-    if (fd < 0)
-        return false;
-    bool ok = ::fallocate(fd, 0, 0, RecordSize) == 0;
-    ok = ok && ::pwrite(fd, record, RecordSize, 0) == RecordSize;
-    ok = ok && ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
-}
-
-// The floor of `set -s fog=on|off`: read each record, set the bit, write it back.
+// The floor of `set -s fog=on|off`: read each record, set the bit, write it back, on one locked
+// descriptor.
 int floorSet(bool on, int count, char **paths)
 {
     unsigned char record[RecordSize];
     int status = 0;
     for (int i = 0; i < count; ++i) {
-        if (!readRecord(paths[i], record)) {
-            status = 1;
-            continue;
-        }
+        const int fd = openRegular(paths[i], O_RDWR, F_WRLCK);
+        bool ok = fd >= 0 && ::pread(fd, record, RecordSize, 0) >= 0;
         record[FogOffset] = on ? record[FogOffset] | FogBit : record[FogOffset] & ~FogBit;
-        if (!writeRecord(paths[i], record))
+        ok = ok && ::fallocate(fd, 0, 0, RecordSize) == 0;
+        ok = ok && ::pwrite(fd, record, RecordSize, 0) == RecordSize;
+        ok = ok && ::fsync(fd) == 0;
+        if (fd < 0 || ::close(fd) != 0 || !ok)
             status = 1;
     }
     return status;
