@@ -136,6 +136,7 @@ Main::Main(QWidget *parent)
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
     control<QWidget>("BR")->setFocus();
+    m_document.setWait(lockWait(HeaderFile::Wait().limit));
     connect(qApp, &QGuiApplication::commitDataRequest, this, &Main::commitData);
 }
 
@@ -269,17 +270,17 @@ void Main::buildMenus()
 
     auto *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
-    QAction *undo = m_history.stack().createUndoAction(this, QStringLiteral("&Undo"));
+    QAction *undo = m_document.history().stack().createUndoAction(this, QStringLiteral("&Undo"));
     undo->setObjectName(QStringLiteral("Undo1"));
     undo->setShortcuts(QKeySequence::Undo);
-    QAction *redo = m_history.stack().createRedoAction(this, QStringLiteral("&Redo"));
+    QAction *redo = m_document.history().stack().createRedoAction(this, QStringLiteral("&Redo"));
     redo->setObjectName(QStringLiteral("Redo1"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(undo);
     edit->addAction(redo);
-    connect(&m_history, &EditHistory::changed, this, &Main::apply);
-    connect(&m_history.stack(), &QUndoStack::cleanChanged, this,
-            [this](bool clean) { setWindowModified(!m_currentFile.isEmpty() && !clean); });
+    connect(&m_document, &HeaderDocument::changed, this, &Main::apply);
+    connect(&m_document.history().stack(), &QUndoStack::cleanChanged, this,
+            [this](bool clean) { setWindowModified(m_document.isOpen() && !clean); });
 
     auto *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
@@ -299,32 +300,32 @@ void Main::bindControls()
             auto *button = qobject_cast<QAbstractButton *>(w);
             switch (view.row->role) {
             case Role::Icon:
-                connect(static_cast<PictureBox *>(w), &PictureBox::clicked, this, [this, f] { act(f, [this, f] { return m_model.toggle(f); }); });
+                connect(static_cast<PictureBox *>(w), &PictureBox::clicked, this, [this, f] { act(f, [f](EditorModel &model) { return model.toggle(f); }); });
                 break;
             case Role::Switch:
-                connect(button, &QAbstractButton::clicked, this, [this, f] { act(f, [this, f] { return m_model.toggle(f); }); });
+                connect(button, &QAbstractButton::clicked, this, [this, f] { act(f, [f](EditorModel &model) { return model.toggle(f); }); });
                 break;
             case Role::Next:
             case Role::Previous: {
                 const auto step = view.row->role == Role::Next ? Rules::Step::Next : Rules::Step::Previous;
                 connect(button, &QAbstractButton::clicked, this,
-                        [this, f, step] { act(f, [this, f, step] { return m_model.step(f, step); }); });
+                        [this, f, step] { act(f, [f, step](EditorModel &model) { return model.step(f, step); }); });
                 break;
             }
             case Role::Tribe: {
                 const int index = w->property("index").toInt();
                 connect(button, &QAbstractButton::clicked, this,
-                        [this, f, index] { act(f, [this, index] { return m_model.selectTribes(index); }); });
+                        [this, f, index] { act(f, [index](EditorModel &model) { return model.selectTribes(index); }); });
                 break;
             }
             case Role::Tick:
                 connect(button, &QAbstractButton::toggled, this,
-                        [this, f](bool ticked) { act(f, [this, f, ticked] { return m_model.setTicked(f, ticked); }); });
+                        [this, f](bool ticked) { act(f, [f, ticked](EditorModel &model) { return model.setTicked(f, ticked); }); });
                 break;
             case Role::Digits:
                 connect(static_cast<MaskedEntry *>(w), &MaskedEntry::valueChanged, this,
-                        [this, f](int typed) { act(f, [this, f, typed] { return m_model.setScript(f, typed); }); });
-                connect(static_cast<MaskedEntry *>(w), &QLineEdit::editingFinished, &m_history, &EditHistory::closeTyping);
+                        [this, f](int typed) { act(f, [f, typed](EditorModel &model) { return model.setScript(f, typed); }); });
+                connect(static_cast<MaskedEntry *>(w), &QLineEdit::editingFinished, &m_document.history(), &EditHistory::closeTyping);
                 break;
             case Role::Guest:
             case Role::Preview:
@@ -334,7 +335,7 @@ void Main::bindControls()
             }
         }
     }
-    connect(static_cast<PictureBox *>(m_guest), &PictureBox::clicked, this, [this] { apply(m_model.cycleGuest()); });
+    connect(static_cast<PictureBox *>(m_guest), &PictureBox::clicked, &m_document, &HeaderDocument::cycleGuest);
 }
 
 // The pictures that no field changes: the banner and the two figures.
@@ -347,9 +348,9 @@ void Main::showFixedPictures()
     control<PictureBox>("Image54")->setPicture(m_pictures.picture(u"LargeFigure"), QStringLiteral("LargeFigure"));
 }
 
-void Main::act(int field, const std::function<Changes()> &action)
+void Main::act(int field, const std::function<Changes(EditorModel &)> &action)
 {
-    apply(m_history.perform(field, action));
+    m_document.perform(field, action);
 }
 
 void Main::apply(const Changes &changes)
@@ -360,7 +361,7 @@ void Main::apply(const Changes &changes)
         for (const View &view : m_views[size_t(f)])
             draw(view);
         if (Fields[f].kind == FieldKind::Tribes)
-            m_tribeCount->setText(QString::number(m_model.shown(f)));
+            m_tribeCount->setText(QString::number(model().shown(f)));
     }
     if (changes.guest)
         drawGuest();
@@ -372,7 +373,7 @@ void Main::draw(const View &view)
     const ControlRow &row = *view.row;
     const int f = view.field;
     const Field &field = Fields[f];
-    const int shown = m_model.shown(f);
+    const int shown = model().shown(f);
     switch (row.role) {
     case Role::Icon: {
         auto *icon = static_cast<PictureBox *>(view.widget);
@@ -433,7 +434,7 @@ void Main::draw(const View &view)
 
 void Main::drawGuest()
 {
-    const GuestCard &card = GuestCards[m_model.guestStep()];
+    const GuestCard &card = GuestCards[model().guestStep()];
     auto *guest = static_cast<PictureBox *>(m_guest);
     guest->setPicture(m_pictures.picture(QLatin1StringView(card.picture)), QLatin1StringView(card.picture));
     guest->setToolTip(QLatin1StringView(card.tooltip));
@@ -446,7 +447,7 @@ void Main::load()
 {
     if (m_busy || !mayLoseEdits())
         return;
-    loadFile(m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_currentFile),
+    loadFile(m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_document.path()),
              HeaderFile::IfMissing::Create);
 }
 
@@ -456,20 +457,20 @@ void Main::openFile(const QString &path, HeaderFile::IfMissing missing)
         return;
     const QString full = QFileInfo(path).absoluteFilePath();
     loadFile(full, missing);
-    if (m_currentFile == full)
+    if (m_document.path() == full)
         m_prompts->startAt(full);
 }
 
 void Main::setLockWait(std::chrono::milliseconds limit)
 {
-    m_lockWait = limit;
+    m_document.setWait(lockWait(limit));
 }
 
 // While another program holds the file's lock, the window goes on drawing itself and running its
 // timers under a busy pointer; what the user types or clicks meanwhile waits until the call ends.
-HeaderFile::Wait Main::lockWait()
+HeaderFile::Wait Main::lockWait(std::chrono::milliseconds limit)
 {
-    return {m_lockWait, [this] {
+    return {limit, [this] {
                 if (!m_waitingCursor) {
                     QApplication::setOverrideCursor(Qt::BusyCursor);
                     m_waitingCursor = true;
@@ -501,23 +502,16 @@ private:
 
 void Main::loadFile(const QString &path, HeaderFile::IfMissing missing)
 {
-    LevelHeader loaded;
-    HeaderFile::Identity identity;
     HeaderFile::Result read;
     {
         const Busy busy(*this);
-        read = HeaderFile::load(path, loaded, missing, &identity, lockWait());
+        read = m_document.load(path, missing);
     }
     if (!read) {
         showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path, lockDetails(read));
         return;
     }
-    m_currentFile = path;
-    m_onDisk = loaded;
-    m_identity = identity;
     setWindowTitle(literalTitle(QFileInfo(path).fileName()) + QStringLiteral("[*]"));
-    apply(m_model.showLoaded(loaded));
-    m_history.clear();
     setWindowModified(false);
     m_save->setEnabled(true);
 }
@@ -527,93 +521,36 @@ bool Main::save()
     return !m_busy && saveFile(Asking::Allowed) == Saved::Yes;
 }
 
-// What the path leads to when Save looks at it: nothing, or a file with its identity and record.
-struct Main::OnDisk
-{
-    bool missing = false;
-    HeaderFile::Identity identity;
-    LevelHeader header;
-
-    // Whether two looks saw the same: nothing both times, or the same file holding the same bytes.
-    bool matches(const OnDisk &other) const
-    {
-        return missing == other.missing
-               && (missing || (identity == other.identity && header == other.header));
-    }
-};
-
-// Reads the file and writes the record on one descriptor under the file's exclusive lock, so that
-// no other writer can change the file between the look and the write. When another program
-// changed it since it was loaded or saved, the lock is let go before the user is asked whether to
-// write over that; an Overwrite holds only for what the question described, and a file changed
-// again meanwhile is asked about again. Without leave to ask nothing is written then.
+// Saves the document. When another program changed the file since it was loaded or saved, the
+// user says whether to write over that, with the file's lock let go meanwhile; an Overwrite holds
+// only for what the question described, and a file changed again is asked about again. Without
+// leave to ask nothing is written then.
 Main::Saved Main::saveFile(Asking asking)
 {
-    std::optional<OnDisk> accepted;
+    using Outcome = HeaderDocument::SaveAttempt::Outcome;
+    std::optional<HeaderDocument::OnDisk> accepted;
     for (;;) {
-        OnDisk now;
-        bool written = false;
-        const HeaderFile::Result result = lookAndWrite(accepted, now, written);
-        if (written || (!result && !now.missing))
-            return finishSave(result, now.identity, asking);
+        HeaderDocument::SaveAttempt attempt;
+        {
+            const Busy busy(*this);
+            attempt = m_document.save(accepted);
+        }
+        if (attempt.outcome != Outcome::ChangedOnDisk) {
+            const bool saved = attempt.outcome == Outcome::Saved;
+            if (asking == Asking::Allowed)
+                showMessage(saved ? QMessageBox::Information : QMessageBox::Warning,
+                            saved ? m_document.path() + QStringLiteral(" saved")
+                                  : QStringLiteral("Error saving ") + m_document.path()
+                                        + QStringLiteral(". Check that file properties are not set to read-only."),
+                            lockDetails(attempt.result));
+            return saved ? Saved::Yes : Saved::No;
+        }
         if (asking == Asking::NotAllowed)
             return Saved::NeedsAnswer;
-        if (!mayOverwrite(now))
+        if (!mayOverwrite(attempt.found))
             return Saved::No;
-        accepted = now;
+        accepted = attempt.found;
     }
-}
-
-// One look at the file and, when it holds what was loaded or saved or what the user agreed to
-// write over, the write, all under one lock. written tells whether the write was tried.
-HeaderFile::Result Main::lookAndWrite(const std::optional<OnDisk> &accepted, OnDisk &now, bool &written)
-{
-    using HeaderFile::Access;
-    const Busy busy(*this);
-    const bool creating = accepted && accepted->missing;
-    HeaderFile::LockedFile file(m_currentFile, Access::ReadWrite,
-                                creating ? HeaderFile::IfMissing::Create : HeaderFile::IfMissing::Fail, lockWait());
-    HeaderFile::Result result = file.opened();
-    if (result.error == ENOENT && !creating) {
-        now.missing = true;
-        return result;
-    }
-    if (result.error == EACCES) {
-        // A file that may be written but not read cannot be looked at; it is written as asked.
-        written = true;
-        return HeaderFile::save(m_currentFile, m_model.header(), HeaderFile::IfMissing::Fail, &now.identity,
-                                lockWait());
-    }
-    if (!result)
-        return result;
-    now.missing = file.created();
-    now.identity = file.identity();
-    if (!now.missing)
-        result = file.read(now.header);
-    if (!result)
-        return result;
-    const bool unchanged =
-        !now.missing && now.header == m_onDisk && HeaderFile::sameFile(m_identity, now.identity, true);
-    if (!unchanged && !(accepted && now.matches(*accepted)))
-        return result;
-    written = true;
-    result = file.write(m_model.header());
-    return result ? file.close() : result;
-}
-
-Main::Saved Main::finishSave(const HeaderFile::Result &result, const HeaderFile::Identity &identity, Asking asking)
-{
-    const QString text = result ? m_currentFile + QStringLiteral(" saved")
-                                : QStringLiteral("Error saving ") + m_currentFile
-                                      + QStringLiteral(". Check that file properties are not set to read-only.");
-    if (asking == Asking::Allowed)
-        showMessage(result ? QMessageBox::Information : QMessageBox::Warning, text, lockDetails(result));
-    if (!result)
-        return Saved::No;
-    m_onDisk = m_model.header();
-    m_identity = identity;
-    m_history.setClean();
-    return Saved::Yes;
 }
 
 // The reason a file call gave up waiting for another program's lock, for a message's details;
@@ -647,7 +584,7 @@ bool Main::endSession(bool mayAsk)
         return mayLoseEdits();
     if (saveFile(Asking::NotAllowed) != Saved::Yes)
         std::fprintf(stderr, "glimmerdeck: the changes to %s were not saved, since saving them needs an answer\n",
-                     QFile::encodeName(m_currentFile).constData());
+                     QFile::encodeName(m_document.path()).constData());
     return true;
 }
 
@@ -690,12 +627,12 @@ void Main::dropEvent(QDropEvent *event)
 
 QString Main::fileName() const
 {
-    return QFileInfo(m_currentFile).fileName();
+    return QFileInfo(m_document.path()).fileName();
 }
 
 bool Main::hasUnsavedEdits() const
 {
-    return !m_currentFile.isEmpty() && !m_history.isClean();
+    return m_document.hasUnsavedEdits();
 }
 
 // Asks before a step that would drop unsaved edits: Save keeps them in the file, Discard lets
@@ -721,32 +658,13 @@ bool Main::mayLoseEdits()
 // Asks whether to write over what another program did to the file since it was loaded or saved:
 // changed its header, deleted it or put another file in its place. Enter keeps the other
 // program's change.
-bool Main::mayOverwrite(const OnDisk &now)
+bool Main::mayOverwrite(const HeaderDocument::OnDisk &found)
 {
-    QString details;
-    if (now.missing) {
-        details = QStringLiteral("It is no longer there.");
-    } else {
-        QStringList changed;
-        const std::bitset<FieldCount> differing = Rules::differingFields(now.header, m_onDisk);
-        for (int f = 0; f < FieldCount; ++f)
-            if (differing[size_t(f)])
-                changed.append(Fields[f].displayName()
-                               + (Fields[f].kind == FieldKind::Script ? QStringLiteral(" script") : QString()));
-        if (!HeaderFile::sameFile(m_identity, now.identity, now.header == m_onDisk))
-            details = QStringLiteral("Another file has taken its name.");
-        if (!changed.isEmpty())
-            details += (details.isEmpty() ? QString() : QStringLiteral(" "))
-                       + QStringLiteral("Settings changed there: %1.").arg(changed.join(QStringLiteral(", ")));
-        else if (now.header != m_onDisk)
-            details += (details.isEmpty() ? QString() : QStringLiteral(" "))
-                       + QStringLiteral("Bytes that the editor does not show changed there.");
-    }
     using Answer = Prompts::Answer;
     return m_prompts->ask(this, QString::fromLatin1(Title),
                           QStringLiteral("%1 was changed by another program since it was loaded. Overwrite it?")
                               .arg(fileName()),
-                          details, {Answer::Overwrite, Answer::Cancel}, Answer::Cancel)
+                          m_document.describeChange(found), {Answer::Overwrite, Answer::Cancel}, Answer::Cancel)
            == Answer::Overwrite;
 }
 

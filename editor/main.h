@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-#include "edithistory.h"
-#include "editormodel.h"
-#include "headerfile.h"
+#include "headerdocument.h"
 #include "picturestore.h"
 #include "windowlayout.h"
 
@@ -23,7 +21,7 @@ class QAction;
 class QLabel;
 class QSessionManager;
 
-// The editor's one window: a view of the editing model. Every control is built from the layout
+// The editor's one window: a view of the open document. Every control is built from the layout
 // table, sends its action to the model and is redrawn from the model's state.
 class Main : public QMainWindow
 {
@@ -33,11 +31,12 @@ public:
     explicit Main(QWidget *parent = nullptr);
     ~Main() override;
 
-    const EditorModel &model() const { return m_model; }
-    const EditHistory &history() const { return m_history; }
-    const LevelHeader &header() const { return m_model.header(); }
+    const HeaderDocument &document() const { return m_document; }
+    const EditorModel &model() const { return m_document.model(); }
+    const EditHistory &history() const { return m_document.history(); }
+    const LevelHeader &header() const { return model().header(); }
     const PictureStore &pictures() const { return m_pictures; }
-    QString currentFile() const { return m_currentFile; }
+    QString currentFile() const { return m_document.path(); }
 
     // Replaces the file dialog and message boxes, so that tests can answer them.
     void setPrompts(std::unique_ptr<Prompts> prompts);
@@ -80,26 +79,23 @@ private:
     void buildMenus();
     void bindControls();
     void showFixedPictures();
-    void act(int field, const std::function<Changes()> &action);
+    void act(int field, const std::function<Changes(EditorModel &)> &action);
     void apply(const Changes &changes);
     void draw(const View &view);
     void drawGuest();
     class Busy;
-    struct OnDisk;
     enum class Asking { Allowed, NotAllowed };
     enum class Saved { Yes, No, NeedsAnswer };
 
     void showMessage(QMessageBox::Icon icon, const QString &text, const QString &details = QString());
     void loadFile(const QString &path, HeaderFile::IfMissing missing);
     Saved saveFile(Asking asking);
-    HeaderFile::Result lookAndWrite(const std::optional<OnDisk> &accepted, OnDisk &now, bool &written);
-    Saved finishSave(const HeaderFile::Result &result, const HeaderFile::Identity &identity, Asking asking);
     QString lockDetails(const HeaderFile::Result &result) const;
-    HeaderFile::Wait lockWait();
+    HeaderFile::Wait lockWait(std::chrono::milliseconds limit);
     void commitData(QSessionManager &manager);
     bool hasUnsavedEdits() const;
     bool mayLoseEdits();
-    bool mayOverwrite(const OnDisk &now);
+    bool mayOverwrite(const HeaderDocument::OnDisk &found);
     QString fileName() const;
     void showHelp();
     void showAbout();
@@ -107,17 +103,12 @@ private:
     template<typename T>
     T *control(const char *name) const;
 
-    EditorModel m_model;
-    EditHistory m_history{m_model};
+    HeaderDocument m_document;
     PictureStore m_pictures;
     std::unique_ptr<Prompts> m_prompts;
-    QString m_currentFile;
-    LevelHeader m_onDisk;             // what the current file held when it was loaded or last saved
-    HeaderFile::Identity m_identity;  // and which file that was
     bool m_leaving = false;
     bool m_busy = false;          // a Load or Save is under way, perhaps waiting for a lock
     bool m_waitingCursor = false; // and shows the busy pointer while it waits
-    std::chrono::milliseconds m_lockWait{HeaderFile::Wait().limit};
     QAction *m_save = nullptr;
     QPointer<QWidget> m_about;
     std::array<std::vector<View>, FieldCount> m_views;

@@ -170,6 +170,14 @@ Model restored(const Model &step, const Model &now)
     return back;
 }
 
+// Whether two models show the same record and controls, leaving aside the guest card and where
+// the script boxes' cursors are.
+bool showsTheSame(const Model &a, const Model &b)
+{
+    return a.bytes == b.bytes && a.available == b.available && a.fog == b.fog && a.god == b.god
+           && a.allied == b.allied && a.script == b.script && a.tribes == b.tribes;
+}
+
 // The four picker buttons and the step each makes.
 struct Picker
 {
@@ -412,11 +420,16 @@ void TstModel::randomSessionsFollowTheRules()
                 }
             } else if (roll < 97) {
                 // Load with the dialog cancelled reads the current file again, dropping the edits.
+                // With nothing unsaved, a file that reads as it did and shows the same keeps its
+                // steps.
                 log << QStringLiteral("Load, cancelled");
+                const bool unsaved = editor.window.document().hasUnsavedEdits();
                 editor.discardingEdits([&] { editor.trigger("Load1"); });
                 if (opened) {
+                    const Model before = model;
                     model.load(disk);
-                    startHistory();
+                    if (unsaved || !showsTheSame(before, model))
+                        startHistory();
                 }
             } else if (!beforeLoad) {
                 original = randomFile(random);

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "edithistory.h"
+#include "editormodel.h"
+#include "headerfile.h"
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+// One open header file below every view of it: its path, the record as last read from or
+// written to disk and which file that was, the editing model with its history of steps, and
+// whether there are unsaved edits. Every change to what a view shows, from an action, an undo or
+// redo, the guest viewer or a load, is announced once, by changed.
+class HeaderDocument : public QObject
+{
+    Q_OBJECT
+
+public:
+    // What the path led to when Save looked at it: nothing, or a file with its identity and record.
+    struct OnDisk
+    {
+        bool missing = false;
+        HeaderFile::Identity identity;
+        LevelHeader header;
+
+        // Whether two looks saw the same: nothing both times, or the same file with the same bytes.
+        bool matches(const OnDisk &other) const;
+    };
+
+    // How a save ended: written; failed with the file's reason; or not written because another
+    // program changed the file since it was loaded or saved, found as it now is.
+    struct SaveAttempt
+    {
+        enum class Outcome { Saved, Failed, ChangedOnDisk };
+
+        Outcome outcome = Outcome::Failed;
+        HeaderFile::Result result;
+        OnDisk found;
+    };
+
+    explicit HeaderDocument(QObject *parent = nullptr);
+
+    const EditorModel &model() const { return m_model; }
+    EditHistory &history() { return m_history; }
+    const EditHistory &history() const { return m_history; }
+    QString path() const { return m_path; }
+    bool isOpen() const { return !m_path.isEmpty(); }
+    bool hasUnsavedEdits() const { return isOpen() && !m_history.isClean(); }
+
+    // How long loads and saves wait for another program that holds the file's lock, and what runs
+    // meanwhile.
+    void setWait(const HeaderFile::Wait &wait) { m_wait = wait; }
+
+    // Runs a user action on the model and records it as a step when it changed anything.
+    void perform(int field, const std::function<Changes(EditorModel &)> &action);
+    // The guest viewer's next card, which is no step.
+    void cycleGuest();
+
+    // Reads the file at path and shows it, with a new history; on failure nothing changes. The
+    // same file read again unchanged, with nothing unsaved, keeps its history when the refresh
+    // changes nothing shown.
+    HeaderFile::Result load(const QString &path, HeaderFile::IfMissing missing);
+
+    // Reads the file and writes the record on one descriptor under the file's lock, so that no
+    // other writer comes between. A file that another program changed since it was loaded or
+    // saved is written only when it is exactly as accepted, what an earlier attempt found and the
+    // user agreed to write over; otherwise it is left alone and reported as found.
+    SaveAttempt save(const std::optional<OnDisk> &accepted = std::nullopt);
+
+    // What another program did to the file, in the window's words: "It is no longer there.",
+    // "Another file has taken its name.", the settings that changed there, or bytes it does not show.
+    QString describeChange(const OnDisk &found) const;
+
+signals:
+    void changed(const Changes &changes);
+
+private:
+    EditorModel m_model;
+    EditHistory m_history{m_model};
+    QString m_path;
+    LevelHeader m_onDisk;            // what the file held when it was loaded or last saved
+    HeaderFile::Identity m_identity; // and which file that was
+    HeaderFile::Wait m_wait;
+};
