@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "headerfile.h"
 
+#include "filename.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -38,7 +40,7 @@ public:
     // make a read wait, such as /proc/kmsg, fails with EAGAIN instead of stalling the window.
     RegularFile(const QString &path, int access, HeaderFile::IfMissing missing)
     {
-        const QByteArray name = QFile::encodeName(path);
+        const QByteArray name = FileName::toNative(path);
         if (name.isEmpty())
             m_error = ENOENT;
         else if (name.contains('\0'))
