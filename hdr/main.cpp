@@ -4,6 +4,7 @@
 
 #include "commandline.h"
 #include "commands.h"
+#include "filename.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
 
     Output out;
     QString error;
-    const std::optional<Request> request = CommandLine::parse(QCoreApplication::arguments(), error);
+    const std::optional<Request> request = CommandLine::parse(FileName::arguments(argc, argv), error);
     if (!request) {
         out.error(error);
         return CommandLine::UsageError;
