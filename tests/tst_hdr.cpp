@@ -410,6 +410,9 @@ void TstHdr::commandLines_data()
         << 0 << QString() << none << none
         << FileBytes{{Plain,
                       withByte(withByte(withByte(withByte(withByte(plain, 96, 35), 97, 0), 88, 4), 91, 255), 89, 0)}};
+    QTest::newRow("set: a number judged by its value, not its digits")
+        << args("set -s landscape=0000000035 -s script.viriri=000000000000000000007 plain.hdr") << 0 << QString()
+        << none << none << FileBytes{{Plain, withByte(withByte(plain, 96, 35), 89, 7)}};
     QTest::newRow("set: the last value given for a key wins")
         << args("set -s tribes=2 -s tribes=1 plain.hdr") << 0 << QString() << none << none
         << FileBytes{{Plain, withByte(plain, 88, 1)}};
@@ -470,6 +473,10 @@ void TstHdr::commandLines_data()
                                             << QStringList{"0 to 35"} << FileBytes{};
     QTest::newRow("set: a number with a sign") << args("set -s landscape=+3 plain.hdr") << 2 << QString() << none
                                                << QStringList{"0 to 35"} << FileBytes{};
+    QTest::newRow("set: a hex number") << args("set -s landscape=0x1 plain.hdr") << 2 << QString() << none
+                                       << QStringList{"0 to 35"} << FileBytes{};
+    QTest::newRow("set: a number with a space") << QStringList{"set", "-s", "landscape= 3", Plain} << 2 << QString()
+                                                << none << QStringList{"0 to 35"} << FileBytes{};
     QTest::newRow("set: a word for a number") << args("set -s script.viriri=ten plain.hdr") << 2 << QString()
                                               << none << QStringList{"0 to 255"} << FileBytes{};
     QTest::newRow("set: a huge number") << args("set -s script.viriri=99999999999999 plain.hdr") << 2 << QString()
