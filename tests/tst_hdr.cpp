@@ -332,7 +332,8 @@ private slots:
     void filesClosedToTheUser_data();
     void filesClosedToTheUser();
     void setReportsAFullDisk();
-    void showReportsAFullStandardOutput();
+    void fullStandardOutputIsTrouble_data();
+    void fullStandardOutputIsTrouble();
     void setWritesWhatTheEditingModelWrites_data();
     void setWritesWhatTheEditingModelWrites();
     void setChangesOnlyTheFieldsItIsGiven();
@@ -404,6 +405,9 @@ void TstHdr::commandLines_data()
                      {Odd, withBit(withBit(withBit(odd, 92, 0x02, false), 93, 0x01, false), 94, 0x01, false)}};
     QTest::newRow("set: fog and god one bit each")
         << args("set -s fog=off -s god=on plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withByte(plain, 98, 0x82)}};
+    QTest::newRow("set: -sKEY=VALUE and --set=KEY=VALUE")
+        << args("set -sgod=on --set=fog=off plain.hdr") << 0 << QString() << none << none
         << FileBytes{{Plain, withByte(plain, 98, 0x82)}};
     QTest::newRow("set: the numbers, at the ends of their ranges")
         << args("set -s landscape=35 -s tree-style=0 -s tribes=4 -s script.vuziv=255 -s script.viriri=0 plain.hdr")
@@ -549,6 +553,11 @@ void TstHdr::commandLines_data()
                                         << QStringList{"frob", "show, set, diff and fields"} << FileBytes{};
     QTest::newRow("an unknown option") << args("show --frob plain.hdr") << 2 << QString() << none
                                        << QStringList{"frob"} << FileBytes{};
+    QTest::newRow("--help-all is no option")
+        << args("--help-all") << 2 << QString() << none << QStringList{"Unknown option '--help-all'."} << FileBytes{};
+    QTest::newRow("a file named like an option, without --")
+        << args("show -LEVL0001.HDR") << 2 << QString() << none
+        << QStringList{"Unknown option '-LEVL0001.HDR'. Put -- before a file name that starts with -."} << FileBytes{};
     QTest::newRow("show without a file") << args("show --json") << 2 << QString() << none << QStringList{"FILE"}
                                          << FileBytes{};
     QTest::newRow("--json with set") << args("set --json -s fog=on plain.hdr") << 2 << QString() << none
@@ -761,20 +770,32 @@ void TstHdr::setReportsAFullDisk()
     checkFiles(dir.path(), {});
 }
 
-// Output that cannot be written is an error too, named, and not mistaken for success.
-void TstHdr::showReportsAFullStandardOutput()
+void TstHdr::fullStandardOutputIsTrouble_data()
 {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("show --json") << QStringList{"show", "--json", Plain} << 1;
+    QTest::newRow("--help") << QStringList{"--help"} << 1;
+    QTest::newRow("--version") << QStringList{"--version"} << 1;
+    QTest::newRow("diff, where 1 would mean they differ") << QStringList{"diff", Plain, Plain} << 2;
+}
+
+// Output that cannot be written is an error too, named, and not mistaken for success.
+void TstHdr::fullStandardOutputIsTrouble()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("there is no /dev/full here");
-    QTemporaryDir dir;
+    FixtureFolder dir;
     QVERIFY(makeFixtures(dir.path()));
     QProcess process;
     process.setWorkingDirectory(dir.path());
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    process.start(QStringLiteral(GLIMMERDECK_HDR), {QStringLiteral("show"), QStringLiteral("--json"), Plain});
+    process.start(QStringLiteral(GLIMMERDECK_HDR), arguments);
     QVERIFY(process.waitForFinished(RunTimeout));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.exitCode(), status);
     const QString err = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(err.contains(QStringLiteral("standard output: ") + reason(ENOSPC)), qPrintable(err));
 }
