@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
+#include "filename.h"
 #include "filesizesignal.h"
 #include "main.h"
 
@@ -9,10 +10,7 @@
 
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine line = parseCommandLine(arguments);
+    const CommandLine line = parseCommandLine(FileName::arguments(argc, argv));
     if (!line.startWindow) {
         std::fputs(line.output.toLocal8Bit().constData(), stdout);
         std::fputs(line.errors.toLocal8Bit().constData(), stderr);

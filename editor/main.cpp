@@ -2,6 +2,7 @@
 #include "main.h"
 
 #include "captionbutton.h"
+#include "filename.h"
 #include "frmabout.h"
 #include "headerfile.h"
 #include "help.h"
@@ -30,6 +31,7 @@
 #include <cerrno>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -85,8 +87,9 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeyCombination 
     return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(usual)} : keys;
 }
 
-// The one local file, not a folder, that a drag carries; empty for anything else: several files,
-// a folder, a remote address, plain text.
+// The one existing local file, not a folder, that a drag carries; empty for anything else:
+// several files, a folder, a name that names nothing, a remote address, plain text. The address's
+// percent-encoding is decoded to the name's bytes, which need not be UTF-8.
 QString droppedFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1)
@@ -94,8 +97,24 @@ QString droppedFile(const QMimeData *data)
     const QUrl url = data->urls().constFirst();
     if (!url.isLocalFile())
         return {};
-    const QString path = url.toLocalFile();
-    return QFileInfo(path).isDir() ? QString() : path;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    struct stat st {};
+    if (bytes.isEmpty() || ::stat(bytes.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return {};
+    return FileName::fromNative(bytes);
+}
+
+// A drag the window takes: one existing file, offered to be copied. It is taken as a copy even
+// when the source proposes a move, so that the source never deletes its file.
+bool takeAsCopy(QDropEvent *event)
+{
+    if (!(event->possibleActions() & Qt::CopyAction) || droppedFile(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
 
 Changes everything()
@@ -450,7 +469,7 @@ void Main::openFile(const QString &path, HeaderFile::IfMissing missing)
 {
     if (!mayLoseEdits())
         return;
-    const QString full = QFileInfo(path).absoluteFilePath();
+    const QString full = FileName::absolute(path);
     loadFile(full, missing);
     if (m_currentFile == full)
         m_prompts->startAt(full);
@@ -467,7 +486,7 @@ void Main::loadFile(const QString &path, HeaderFile::IfMissing missing)
     m_currentFile = path;
     m_onDisk = loaded;
     m_identity = identity;
-    setWindowTitle(literalTitle(QFileInfo(path).fileName()) + QStringLiteral("[*]"));
+    setWindowTitle(literalTitle(FileName::readable(QFileInfo(path).fileName())) + QStringLiteral("[*]"));
     apply(m_model.showLoaded(loaded));
     m_history.clear();
     setWindowModified(false);
@@ -509,34 +528,23 @@ void Main::closeEvent(QCloseEvent *event)
 
 void Main::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    takeAsCopy(event);
 }
 
 void Main::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    takeAsCopy(event);
 }
 
 void Main::dropEvent(QDropEvent *event)
 {
-    const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    openFile(path, HeaderFile::IfMissing::Create);
+    if (takeAsCopy(event))
+        openFile(droppedFile(event->mimeData()), HeaderFile::IfMissing::Fail);
 }
 
 QString Main::fileName() const
 {
-    return QFileInfo(m_currentFile).fileName();
+    return FileName::readable(QFileInfo(m_currentFile).fileName());
 }
 
 bool Main::hasUnsavedEdits() const
@@ -602,9 +610,10 @@ bool Main::mayOverwrite()
            == Answer::Overwrite;
 }
 
+// Messages name files in their readable form, whatever bytes the names hold.
 void Main::showMessage(QMessageBox::Icon icon, const QString &text)
 {
-    m_prompts->message(this, icon, QString::fromLatin1(Title), text);
+    m_prompts->message(this, icon, QString::fromLatin1(Title), FileName::readable(text));
 }
 
 void Main::showHelp()
