@@ -97,6 +97,9 @@ private slots:
     void commandLine();
     void programEndsWithoutAWindow_data();
     void programEndsWithoutAWindow();
+    void programReportsAFullStandardOutput_data();
+    void programReportsAFullStandardOutput();
+    void qtReadsNoArgumentAfterDoubleDash();
     void fileArgumentLoadsAsTheDialogDoes();
     void missingFileArgumentCreatesNothing();
     void argumentNotUtf8_data();
@@ -133,8 +136,14 @@ void TstOpening::commandLine_data()
     QTest::newRow("-h") << QStringList{"glimmerdeck", "-h"} << false << 0 << usage << none << none;
     QTest::newRow("--version") << QStringList{"glimmerdeck", "--version"} << false << 0
                                << QStringLiteral("glimmerdeck 1.3\n") << none << none;
-    QTest::newRow("unknown option") << QStringList{"glimmerdeck", "--frobnicate"} << false << 2 << none
-                                    << QStringLiteral("Unknown option 'frobnicate'.\n\n") + usage << none;
+    QTest::newRow("unknown option")
+        << QStringList{"glimmerdeck", "--frobnicate"} << false << 2 << none
+        << QStringLiteral("Unknown option '--frobnicate'. Put -- before a file name that starts with -.\n\n") + usage
+        << none;
+    QTest::newRow("a file that looks like an option, without --")
+        << QStringList{"glimmerdeck", "-LEVL0001.HDR"} << false << 2 << none
+        << QStringLiteral("Unknown option '-LEVL0001.HDR'. Put -- before a file name that starts with -.\n\n") + usage
+        << none;
     QTest::newRow("two files") << QStringList{"glimmerdeck", "A.HDR", "B.HDR"} << false << 2 << none
                                << QStringLiteral("More than one file given.\n\n") + usage << none;
 }
@@ -182,6 +191,48 @@ void TstOpening::programEndsWithoutAWindow()
     QCOMPARE(program.exitCode(), exitCode);
     QCOMPARE(program.readAllStandardOutput().isEmpty(), exitCode != 0);
     QCOMPARE(program.readAllStandardError().isEmpty(), exitCode == 0);
+}
+
+void TstOpening::programReportsAFullStandardOutput_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("--help") << QStringLiteral("--help");
+    QTest::newRow("--version") << QStringLiteral("--version");
+}
+
+// Text that cannot reach standard output is an error, named, and no success.
+void TstOpening::programReportsAFullStandardOutput()
+{
+    QFETCH(QString, argument);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("there is no /dev/full here");
+    QProcess program;
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(GLIMMERDECK_PROGRAM), {argument});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("standard output: ") + qt_error_string(ENOSPC)), qPrintable(err));
+}
+
+// After "--" every argument is a file name, and Qt reads none of them: the real program, given a
+// header named like Qt's style option, starts without Qt taking it for a style. Qt warns about an
+// unknown style at once; the run is stopped after a few seconds in which no warning came.
+void TstOpening::qtReadsNoArgumentAfterDoubleDash()
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("-style=nosuchstyle");
+    QVERIFY(writeNamed(QFile::encodeName(dir.filePath(name)), File));
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(GLIMMERDECK_PROGRAM), {QStringLiteral("--"), name});
+    QVERIFY(program.waitForStarted());
+    program.waitForFinished(3000);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(!err.contains(QStringLiteral("nosuchstyle")), qPrintable(err));
 }
 
 void TstOpening::fileArgumentLoadsAsTheDialogDoes()
