@@ -87,9 +87,9 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QLatin1StringView(Description));
     const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                        QStringLiteral("Displays help on commandline options."));
+                                        QStringLiteral("Shows this help."));
     const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Displays version information."));
+                                           QStringLiteral("Shows the program's version."));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QStringLiteral("show: one JSON array on standard output."));
     const QCommandLineOption setOption({QStringLiteral("s"), QStringLiteral("set")},
