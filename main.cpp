@@ -1,26 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
+#include "filename.h"
 #include "filesizesignal.h"
 #include "main.h"
 
 #include <QApplication>
 
-#include <cstdio>
-
 int main(int argc, char *argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    const CommandLine line = parseCommandLine(arguments);
-    if (!line.startWindow) {
-        std::fputs(line.output.toLocal8Bit().constData(), stdout);
-        std::fputs(line.errors.toLocal8Bit().constData(), stderr);
-        return line.exitCode;
-    }
+    const CommandLine line = parseCommandLine(FileName::arguments(argc, argv));
+    if (!line.startWindow)
+        return endWithoutWindow(line);
 
     ignoreFileSizeSignal();
-    QApplication app(argc, argv);
+    // Qt is given the program's path alone: every argument is the program's own, and after "--"
+    // a file name, which Qt must not read as one of its options (-reverse, -style=...).
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerdeck.Glimmerdeck"));
     Main window;
     window.show();

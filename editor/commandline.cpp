@@ -1,11 +1,46 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include "filename.h"
+
 #include <QCommandLineParser>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace {
+
+// The first unknown option as it was written, with the way to give a file whose name starts
+// with a dash.
+QString unknownOption(const QStringList &arguments, const QString &name)
+{
+    QString written = u'-' + name;
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--")
+            break;
+        const QString word = argument.section(u'=', 0, 0);
+        if (word == u'-' + name || word == QStringLiteral("--") + name) {
+            written = argument;
+            break;
+        }
+    }
+    return QStringLiteral("Unknown option '%1'. Put -- before a file name that starts with -.").arg(written);
+}
+
+// Writes all of the text to the stream and flushes it; false when the stream could not take it.
+bool writeText(const QString &text, FILE *stream)
+{
+    const QByteArray bytes = FileName::readable(text).toUtf8();
+    return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size())
+           && std::fflush(stream) == 0;
+}
+
+} // namespace
 
 CommandLine parseCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(
         QStringLiteral("Edits the level header files (LEVL*.HDR) of Tectora: spells, huts, tribes, alliances, "
                        "computer-player scripts, landscape, tree style, fog and god mode."));
@@ -32,10 +67,25 @@ CommandLine parseCommandLine(const QStringList &arguments)
     } else if (!parsed || parser.positionalArguments().size() > 1) {
         line.startWindow = false;
         line.exitCode = 2;
-        line.errors = (parsed ? QStringLiteral("More than one file given.") : parser.errorText())
-                      + QStringLiteral("\n\n") + usage;
+        QString mistake = QStringLiteral("More than one file given.");
+        if (!parsed)
+            mistake = parser.unknownOptionNames().isEmpty()
+                          ? parser.errorText()
+                          : unknownOption(arguments, parser.unknownOptionNames().constFirst());
+        line.errors = mistake + QStringLiteral("\n\n") + usage;
     } else if (!parser.positionalArguments().isEmpty()) {
         line.file = parser.positionalArguments().constFirst();
     }
     return line;
+}
+
+int endWithoutWindow(const CommandLine &line)
+{
+    if (!line.output.isEmpty() && !writeText(line.output, stdout)) {
+        const int error = errno;
+        writeText(QStringLiteral("glimmerdeck: standard output: %1\n").arg(qt_error_string(error)), stderr);
+        return 1;
+    }
+    writeText(line.errors, stderr);
+    return line.exitCode;
 }

@@ -20,4 +20,9 @@ struct CommandLine
 
 // Reads the arguments, the program's own path first: glimmerdeck [--help] [--version] [FILE].
 // An unknown option or more than one file is a mistake: the usage on standard error, status 2.
+// Options of one dash are whole words, so that "-LEVL0001.HDR" is named as one unknown option.
 CommandLine parseCommandLine(const QStringList &arguments);
+
+// Writes the text of a command line that needs no window and gives the status to end with; output
+// that cannot be written is reported on standard error and ends with status 1.
+int endWithoutWindow(const CommandLine &line);

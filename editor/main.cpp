@@ -2,6 +2,7 @@
 #include "main.h"
 
 #include "captionbutton.h"
+#include "filename.h"
 #include "frmabout.h"
 #include "headerfile.h"
 #include "help.h"
@@ -33,6 +34,7 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -88,8 +90,9 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeyCombination 
     return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(usual)} : keys;
 }
 
-// The one local file, not a folder, that a drag carries; empty for anything else: several files,
-// a folder, a remote address, plain text.
+// The one existing local file, not a folder, that a drag carries; empty for anything else:
+// several files, a folder, a name that names nothing, a remote address, plain text. The address's
+// percent-encoding is decoded to the name's bytes, which need not be UTF-8.
 QString droppedFile(const QMimeData *data)
 {
     if (!data || !data->hasUrls() || data->urls().size() != 1)
@@ -97,8 +100,24 @@ QString droppedFile(const QMimeData *data)
     const QUrl url = data->urls().constFirst();
     if (!url.isLocalFile())
         return {};
-    const QString path = url.toLocalFile();
-    return QFileInfo(path).isDir() ? QString() : path;
+    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
+    struct stat st {};
+    if (bytes.isEmpty() || ::stat(bytes.constData(), &st) != 0 || S_ISDIR(st.st_mode))
+        return {};
+    return FileName::fromNative(bytes);
+}
+
+// A drag the window takes: one existing file, offered to be copied. It is taken as a copy even
+// when the source proposes a move, so that the source never deletes its file.
+bool takeAsCopy(QDropEvent *event)
+{
+    if (!(event->possibleActions() & Qt::CopyAction) || droppedFile(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return false;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    return true;
 }
 
 Changes everything()
@@ -455,7 +474,7 @@ void Main::openFile(const QString &path, HeaderFile::IfMissing missing)
 {
     if (m_busy || !mayLoseEdits())
         return;
-    const QString full = QFileInfo(path).absoluteFilePath();
+    const QString full = FileName::absolute(path);
     loadFile(full, missing);
     if (m_document.path() == full)
         m_prompts->startAt(full);
@@ -511,7 +530,7 @@ void Main::loadFile(const QString &path, HeaderFile::IfMissing missing)
         showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path, lockDetails(read));
         return;
     }
-    setWindowTitle(literalTitle(QFileInfo(path).fileName()) + QStringLiteral("[*]"));
+    setWindowTitle(literalTitle(FileName::readable(QFileInfo(path).fileName())) + QStringLiteral("[*]"));
     setWindowModified(false);
     m_save->setEnabled(true);
 }
@@ -584,7 +603,7 @@ bool Main::endSession(bool mayAsk)
         return mayLoseEdits();
     if (saveFile(Asking::NotAllowed) != Saved::Yes)
         std::fprintf(stderr, "glimmerdeck: the changes to %s were not saved, since saving them needs an answer\n",
-                     QFile::encodeName(m_document.path()).constData());
+                     FileName::toNative(m_document.path()).constData());
     return true;
 }
 
@@ -600,34 +619,23 @@ void Main::commitData(QSessionManager &manager)
 
 void Main::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    takeAsCopy(event);
 }
 
 void Main::dragMoveEvent(QDragMoveEvent *event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty())
-        event->acceptProposedAction();
-    else
-        event->ignore();
+    takeAsCopy(event);
 }
 
 void Main::dropEvent(QDropEvent *event)
 {
-    const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty()) {
-        event->ignore();
-        return;
-    }
-    event->acceptProposedAction();
-    openFile(path, HeaderFile::IfMissing::Create);
+    if (takeAsCopy(event))
+        openFile(droppedFile(event->mimeData()), HeaderFile::IfMissing::Fail);
 }
 
 QString Main::fileName() const
 {
-    return QFileInfo(m_document.path()).fileName();
+    return FileName::readable(QFileInfo(m_document.path()).fileName());
 }
 
 bool Main::hasUnsavedEdits() const
@@ -668,9 +676,10 @@ bool Main::mayOverwrite(const HeaderDocument::OnDisk &found)
            == Answer::Overwrite;
 }
 
+// Messages name files in their readable form, whatever bytes the names hold.
 void Main::showMessage(QMessageBox::Icon icon, const QString &text, const QString &details)
 {
-    m_prompts->message(this, icon, QString::fromLatin1(Title), text, details);
+    m_prompts->message(this, icon, QString::fromLatin1(Title), FileName::readable(text), details);
 }
 
 void Main::showHelp()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "headerfile.h"
 
+#include "filename.h"
+
 #include <QFile>
 
 #include <cerrno>
@@ -144,7 +146,7 @@ bool sameFile(const Identity &then, const Identity &now, bool sameBytes)
 // O_EXCL and O_NOFOLLOW keep a symbolic link to nothing from creating its target somewhere else.
 LockedFile::LockedFile(const QString &path, Access access, IfMissing missing, const Wait &wait)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = FileName::toNative(path);
     if (name.isEmpty()) {
         m_error = ENOENT;
         return;

@@ -3,8 +3,7 @@
 
 #include <QCommandLineParser>
 
-#include <cstdio>
-#include <cstdlib>
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +36,47 @@ const char Description[] =
     "\n"
     "Keys are case-insensitive; values are on or off, or a number in the key's range.";
 
+// Splits "-sKEY=VALUE" into "-s" and "KEY=VALUE": options of one dash are read as whole words,
+// which would take it for an option named "sKEY".
+QStringList separateSetValues(const QStringList &arguments)
+{
+    QStringList separated;
+    bool valueNext = false;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString &argument = arguments.at(i);
+        if (i == 0 || valueNext) {
+            separated.append(argument);
+            valueNext = false;
+        } else if (argument == u"--") {
+            separated.append(arguments.mid(i));
+            break;
+        } else if (argument.size() > 2 && argument.startsWith(u"-s") && argument.at(2) != u'=') {
+            separated.append({QStringLiteral("-s"), argument.mid(2)});
+        } else {
+            separated.append(argument);
+            valueNext = argument == u"-s" || argument == u"--set";
+        }
+    }
+    return separated;
+}
+
+// The first unknown option as it was written, with the way to give a file whose name starts
+// with a dash.
+QString unknownOption(const QStringList &arguments, const QString &name)
+{
+    QString written = u'-' + name;
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--")
+            break;
+        const QString word = argument.section(u'=', 0, 0);
+        if (word == u'-' + name || word == QStringLiteral("--") + name) {
+            written = argument;
+            break;
+        }
+    }
+    return QStringLiteral("Unknown option '%1'. Put -- before a file name that starts with -.").arg(written);
+}
+
 } // namespace
 
 namespace CommandLine {
@@ -44,9 +84,12 @@ namespace CommandLine {
 std::optional<Request> parse(const QStringList &arguments, QString &error)
 {
     QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QLatin1StringView(Description));
-    const QCommandLineOption helpOption = parser.addHelpOption();
-    const QCommandLineOption versionOption = parser.addVersionOption();
+    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
+                                        QStringLiteral("Shows this help."));
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
+                                           QStringLiteral("Shows the program's version."));
     const QCommandLineOption jsonOption(QStringLiteral("json"),
                                         QStringLiteral("show: one JSON array on standard output."));
     const QCommandLineOption setOption({QStringLiteral("s"), QStringLiteral("set")},
@@ -54,25 +97,32 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
                                        QStringLiteral("KEY=VALUE"));
     const QCommandLineOption dryRunOption(
         QStringLiteral("dry-run"), QStringLiteral("set: print what would change, file by file, and write nothing."));
-    parser.addOptions({jsonOption, setOption, dryRunOption});
+    parser.addOptions({helpOption, versionOption, jsonOption, setOption, dryRunOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("show, set, diff or fields."),
                                  QStringLiteral("COMMAND"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The header files."),
                                  QStringLiteral("[FILE...]"));
 
-    if (!parser.parse(arguments)) {
-        error = parser.errorText();
+    if (!parser.parse(separateSetValues(arguments))) {
+        const QStringList unknown = parser.unknownOptionNames();
+        error = unknown.isEmpty() ? parser.errorText() : unknownOption(arguments, unknown.constFirst());
         return std::nullopt;
     }
     if (parser.isSet(helpOption)) {
         // The usage line names the command as it is installed, not the path it was started by.
-        QString help = parser.helpText();
-        help.replace(0, help.indexOf(u'\n'), QStringLiteral("Usage: glimmerdeck-hdr [options] COMMAND [FILE...]"));
-        std::fputs(help.toLocal8Bit().constData(), stdout);
-        std::exit(0);
+        Request request;
+        request.command = Request::Command::Help;
+        request.text = parser.helpText();
+        request.text.replace(0, request.text.indexOf(u'\n'),
+                             QStringLiteral("Usage: glimmerdeck-hdr [options] COMMAND [FILE...]"));
+        return request;
     }
-    if (parser.isSet(versionOption))
-        parser.showVersion();
+    if (parser.isSet(versionOption)) {
+        Request request;
+        request.command = Request::Command::Version;
+        request.text = QStringLiteral("glimmerdeck-hdr " GLIMMERDECK_VERSION "\n");
+        return request;
+    }
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "commands.h"
 
+#include "filename.h"
 #include "headerfile.h"
 #include "levelheader.h"
 #include "rules.h"
@@ -40,11 +41,12 @@ int writeAll(int fd, std::string_view bytes)
     return 0;
 }
 
-void appendJsonString(std::string &out, std::string_view text)
+constexpr char Hex[] = "0123456789abcdef";
+
+// The text as the inside of a JSON string: quotes, backslashes and control characters escaped.
+void appendJsonEscaped(std::string &out, std::string_view text)
 {
-    static constexpr char Hex[] = "0123456789abcdef";
     const auto needsEscape = [](char c) { return c == '"' || c == '\\' || quint8(c) < 0x20; };
-    out += '"';
     auto plain = text.begin();
     for (auto c = std::find_if(plain, text.end(), needsEscape); c != text.end();
          c = std::find_if(plain, text.end(), needsEscape)) {
@@ -60,12 +62,41 @@ void appendJsonString(std::string &out, std::string_view text)
         plain = c + 1;
     }
     out.append(plain, text.end());
+}
+
+void appendJsonString(std::string &out, std::string_view text)
+{
+    out += '"';
+    appendJsonEscaped(out, text);
     out += '"';
 }
 
+// A file name as a JSON string that stays valid UTF-8: a byte of the name that is not UTF-8 is
+// written \udcXX, the lone surrogate that a reader mapping such surrogates back to bytes (as
+// Python's surrogateescape does) turns into the byte again.
+void appendJsonName(std::string &out, const QString &path)
+{
+    out += '"';
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i <= path.size(); ++i) {
+        const int byte = i < path.size() ? FileName::byteAt(path, i) : -1;
+        if (i < path.size() && byte < 0)
+            continue;
+        const QByteArray utf8 = QStringView(path).mid(plain, i - plain).toUtf8();
+        appendJsonEscaped(out, std::string_view(utf8.constData(), size_t(utf8.size())));
+        if (byte >= 0) {
+            const char escaped[] = {'\\', 'u', 'd', 'c', Hex[byte >> 4], Hex[byte & 0xF]};
+            out.append(escaped, sizeof escaped);
+        }
+        plain = i + 1;
+    }
+    out += '"';
+}
+
+// A file name as plain text shows it, with its bytes that are not UTF-8 as \xFF.
 void appendPath(std::string &out, const QString &path)
 {
-    const QByteArray utf8 = path.toUtf8();
+    const QByteArray utf8 = FileName::readable(path).toUtf8();
     out.append(utf8.constData(), size_t(utf8.size()));
 }
 
@@ -132,7 +163,7 @@ void appendJson(std::string &out, const QString &path, const LevelHeader &header
 {
     static const Fragments fragments(true);
     out += first ? "\n{\"file\": " : ",\n{\"file\": ";
-    appendJsonString(out, path.toStdString());
+    appendJsonName(out, path);
     out += ", \"fields\": {";
     fragments.appendFields(out, header, true);
     out += "}, \"notes\": [";
@@ -183,7 +214,7 @@ bool Output::flush()
 void Output::error(const QString &message)
 {
     flush();
-    writeAll(STDERR_FILENO, "glimmerdeck-hdr: " + message.toStdString() + '\n');
+    writeAll(STDERR_FILENO, "glimmerdeck-hdr: " + FileName::readable(message).toStdString() + '\n');
 }
 
 void Output::fileError(const QString &path, const HeaderFile::Result &result)

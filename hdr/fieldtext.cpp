@@ -68,14 +68,20 @@ QString allKeys()
     return keys;
 }
 
-bool isDecimal(QStringView text)
+// The value of a number written in decimal digits alone, judged by its value however many zeros
+// lead it; nothing for a sign, a space, hex or a value too large for any field.
+std::optional<int> decimalValue(QStringView text)
 {
-    if (text.isEmpty() || text.size() > 9)
-        return false;
+    if (text.isEmpty())
+        return std::nullopt;
     for (QChar c : text)
         if (c < u'0' || c > u'9')
-            return false;
-    return true;
+            return std::nullopt;
+    while (text.size() > 1 && text.front() == u'0')
+        text = text.mid(1);
+    if (text.size() > 9)
+        return std::nullopt;
+    return text.toInt();
 }
 
 } // namespace
@@ -106,11 +112,8 @@ std::optional<Change> parseChange(QStringView text, QString &error)
         error = QStringLiteral("%1 takes on or off, not \"%2\"").arg(keyText, value);
         return std::nullopt;
     }
-    if (isDecimal(value)) {
-        const int n = value.toInt();
-        if (n >= field.low && n <= field.high)
-            return Change{i, n};
-    }
+    if (const std::optional<int> n = decimalValue(value); n && *n >= field.low && *n <= field.high)
+        return Change{i, *n};
     error = QStringLiteral("%1 takes a number from %2 to %3, not \"%4\"")
                 .arg(keyText)
                 .arg(field.low)

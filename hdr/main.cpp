@@ -4,6 +4,7 @@
 
 #include "commandline.h"
 #include "commands.h"
+#include "filename.h"
 
 #include <QCoreApplication>
 
@@ -15,7 +16,7 @@ int main(int argc, char *argv[])
 
     Output out;
     QString error;
-    const std::optional<Request> request = CommandLine::parse(QCoreApplication::arguments(), error);
+    const std::optional<Request> request = CommandLine::parse(FileName::arguments(argc, argv), error);
     if (!request) {
         out.error(error);
         return CommandLine::UsageError;
@@ -35,10 +36,15 @@ int main(int argc, char *argv[])
     case Request::Command::ListFields:
         status = Commands::fields(out);
         break;
+    case Request::Command::Help:
+    case Request::Command::Version:
+        out.text() += request->text.toStdString();
+        break;
     }
+    // Output that could not be written is trouble; for diff, whose 1 means "they differ", that is 2.
     if (!out.flush()) {
         out.error(QStringLiteral("standard output: %1").arg(qt_error_string(out.failure())));
-        return qMax(status, 1);
+        return request->command == Request::Command::Diff ? 2 : qMax(status, 1);
     }
     return status;
 }

@@ -16,6 +16,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -40,17 +41,60 @@ struct Finished
     int status = -1; // the exit status, or -1 when the program did not end by itself
     QString out;
     QString err;
+    bool utf8 = true; // whether both outputs were valid UTF-8
 };
 
+// Whether the character stands for a byte of a file name that is not UTF-8.
+bool isNameByte(QChar c)
+{
+    return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF;
+}
+
+// The bytes of a name, as the system gets them: each U+DC80..U+DCFF the byte U+DC00 below it,
+// the rest UTF-8. The names here hold no surrogate pairs.
+QByteArray nativeName(const QString &name)
+{
+    QByteArray bytes;
+    for (QChar c : name)
+        bytes += isNameByte(c) ? QByteArray(1, char(c.unicode() - 0xDC00)) : QString(c).toUtf8();
+    return bytes;
+}
+
+// Text decoded from UTF-8; valid is cleared when the bytes were not UTF-8.
+QString fromUtf8(const QByteArray &bytes, bool &valid)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(bytes);
+    valid = valid && !decoder.hasError();
+    return text;
+}
+
 // Runs glimmerdeck-hdr in folder with these arguments, as a script would, and collects what it
-// printed. A child setup runs in the child before the program starts.
+// printed. A child setup runs in the child before the program starts. Arguments that name bytes
+// which are not UTF-8 reach the program as those bytes: QProcess would encode them as text.
 Finished run(const QString &folder, const QStringList &arguments, const std::function<void()> &childSetup = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
     process.setProgram(QStringLiteral(GLIMMERDECK_HDR));
     process.setArguments(arguments);
-    if (childSetup)
+    const bool asBytes = std::any_of(arguments.begin(), arguments.end(),
+                                     [](const QString &a) { return std::any_of(a.begin(), a.end(), isNameByte); });
+    QList<QByteArray> native{QByteArray(GLIMMERDECK_HDR)};
+    for (const QString &argument : arguments)
+        native.append(nativeName(argument));
+    std::vector<char *> argv;
+    for (QByteArray &argument : native)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    if (asBytes)
+        process.setChildProcessModifier([&] {
+            if (childSetup)
+                childSetup();
+            ::execv(GLIMMERDECK_HDR, argv.data());
+            ::_exit(127);
+        });
+    else if (childSetup)
         process.setChildProcessModifier(childSetup);
     process.start();
     Finished finished;
@@ -60,21 +104,26 @@ Finished run(const QString &folder, const QStringList &arguments, const std::fun
     } else if (process.exitStatus() == QProcess::NormalExit) {
         finished.status = process.exitCode();
     }
-    finished.out = QString::fromUtf8(process.readAllStandardOutput());
-    finished.err = QString::fromUtf8(process.readAllStandardError());
+    finished.out = fromUtf8(process.readAllStandardOutput(), finished.utf8);
+    finished.err = fromUtf8(process.readAllStandardError(), finished.utf8);
     return finished;
 }
 
+// Reads and writes files by their names' bytes, which QFile would encode as text.
 QByteArray readFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    QFile file;
+    const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle))
+        return QByteArray("<unreadable>");
+    return file.readAll();
 }
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    QFile file;
+    const int fd = ::open(nativeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    return fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFile::AutoCloseHandle) && file.write(bytes) == bytes.size();
 }
 
 QByteArray withByte(QByteArray bytes, int offset, quint8 value)
@@ -111,6 +160,7 @@ FileBytes fixtures()
         {QStringLiteral("plain.hdr"), plainHeader()},
         {QStringLiteral("copy.hdr"), plainHeader()},
         {QStringLiteral("-dash.hdr"), plainHeader()},
+        {QStringView(u"LEVL\xdcff.HDR").toString(), plainHeader()},
         {QStringLiteral("odd.hdr"), oddHeader()},
         {QStringLiteral("short.hdr"), plainHeader().left(90)},
         {QStringLiteral("long.hdr"), longer},
@@ -119,6 +169,20 @@ FileBytes fixtures()
          withByte(withByte(withByte(withByte(plainHeader(), 0, 0x08), 3, 0xAB), 92, 0x02), 200, 0x01)},
     };
 }
+
+// A fresh folder that removes the fixtures named by bytes that are not UTF-8 before it goes,
+// which QTemporaryDir could not name.
+class FixtureFolder : public QTemporaryDir
+{
+public:
+    ~FixtureFolder()
+    {
+        const FileBytes files = fixtures();
+        for (auto it = files.begin(); it != files.end(); ++it)
+            if (std::any_of(it.key().begin(), it.key().end(), isNameByte))
+                ::unlink(nativeName(filePath(it.key())).constData());
+    }
+};
 
 bool makeFixtures(const QString &folder)
 {
@@ -205,6 +269,8 @@ int indexOf(const char *key)
 const QString Plain = QStringLiteral("plain.hdr");
 const QString Odd = QStringLiteral("odd.hdr");
 const QString Short = QStringLiteral("short.hdr");
+// A header named as a system in a Latin-1 locale names files: "LEVL\xff.HDR", which is not UTF-8.
+const QString Latin = QStringView(u"LEVL\xdcff.HDR").toString();
 
 // The show text of plainHeader, typed from the design.
 const char PlainShown[] = R"(plain.hdr:
@@ -266,7 +332,8 @@ private slots:
     void filesClosedToTheUser_data();
     void filesClosedToTheUser();
     void setReportsAFileSizeLimit();
-    void showReportsAFullStandardOutput();
+    void fullStandardOutputIsTrouble_data();
+    void fullStandardOutputIsTrouble();
     void setWritesWhatTheEditingModelWrites_data();
     void setWritesWhatTheEditingModelWrites();
     void setChangesOnlyTheFieldsItIsGiven();
@@ -304,6 +371,17 @@ void TstHdr::commandLines_data()
                        "\nnote: landscape is 40", "\nnote: tree-style is 9", "\nnote: alliance.red-green:",
                        "\nnote: alliance.blue-yellow:"}
         << none << FileBytes{};
+    QTest::newRow("show: a name that is not UTF-8, readable")
+        << QStringList{"show", Latin} << 0 << anyOut << QStringList{"LEVL\\xFF.HDR:\nspell.blast = on\n"} << none
+        << FileBytes{};
+    QTest::newRow("show --json: a byte of a name that is not UTF-8 as \\udcXX")
+        << QStringList{"show", "--json", Plain, Latin} << 0 << anyOut
+        << QStringList{"{\"file\": \"plain.hdr\", \"fields\": {\"spell.blast\": true",
+                       "{\"file\": \"LEVL\\udcff.HDR\", \"fields\": {\"spell.blast\": true"}
+        << none << FileBytes{};
+    QTest::newRow("show: a missing name that is not UTF-8, readable")
+        << QStringList{"show", QStringView(u"LEVL\xdcfe.HDR").toString()} << 1 << QStringLiteral("") << none
+        << QStringList{QStringLiteral("LEVL\\xFE.HDR: ") + reason(ENOENT)} << FileBytes{};
     QTest::newRow("show: good and bad files mixed")
         << args("show plain.hdr missing.hdr folder fifo odd.hdr") << 1 << anyOut
         << QStringList{"plain.hdr:\n", "\nodd.hdr:\n"} << QStringList{missing, folder, fifo} << FileBytes{};
@@ -328,11 +406,17 @@ void TstHdr::commandLines_data()
     QTest::newRow("set: fog and god one bit each")
         << args("set -s fog=off -s god=on plain.hdr") << 0 << QString() << none << none
         << FileBytes{{Plain, withByte(plain, 98, 0x82)}};
+    QTest::newRow("set: -sKEY=VALUE and --set=KEY=VALUE")
+        << args("set -sgod=on --set=fog=off plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withByte(plain, 98, 0x82)}};
     QTest::newRow("set: the numbers, at the ends of their ranges")
         << args("set -s landscape=35 -s tree-style=0 -s tribes=4 -s script.vuziv=255 -s script.viriri=0 plain.hdr")
         << 0 << QString() << none << none
         << FileBytes{{Plain,
                       withByte(withByte(withByte(withByte(withByte(plain, 96, 35), 97, 0), 88, 4), 91, 255), 89, 0)}};
+    QTest::newRow("set: a number judged by its value, not its digits")
+        << args("set -s landscape=0000000035 -s script.viriri=000000000000000000007 plain.hdr") << 0 << QString()
+        << none << none << FileBytes{{Plain, withByte(withByte(plain, 96, 35), 89, 7)}};
     QTest::newRow("set: the last value given for a key wins")
         << args("set -s tribes=2 -s tribes=1 plain.hdr") << 0 << QString() << none << none
         << FileBytes{{Plain, withByte(plain, 88, 1)}};
@@ -349,6 +433,9 @@ void TstHdr::commandLines_data()
     QTest::newRow("set: a file named like an option, after --")
         << args("set -s god=on -- -dash.hdr") << 0 << QString() << none << none
         << FileBytes{{QStringLiteral("-dash.hdr"), withBit(plain, 98, 0x02, true)}};
+    QTest::newRow("set: a file whose name is not UTF-8")
+        << QStringList{"set", "-s", "god=on", Latin} << 0 << QString() << none << none
+        << FileBytes{{Latin, withBit(plain, 98, 0x02, true)}};
     QTest::newRow("set: good and bad files mixed")
         << args("set -s spell.swarm=on missing.hdr plain.hdr folder fifo odd.hdr") << 1 << QString() << none
         << QStringList{missing, folder, fifo}
@@ -362,6 +449,9 @@ void TstHdr::commandLines_data()
                           "spell.tornado: off -> on\n"
                           "alliance.red-green: on (second bit off) -> off\n")
         << none << QStringList{missing} << FileBytes{};
+    QTest::newRow("set --dry-run: a name that is not UTF-8, readable")
+        << QStringList{"set", "--dry-run", "-s", "god=on", Latin} << 0
+        << QStringLiteral("LEVL\\xFF.HDR:\ngod: off -> on\n") << none << none << FileBytes{};
     QTest::newRow("set --dry-run: a file that would not change")
         << args("set --dry-run -s fog=on -s spell.blast=on plain.hdr") << 0 << QStringLiteral("plain.hdr: no change\n")
         << none << none << FileBytes{};
@@ -387,6 +477,10 @@ void TstHdr::commandLines_data()
                                             << QStringList{"0 to 35"} << FileBytes{};
     QTest::newRow("set: a number with a sign") << args("set -s landscape=+3 plain.hdr") << 2 << QString() << none
                                                << QStringList{"0 to 35"} << FileBytes{};
+    QTest::newRow("set: a hex number") << args("set -s landscape=0x1 plain.hdr") << 2 << QString() << none
+                                       << QStringList{"0 to 35"} << FileBytes{};
+    QTest::newRow("set: a number with a space") << QStringList{"set", "-s", "landscape= 3", Plain} << 2 << QString()
+                                                << none << QStringList{"0 to 35"} << FileBytes{};
     QTest::newRow("set: a word for a number") << args("set -s script.viriri=ten plain.hdr") << 2 << QString()
                                               << none << QStringList{"0 to 255"} << FileBytes{};
     QTest::newRow("set: a huge number") << args("set -s script.viriri=99999999999999 plain.hdr") << 2 << QString()
@@ -434,6 +528,9 @@ void TstHdr::commandLines_data()
                           "length: 616 -> 90\n"
                           "outside the fields: 4 bytes differ\n")
         << none << none << FileBytes{};
+    QTest::newRow("diff: a file whose name is not UTF-8")
+        << QStringList{"diff", Plain, Latin} << 0 << QStringLiteral("outside the fields: 0 bytes differ\n") << none
+        << none << FileBytes{};
     QTest::newRow("diff: a missing file is trouble") << args("diff plain.hdr missing.hdr") << 2 << QString() << none
                                                      << QStringList{missing} << FileBytes{};
     QTest::newRow("diff: a FIFO is trouble") << args("diff fifo plain.hdr") << 2 << QString() << none
@@ -456,6 +553,11 @@ void TstHdr::commandLines_data()
                                         << QStringList{"frob", "show, set, diff and fields"} << FileBytes{};
     QTest::newRow("an unknown option") << args("show --frob plain.hdr") << 2 << QString() << none
                                        << QStringList{"frob"} << FileBytes{};
+    QTest::newRow("--help-all is no option")
+        << args("--help-all") << 2 << QString() << none << QStringList{"Unknown option '--help-all'."} << FileBytes{};
+    QTest::newRow("a file named like an option, without --")
+        << args("show -LEVL0001.HDR") << 2 << QString() << none
+        << QStringList{"Unknown option '-LEVL0001.HDR'. Put -- before a file name that starts with -."} << FileBytes{};
     QTest::newRow("show without a file") << args("show --json") << 2 << QString() << none << QStringList{"FILE"}
                                          << FileBytes{};
     QTest::newRow("--json with set") << args("set --json -s fog=on plain.hdr") << 2 << QString() << none
@@ -477,11 +579,12 @@ void TstHdr::commandLines()
     QFETCH(QStringList, errHas);
     QFETCH(FileBytes, written);
 
-    QTemporaryDir dir;
+    FixtureFolder dir;
     QVERIFY(makeFixtures(dir.path()));
     const Finished finished = run(dir.path(), arguments);
 
     QCOMPARE(finished.status, status);
+    QVERIFY(finished.utf8);
     if (!out.isNull())
         QCOMPARE(finished.out, out);
     for (const QString &text : outHas)
@@ -499,10 +602,10 @@ void TstHdr::commandLines()
 // number, as the bytes hold it; notes where the window would differ.
 void TstHdr::showJsonHoldsEveryField()
 {
-    QTemporaryDir dir;
+    FixtureFolder dir;
     QVERIFY(makeFixtures(dir.path()));
     FileBytes files = fixtures();
-    QStringList names{Plain, Odd, Short, QStringLiteral("missing.hdr")};
+    QStringList names{Plain, Odd, Short, QStringLiteral("missing.hdr"), Latin};
     const QString awkward = QStringLiteral("quote\" back\\slash\ttab é.hdr");
     QVERIFY(writeFile(dir.filePath(awkward), plainHeader()));
     files.insert(awkward, plainHeader());
@@ -520,6 +623,7 @@ void TstHdr::showJsonHoldsEveryField()
 
     const Finished finished = run(dir.path(), QStringList{QStringLiteral("show"), QStringLiteral("--json")} + names);
     QCOMPARE(finished.status, 1);
+    QVERIFY(finished.utf8);
     QVERIFY(finished.err.contains(QStringLiteral("missing.hdr: ") + reason(ENOENT)));
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(finished.out.toUtf8(), &error);
@@ -588,7 +692,7 @@ void TstHdr::fieldsListsEveryKeyWithItsValues()
 // read-only one is no error.
 void TstHdr::unchangedFilesAreNotWritten()
 {
-    QTemporaryDir dir;
+    FixtureFolder dir;
     QVERIFY(makeFixtures(dir.path()));
     const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
     for (const QString &name : {Plain, Short})
@@ -636,7 +740,7 @@ void TstHdr::filesClosedToTheUser()
     QFETCH(QString, outHas);
     QFETCH(FileBytes, written);
 
-    QTemporaryDir dir;
+    FixtureFolder dir;
     QVERIFY(makeFixtures(dir.path()));
     const QByteArray path = QFile::encodeName(dir.filePath(Plain));
     QCOMPARE(::chmod(path.constData(), mode_t(mode)), 0);
@@ -653,7 +757,7 @@ void TstHdr::filesClosedToTheUser()
 // as it was.
 void TstHdr::setReportsAFileSizeLimit()
 {
-    QTemporaryDir dir;
+    FixtureFolder dir;
     QVERIFY(makeFixtures(dir.path()));
     const QStringList arguments{QStringLiteral("set"), QStringLiteral("-s"), QStringLiteral("hut.hut=on"), Short};
     const Finished finished = run(dir.path(), arguments, [] {
@@ -666,20 +770,32 @@ void TstHdr::setReportsAFileSizeLimit()
     checkFiles(dir.path(), {});
 }
 
-// Output that cannot be written is an error too, named, and not mistaken for success.
-void TstHdr::showReportsAFullStandardOutput()
+void TstHdr::fullStandardOutputIsTrouble_data()
 {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::newRow("show --json") << QStringList{"show", "--json", Plain} << 1;
+    QTest::newRow("--help") << QStringList{"--help"} << 1;
+    QTest::newRow("--version") << QStringList{"--version"} << 1;
+    QTest::newRow("diff, where 1 would mean they differ") << QStringList{"diff", Plain, Plain} << 2;
+}
+
+// Output that cannot be written is an error too, named, and not mistaken for success.
+void TstHdr::fullStandardOutputIsTrouble()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
     if (!QFileInfo::exists(QStringLiteral("/dev/full")))
         QSKIP("there is no /dev/full here");
-    QTemporaryDir dir;
+    FixtureFolder dir;
     QVERIFY(makeFixtures(dir.path()));
     QProcess process;
     process.setWorkingDirectory(dir.path());
     process.setStandardOutputFile(QStringLiteral("/dev/full"));
-    process.start(QStringLiteral(GLIMMERDECK_HDR), {QStringLiteral("show"), QStringLiteral("--json"), Plain});
+    process.start(QStringLiteral(GLIMMERDECK_HDR), arguments);
     QVERIFY(process.waitForFinished(RunTimeout));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.exitCode(), status);
     const QString err = QString::fromUtf8(process.readAllStandardError());
     QVERIFY2(err.contains(QStringLiteral("standard output: ") + reason(ENOSPC)), qPrintable(err));
 }
@@ -740,7 +856,7 @@ void TstHdr::setWritesWhatTheEditingModelWrites()
     QVERIFY2(model.header() == loaded, "the fixture needs no repair on load");
     action(model);
 
-    QTemporaryDir dir;
+    FixtureFolder dir;
     QVERIFY(makeFixtures(dir.path()));
     QStringList arguments{QStringLiteral("set")};
     for (const QString &change : changes)

@@ -3,6 +3,7 @@
 // keys; each reaches what the Load dialog reaches, and each refusal changes nothing.
 
 #include "commandline.h"
+#include "filename.h"
 #include "testwindow.h"
 
 #include <QDragEnterEvent>
@@ -10,7 +11,11 @@
 #include <QFileDialog>
 #include <QMimeData>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 Q_DECLARE_METATYPE(CommandLine)
 
@@ -41,19 +46,42 @@ QMimeData *dragged(const QList<QUrl> &urls, const QString &text = QString())
     return data;
 }
 
-// Drags the data over the window and drops it there; whether the window took the drag.
-bool drop(Editor &editor, QMimeData *data)
+// What each step of a drag told its source: the action of the enter, the move and the drop.
+struct DragReply
+{
+    Qt::DropAction enter = Qt::IgnoreAction;
+    Qt::DropAction move = Qt::IgnoreAction;
+    Qt::DropAction drop = Qt::IgnoreAction;
+};
+
+// Drags the data over the window and drops it there, with the actions the source offers and the
+// keys held (Shift proposes a move); whether the window took the drag.
+bool drop(Editor &editor, QMimeData *data, Qt::DropActions offered = Qt::CopyAction | Qt::LinkAction,
+          Qt::KeyboardModifiers keys = Qt::NoModifier, DragReply *reply = nullptr)
 {
     const QPoint middle = editor.window.rect().center();
-    QDragEnterEvent enter(middle, Qt::CopyAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDragEnterEvent enter(middle, offered, data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(&editor.window, &enter);
-    QDragMoveEvent move(middle, Qt::CopyAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDragMoveEvent move(middle, offered, data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(&editor.window, &move);
     const bool taken = enter.isAccepted() && move.isAccepted();
-    QDropEvent dropped(QPointF(middle), Qt::CopyAction | Qt::LinkAction, data, Qt::LeftButton, Qt::NoModifier);
+    QDropEvent dropped(QPointF(middle), offered, data, Qt::LeftButton, keys);
     QCoreApplication::sendEvent(&editor.window, &dropped);
+    if (reply)
+        *reply = {enter.dropAction(), move.dropAction(),
+                  dropped.isAccepted() ? dropped.dropAction() : Qt::IgnoreAction};
     delete data;
     return taken;
+}
+
+// Writes a file under a name given as bytes, which QFile would encode as text.
+bool writeNamed(const QByteArray &path, const QByteArray &bytes)
+{
+    const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == ssize_t(bytes.size());
+    return ::close(fd) == 0 && written;
 }
 
 const QByteArray File = headerBytes({{0, 0x84}, {88, 3}, {96, 12}, {97, 5}, {98, 0x02}});
@@ -69,10 +97,18 @@ private slots:
     void commandLine();
     void programEndsWithoutAWindow_data();
     void programEndsWithoutAWindow();
+    void programReportsAFullStandardOutput_data();
+    void programReportsAFullStandardOutput();
+    void qtReadsNoArgumentAfterDoubleDash();
     void fileArgumentLoadsAsTheDialogDoes();
     void missingFileArgumentCreatesNothing();
+    void argumentNotUtf8_data();
+    void argumentNotUtf8();
     void argumentAsksAboutUnsavedEdits();
     void dropLoadsAsTheDialogDoes();
+    void dropOfANameNotUtf8Loads();
+    void dropIsACopy_data();
+    void dropIsACopy();
     void refusedDropsChangeNothing_data();
     void refusedDropsChangeNothing();
     void keysLoadAndSave();
@@ -100,8 +136,14 @@ void TstOpening::commandLine_data()
     QTest::newRow("-h") << QStringList{"glimmerdeck", "-h"} << false << 0 << usage << none << none;
     QTest::newRow("--version") << QStringList{"glimmerdeck", "--version"} << false << 0
                                << QStringLiteral("glimmerdeck 1.3\n") << none << none;
-    QTest::newRow("unknown option") << QStringList{"glimmerdeck", "--frobnicate"} << false << 2 << none
-                                    << QStringLiteral("Unknown option 'frobnicate'.\n\n") + usage << none;
+    QTest::newRow("unknown option")
+        << QStringList{"glimmerdeck", "--frobnicate"} << false << 2 << none
+        << QStringLiteral("Unknown option '--frobnicate'. Put -- before a file name that starts with -.\n\n") + usage
+        << none;
+    QTest::newRow("a file that looks like an option, without --")
+        << QStringList{"glimmerdeck", "-LEVL0001.HDR"} << false << 2 << none
+        << QStringLiteral("Unknown option '-LEVL0001.HDR'. Put -- before a file name that starts with -.\n\n") + usage
+        << none;
     QTest::newRow("two files") << QStringList{"glimmerdeck", "A.HDR", "B.HDR"} << false << 2 << none
                                << QStringLiteral("More than one file given.\n\n") + usage << none;
 }
@@ -151,6 +193,48 @@ void TstOpening::programEndsWithoutAWindow()
     QCOMPARE(program.readAllStandardError().isEmpty(), exitCode == 0);
 }
 
+void TstOpening::programReportsAFullStandardOutput_data()
+{
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("--help") << QStringLiteral("--help");
+    QTest::newRow("--version") << QStringLiteral("--version");
+}
+
+// Text that cannot reach standard output is an error, named, and no success.
+void TstOpening::programReportsAFullStandardOutput()
+{
+    QFETCH(QString, argument);
+    if (!QFileInfo::exists(QStringLiteral("/dev/full")))
+        QSKIP("there is no /dev/full here");
+    QProcess program;
+    program.setStandardOutputFile(QStringLiteral("/dev/full"));
+    program.start(QStringLiteral(GLIMMERDECK_PROGRAM), {argument});
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    QVERIFY2(err.contains(QStringLiteral("standard output: ") + qt_error_string(ENOSPC)), qPrintable(err));
+}
+
+// After "--" every argument is a file name, and Qt reads none of them: the real program, given a
+// header named like Qt's style option, starts without Qt taking it for a style. Qt warns about an
+// unknown style at once; the run is stopped after a few seconds in which no warning came.
+void TstOpening::qtReadsNoArgumentAfterDoubleDash()
+{
+    QTemporaryDir dir;
+    const QString name = QStringLiteral("-style=nosuchstyle");
+    QVERIFY(writeNamed(QFile::encodeName(dir.filePath(name)), File));
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(GLIMMERDECK_PROGRAM), {QStringLiteral("--"), name});
+    QVERIFY(program.waitForStarted());
+    program.waitForFinished(3000);
+    const QString err = QString::fromUtf8(program.readAllStandardError());
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(!err.contains(QStringLiteral("nosuchstyle")), qPrintable(err));
+}
+
 void TstOpening::fileArgumentLoadsAsTheDialogDoes()
 {
     Editor byDialog;
@@ -181,6 +265,46 @@ void TstOpening::missingFileArgumentCreatesNothing()
     QVERIFY(editor.prompts->startsAt.isEmpty());
 }
 
+void TstOpening::argumentNotUtf8_data()
+{
+    QTest::addColumn<bool>("there");
+    QTest::newRow("a file that is there loads") << true;
+    QTest::newRow("a file that is not there is named readably") << false;
+}
+
+// A name that is not UTF-8, as a system in a Latin-1 locale names files, goes from the program's
+// arguments to the file as the same bytes, and the window shows it readably.
+void TstOpening::argumentNotUtf8()
+{
+    QFETCH(bool, there);
+    Editor editor;
+    const QByteArray folder = QFile::encodeName(editor.dir.path());
+    const QByteArray file = folder + "/LEVL\xff.HDR";
+    const auto removeFile = qScopeGuard([&] { ::unlink(file.constData()); });
+    if (there)
+        QVERIFY(writeNamed(file, File));
+    const QStringList before = shownState(editor);
+    QDir::setCurrent(editor.dir.path());
+    const char *argv[] = {"glimmerdeck", "LEVL\xff.HDR"};
+    const CommandLine line = parseCommandLine(FileName::arguments(2, argv));
+    QVERIFY(line.startWindow && line.file);
+    editor.window.openFile(*line.file, HeaderFile::IfMissing::Fail);
+
+    const QString path = editor.dir.path() + QStringView(u"/LEVL\xdcff.HDR").toString();
+    if (there) {
+        QCOMPARE(editor.window.currentFile(), path);
+        QCOMPARE(editor.window.header().copyOut(), File);
+        QCOMPARE(editor.title(), QStringLiteral("LEVL\\xFF.HDR"));
+        QVERIFY(editor.prompts->messages.isEmpty());
+    } else {
+        QCOMPARE(shownState(editor), before);
+        QCOMPARE(editor.prompts->messages.size(), 1);
+        QCOMPARE(editor.prompts->messages.constFirst().text,
+                 QStringLiteral("Error loading ") + editor.dir.path() + QStringLiteral("/LEVL\\xFF.HDR"));
+        QVERIFY(::access(file.constData(), F_OK) != 0);
+    }
+}
+
 void TstOpening::argumentAsksAboutUnsavedEdits()
 {
     Editor editor;
@@ -207,9 +331,60 @@ void TstOpening::dropLoadsAsTheDialogDoes()
     QCOMPARE(byDrop.prompts->startsAt, path);
 }
 
+// A file URL's percent-encoding is decoded to the name's bytes, which need not be UTF-8.
+void TstOpening::dropOfANameNotUtf8Loads()
+{
+    Editor editor;
+    const QByteArray folder = QFile::encodeName(editor.dir.path());
+    const QByteArray file = folder + "/LEVL\xff.HDR";
+    const auto removeFile = qScopeGuard([&] { ::unlink(file.constData()); });
+    QVERIFY(writeNamed(file, File));
+    const QUrl url = QUrl::fromEncoded("file://" + folder.toPercentEncoding("/") + "/LEVL%FF.HDR");
+    QVERIFY(url.isLocalFile());
+    QVERIFY(drop(editor, dragged({url})));
+    QCOMPARE(editor.window.currentFile(), editor.dir.path() + QStringView(u"/LEVL\xdcff.HDR").toString());
+    QCOMPARE(editor.window.header().copyOut(), File);
+    QCOMPARE(editor.title(), QStringLiteral("LEVL\\xFF.HDR"));
+}
+
+void TstOpening::dropIsACopy_data()
+{
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("the file loads") << false;
+    QTest::newRow("the question about unsaved edits is cancelled") << true;
+}
+
+// A source that offers to copy or move, and proposes a move, is told that the file was copied,
+// whether or not the window then loads it: told "moved", such a source deletes its file.
+void TstOpening::dropIsACopy()
+{
+    QFETCH(bool, cancelled);
+    Editor editor;
+    if (cancelled) {
+        editor.loadBytes(headerBytes({{88, 2}}));
+        editor.click("Command1");
+    }
+    const QString path = editor.write(File, QStringLiteral("LEVL0002.HDR"));
+    {
+        QDragEnterEvent probe(QPoint(), Qt::CopyAction | Qt::MoveAction, nullptr, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(probe.proposedAction(), Qt::MoveAction);
+    }
+    DragReply reply;
+    QVERIFY(
+        drop(editor, dragged({QUrl::fromLocalFile(path)}), Qt::CopyAction | Qt::MoveAction, Qt::ShiftModifier, &reply));
+    QCOMPARE(reply.enter, Qt::CopyAction);
+    QCOMPARE(reply.move, Qt::CopyAction);
+    QCOMPARE(reply.drop, Qt::CopyAction);
+    QCOMPARE(editor.prompts->questions.size(), cancelled ? 1 : 0);
+    QCOMPARE(editor.window.currentFile() == path, !cancelled);
+    QVERIFY(QFile::exists(path));
+}
+
 void TstOpening::refusedDropsChangeNothing_data()
 {
     QTest::addColumn<QString>("what");
+    QTest::newRow("a file that is not there") << "missing";
+    QTest::newRow("a file offered for a move only") << "move";
     QTest::newRow("two files") << "two";
     QTest::newRow("a folder") << "folder";
     QTest::newRow("a remote address") << "remote";
@@ -224,8 +399,15 @@ void TstOpening::refusedDropsChangeNothing()
     editor.click("Command1");
     const QStringList before = shownState(editor);
     const QString other = editor.write(headerBytes({{88, 4}}), QStringLiteral("LEVL0002.HDR"));
+    const QString missing = editor.dir.filePath(QStringLiteral("LEVL0009.HDR"));
+    Qt::DropActions offered = Qt::CopyAction | Qt::LinkAction;
     QMimeData *data = nullptr;
-    if (what == u"two")
+    if (what == u"missing") {
+        data = dragged({QUrl::fromLocalFile(missing)});
+    } else if (what == u"move") {
+        data = dragged({QUrl::fromLocalFile(other)});
+        offered = Qt::MoveAction;
+    } else if (what == u"two")
         data = dragged({QUrl::fromLocalFile(path), QUrl::fromLocalFile(other)});
     else if (what == u"folder")
         data = dragged({QUrl::fromLocalFile(editor.dir.path())});
@@ -233,8 +415,9 @@ void TstOpening::refusedDropsChangeNothing()
         data = dragged({QUrl(QStringLiteral("https://levels.example.org/LEVL0002.HDR"))});
     else
         data = dragged({}, other);
-    QVERIFY(!drop(editor, data));
+    QVERIFY(!drop(editor, data, offered));
     QCOMPARE(shownState(editor), before);
+    QVERIFY(!QFile::exists(missing));
     QVERIFY(editor.prompts->questions.isEmpty() && editor.prompts->messages.isEmpty());
 }
 

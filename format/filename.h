@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+// File names as the system holds them, bytes, carried in a QString without losing any: bytes that
+// are valid UTF-8 are their characters, and every other byte B is the lone surrogate U+DC00+B,
+// which no decoded text holds. A name read from argv or a dropped address reaches open() as the
+// same bytes, however the system's locale names its files.
+namespace FileName {
+
+// The name of the bytes: valid UTF-8 decoded, every other byte as U+DC00+byte.
+QString fromNative(QByteArrayView bytes);
+
+// The bytes of the name: each U+DC80..U+DCFF back to its byte, everything else as UTF-8.
+QByteArray toNative(QStringView name);
+
+// The name for people: each byte that is not UTF-8 written as \xFF, the rest as it is.
+QString readable(QStringView name);
+
+// The byte that the character at i stands for when it is not UTF-8, or -1 for a character (the
+// second half of a surrogate pair is a character, though it may lie in U+DC80..U+DCFF).
+int byteAt(QStringView name, qsizetype i);
+
+// The name made absolute against the working folder as the system names it, and cleaned of "."
+// and ".." parts; empty stays empty.
+QString absolute(const QString &name);
+
+// The program's arguments, its own path first, as names.
+QStringList arguments(int argc, const char *const *argv);
+
+} // namespace FileName
