@@ -21,6 +21,6 @@ int main(int argc, char *argv[])
     Main window;
     window.show();
     if (line.file)
-        window.openFile(*line.file, HeaderFile::IfMissing::Fail);
+        window.openFile(*line.file, HeaderFile::IfMissing::Fail, Main::LoadFailure::AlsoOnStandardError);
     return app.exec();
 }

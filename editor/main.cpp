@@ -470,12 +470,12 @@ void Main::load()
              HeaderFile::IfMissing::Create);
 }
 
-void Main::openFile(const QString &path, HeaderFile::IfMissing missing)
+void Main::openFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
 {
     if (m_busy || !mayLoseEdits())
         return;
     const QString full = FileName::absolute(path);
-    loadFile(full, missing);
+    loadFile(full, missing, failure);
     if (m_document.path() == full)
         m_prompts->startAt(full);
 }
@@ -519,7 +519,7 @@ private:
     Main &m_window;
 };
 
-void Main::loadFile(const QString &path, HeaderFile::IfMissing missing)
+void Main::loadFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
 {
     HeaderFile::Result read;
     {
@@ -527,6 +527,9 @@ void Main::loadFile(const QString &path, HeaderFile::IfMissing missing)
         read = m_document.load(path, missing);
     }
     if (!read) {
+        if (failure == LoadFailure::AlsoOnStandardError)
+            std::fprintf(stderr, "glimmerdeck: %s: %s\n", FileName::readable(path).toUtf8().constData(),
+                         read.reason().toUtf8().constData());
         showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path, lockDetails(read));
         return;
     }

@@ -41,9 +41,14 @@ public:
     // Replaces the file dialog and message boxes, so that tests can answer them.
     void setPrompts(std::unique_ptr<Prompts> prompts);
 
+    // Where a failed load is reported: in the window, or for a file named on the command line
+    // also on standard error, with the system's reason, for the terminal it was typed in.
+    enum class LoadFailure { InTheWindow, AlsoOnStandardError };
+
     // Loads a file named on the command line or dropped on the window, as if it had been chosen
     // in the Load dialog. A missing file is created only with IfMissing::Create.
-    void openFile(const QString &path, HeaderFile::IfMissing missing);
+    void openFile(const QString &path, HeaderFile::IfMissing missing,
+                  LoadFailure failure = LoadFailure::InTheWindow);
 
     // How long Load and Save wait for another program that holds the file's lock.
     void setLockWait(std::chrono::milliseconds limit);
@@ -88,7 +93,8 @@ private:
     enum class Saved { Yes, No, NeedsAnswer };
 
     void showMessage(QMessageBox::Icon icon, const QString &text, const QString &details = QString());
-    void loadFile(const QString &path, HeaderFile::IfMissing missing);
+    void loadFile(const QString &path, HeaderFile::IfMissing missing,
+                  LoadFailure failure = LoadFailure::InTheWindow);
     Saved saveFile(Asking asking);
     QString lockDetails(const HeaderFile::Result &result) const;
     HeaderFile::Wait lockWait(std::chrono::milliseconds limit);

@@ -100,6 +100,7 @@ private slots:
     void programReportsAFullStandardOutput_data();
     void programReportsAFullStandardOutput();
     void qtReadsNoArgumentAfterDoubleDash();
+    void failingFileArgumentSaysWhyOnStandardError();
     void fileArgumentLoadsAsTheDialogDoes();
     void missingFileArgumentCreatesNothing();
     void argumentNotUtf8_data();
@@ -233,6 +234,30 @@ void TstOpening::qtReadsNoArgumentAfterDoubleDash()
     program.kill();
     program.waitForFinished();
     QVERIFY2(!err.contains(QStringLiteral("nosuchstyle")), qPrintable(err));
+}
+
+// A file named on the command line that fails to load is also reported on standard error, with
+// the system's reason, before the window's message, which the run is stopped at.
+void TstOpening::failingFileArgumentSaysWhyOnStandardError()
+{
+    QTemporaryDir dir;
+    const QString missing = dir.filePath(QStringLiteral("LEVL0009.HDR"));
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLIMMERDECK_PROGRAM), {missing});
+    QVERIFY(program.waitForStarted());
+    const QString expected = QStringLiteral("glimmerdeck: %1: %2\n").arg(missing, qt_error_string(ENOENT));
+    QString err;
+    for (int round = 0; round < 300 && !err.contains(expected); ++round) {
+        program.waitForReadyRead(100);
+        err += QString::fromUtf8(program.readAllStandardError());
+    }
+    program.kill();
+    program.waitForFinished();
+    QVERIFY2(err.contains(expected), qPrintable(err));
+    QVERIFY(!QFileInfo::exists(missing));
 }
 
 void TstOpening::fileArgumentLoadsAsTheDialogDoes()
