@@ -26,7 +26,6 @@
 #include <QMimeData>
 #include <QScreen>
 #include <QSessionManager>
-#include <QSignalBlocker>
 #include <QToolButton>
 
 #include <algorithm>
@@ -47,6 +46,29 @@ constexpr const char *LoadFilter = "Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR";
 static_assert(std::ranges::all_of(WindowLayout::Controls,
                                   [](const ControlRow &row) { return !row.field || fieldIndex(row.field) >= 0; }),
               "a control of the layout names a field that the field table does not have");
+
+// Where the argument of a control's action comes from: none, the step a picker button makes, the
+// tribe button's index, or the control's signal (the tick an alliance box now has, the number a
+// script box's digits read as).
+enum class Argument { None, Next, Previous, Index, Signal };
+
+// The action each role of control sends when the user works it.
+struct Binding
+{
+    Role role;
+    EditAction::Kind kind;
+    Argument argument;
+};
+
+constexpr Binding Bindings[] = {
+    {Role::Icon, EditAction::Kind::Toggle, Argument::None},
+    {Role::Switch, EditAction::Kind::Toggle, Argument::None},
+    {Role::Next, EditAction::Kind::Step, Argument::Next},
+    {Role::Previous, EditAction::Kind::Step, Argument::Previous},
+    {Role::Tribe, EditAction::Kind::SelectTribes, Argument::Index},
+    {Role::Tick, EditAction::Kind::SetTicked, Argument::Signal},
+    {Role::Digits, EditAction::Kind::SetScript, Argument::Signal},
+};
 
 // One card of the guest viewer: its picture and its tooltip.
 struct GuestCard
@@ -310,47 +332,31 @@ void Main::buildMenus()
     help->addAction(QStringLiteral("&About"), this, &Main::showAbout)->setObjectName(QStringLiteral("About1"));
 }
 
-// Sends each control's action to the model; what the model changed is redrawn.
+// Sends each control's user action to the document as a value; the document announces what it
+// changed, and that is redrawn. Controls announce user edits only, never a redraw.
 void Main::bindControls()
 {
     for (int f = 0; f < FieldCount; ++f) {
         for (const View &view : m_views[size_t(f)]) {
+            const auto binding = std::ranges::find(Bindings, view.row->role, &Binding::role);
+            if (binding == std::end(Bindings))
+                continue;
             QWidget *w = view.widget;
-            auto *button = qobject_cast<QAbstractButton *>(w);
-            switch (view.row->role) {
-            case Role::Icon:
-                connect(static_cast<PictureBox *>(w), &PictureBox::clicked, this, [this, f] { act(f, [f](EditorModel &model) { return model.toggle(f); }); });
-                break;
-            case Role::Switch:
-                connect(button, &QAbstractButton::clicked, this, [this, f] { act(f, [f](EditorModel &model) { return model.toggle(f); }); });
-                break;
-            case Role::Next:
-            case Role::Previous: {
-                const auto step = view.row->role == Role::Next ? Rules::Step::Next : Rules::Step::Previous;
-                connect(button, &QAbstractButton::clicked, this,
-                        [this, f, step] { act(f, [f, step](EditorModel &model) { return model.step(f, step); }); });
-                break;
-            }
-            case Role::Tribe: {
-                const int index = w->property("index").toInt();
-                connect(button, &QAbstractButton::clicked, this,
-                        [this, f, index] { act(f, [index](EditorModel &model) { return model.selectTribes(index); }); });
-                break;
-            }
-            case Role::Tick:
-                connect(button, &QAbstractButton::toggled, this,
-                        [this, f](bool ticked) { act(f, [f, ticked](EditorModel &model) { return model.setTicked(f, ticked); }); });
-                break;
-            case Role::Digits:
-                connect(static_cast<MaskedEntry *>(w), &MaskedEntry::valueChanged, this,
-                        [this, f](int typed) { act(f, [f, typed](EditorModel &model) { return model.setScript(f, typed); }); });
-                connect(static_cast<MaskedEntry *>(w), &QLineEdit::editingFinished, &m_document.history(), &EditHistory::closeTyping);
-                break;
-            case Role::Guest:
-            case Role::Preview:
-            case Role::Number:
-            case Role::None:
-                break;
+            const int fixed = binding->argument == Argument::Index ? w->property("index").toInt()
+                              : binding->argument == Argument::Previous ? 1
+                                                                        : 0;
+            const EditAction action{binding->kind, f, fixed};
+            if (auto *box = qobject_cast<PictureBox *>(w)) {
+                connect(box, &PictureBox::clicked, this, [this, action] { m_document.perform(action); });
+            } else if (auto *entry = qobject_cast<MaskedEntry *>(w)) {
+                connect(entry, &MaskedEntry::valueEdited, this,
+                        [this, action](int typed) { m_document.perform({action.kind, action.field, typed}); });
+                connect(entry, &QLineEdit::editingFinished, &m_document.history(), &EditHistory::closeTyping);
+            } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
+                const bool fromSignal = binding->argument == Argument::Signal;
+                connect(button, &QAbstractButton::clicked, this, [this, action, fromSignal](bool checked) {
+                    m_document.perform({action.kind, action.field, fromSignal ? int(checked) : action.argument});
+                });
             }
         }
     }
@@ -365,11 +371,6 @@ void Main::showFixedPictures()
                        QStringLiteral("Banner"));
     control<PictureBox>("Image51")->setPicture(m_pictures.picture(u"SmallFigure"), QStringLiteral("SmallFigure"));
     control<PictureBox>("Image54")->setPicture(m_pictures.picture(u"LargeFigure"), QStringLiteral("LargeFigure"));
-}
-
-void Main::act(int field, const std::function<Changes(EditorModel &)> &action)
-{
-    m_document.perform(field, action);
 }
 
 void Main::apply(const Changes &changes)
@@ -434,12 +435,9 @@ void Main::draw(const View &view)
         button->setAccessibleDescription(takesPart ? QStringLiteral("taking part") : QStringLiteral("not taking part"));
         break;
     }
-    case Role::Tick: {
-        auto *box = static_cast<QCheckBox *>(view.widget);
-        const QSignalBlocker quiet(box);
-        box->setChecked(shown != 0);
+    case Role::Tick:
+        static_cast<QCheckBox *>(view.widget)->setChecked(shown != 0);
         break;
-    }
     case Role::Digits:
         static_cast<MaskedEntry *>(view.widget)->setValue(shown);
         break;

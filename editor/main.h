@@ -84,7 +84,6 @@ private:
     void buildMenus();
     void bindControls();
     void showFixedPictures();
-    void act(int field, const std::function<Changes(EditorModel &)> &action);
     void apply(const Changes &changes);
     void draw(const View &view);
     void drawGuest();

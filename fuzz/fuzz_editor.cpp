@@ -77,7 +77,8 @@ struct Fixture
     void startAfresh()
     {
         for (QCheckBox *box : allies)
-            box->setChecked(false);
+            if (box->isChecked())
+                box->click();
         for (MaskedEntry *box : scripts)
             box->setCursorPosition(0);
     }

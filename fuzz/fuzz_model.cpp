@@ -5,6 +5,7 @@
 // action writes only its own field's bits, bits that no field owns stay as loaded, every view
 // agrees with the record, and putting back an earlier state restores it exactly.
 
+#include "editaction.h"
 #include "editormodel.h"
 #include "expected.h"
 
@@ -163,26 +164,27 @@ public:
         const EditorState before = m_model.state();
         Changes changes;
         int field = -1;
+        using Kind = EditAction::Kind;
         switch (b % 8) {
         case 0:
             field = Toggled[arg % Toggled.size()];
-            changes = m_model.toggle(field);
+            changes = EditAction{Kind::Toggle, field}.applyTo(m_model);
             break;
         case 1:
             field = Ticked[arg % Ticked.size()];
-            changes = m_model.setTicked(field, arg & 0x80);
+            changes = EditAction{Kind::SetTicked, field, arg >> 7}.applyTo(m_model);
             break;
         case 2:
             field = Stepped[arg % Stepped.size()];
-            changes = m_model.step(field, arg & 0x80 ? Rules::Step::Previous : Rules::Step::Next);
+            changes = EditAction{Kind::Step, field, arg >> 7}.applyTo(m_model);
             break;
         case 3:
             field = fieldOf("tribes");
-            changes = m_model.selectTribes(int(arg % 7) - 1);
+            changes = EditAction{Kind::SelectTribes, field, int(arg % 7) - 1}.applyTo(m_model);
             break;
         case 4:
             field = Scripts[arg % Scripts.size()];
-            changes = m_model.setScript(field, (arg >> 2) * 17 % 1000);
+            changes = EditAction{Kind::SetScript, field, (arg >> 2) * 17 % 1000}.applyTo(m_model);
             break;
         case 5:
             changes = m_model.cycleGuest();

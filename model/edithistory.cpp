@@ -1,52 +1,117 @@
 // SPDX-License-Identifier: MIT
 #include "edithistory.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 // The id Qt's undo stack merges steps by: only script digits merge.
 constexpr int TypingId = 1;
 
+// A byte of the record that a step changed.
+struct ByteChange
+{
+    quint16 offset;
+    quint8 before;
+    quint8 after;
+};
+
+// A value the window shows of a field that a step changed.
+struct ShownChange
+{
+    quint8 field;
+    int before;
+    int after;
+};
+
 } // namespace
 
-// One step: the model's state before and after it. The first redo, run as the step is pushed,
-// has nothing to do: the action has already run.
+// One step: its action, and the bytes and shown values it changed. The first redo, run as the
+// step is pushed, runs the action; later ones and undo put the values back.
 class EditHistory::Step : public QUndoCommand
 {
 public:
-    Step(EditHistory &history, int field, const EditorState &before, const EditorState &after)
+    Step(EditHistory &history, const EditAction &action)
         : m_history(history)
-        , m_field(field)
-        , m_before(before)
-        , m_after(after)
+        , m_action(action)
+        , m_session(history.m_typingSession)
     {
-        setText(stepName(history.m_model, field));
     }
 
-    void undo() override { m_history.restore(m_before); }
+    void undo() override { put(false); }
     void redo() override
     {
-        if (m_done)
-            m_history.restore(m_after);
+        if (m_done) {
+            put(true);
+            return;
+        }
         m_done = true;
+        EditorModel &model = m_history.m_model;
+        const EditorState before = model.state();
+        m_history.m_lastChanges = m_action.applyTo(model);
+        const EditorState &after = model.state();
+        for (int offset = 0; offset < LevelHeader::Size; ++offset)
+            if (before.header.byteAt(offset) != after.header.byteAt(offset))
+                m_bytes.push_back({quint16(offset), before.header.byteAt(offset), after.header.byteAt(offset)});
+        for (int f = 0; f < FieldCount; ++f)
+            if (before.shown[size_t(f)] != after.shown[size_t(f)])
+                m_shown.push_back({quint8(f), before.shown[size_t(f)], after.shown[size_t(f)]});
+        m_bytes.shrink_to_fit();
+        m_shown.shrink_to_fit();
+        if (!m_history.m_lastChanges.fields.any())
+            setObsolete(true);
+        else
+            setText(stepName(model, m_action.field));
+        emit m_history.changed(m_history.m_lastChanges);
     }
 
-    int id() const override { return Fields[m_field].kind == FieldKind::Script ? TypingId : -1; }
+    int id() const override { return m_action.kind == EditAction::Kind::SetScript ? TypingId : -1; }
 
     bool mergeWith(const QUndoCommand *other) override
     {
         const auto *next = static_cast<const Step *>(other);
-        if (m_history.m_typing != this || next->m_field != m_field)
+        if (next->m_session != m_session || next->m_action.field != m_action.field || next->isObsolete())
             return false;
-        m_after = next->m_after;
+        for (const ByteChange &change : next->m_bytes)
+            merge(m_bytes, change, &ByteChange::offset);
+        for (const ShownChange &change : next->m_shown)
+            merge(m_shown, change, &ShownChange::field);
+        m_action = next->m_action;
         setText(next->text());
         return true;
     }
 
 private:
+    // Takes a later change of the same byte or value into this step, keeping this step's before.
+    template<typename Change, typename Key>
+    static void merge(std::vector<Change> &changes, const Change &later, Key Change::*key)
+    {
+        const auto same = std::find_if(changes.begin(), changes.end(),
+                                       [&](const Change &c) { return c.*key == later.*key; });
+        if (same != changes.end())
+            same->after = later.after;
+        else
+            changes.push_back(later);
+    }
+
+    // Puts the model back as it was before the step, or as the step left it; the guest card stays.
+    void put(bool after)
+    {
+        ++m_history.m_typingSession;
+        EditorState state = m_history.m_model.state();
+        for (const ByteChange &change : m_bytes)
+            state.header.updateByte(change.offset, LevelHeader::Update::Replace, after ? change.after : change.before);
+        for (const ShownChange &change : m_shown)
+            state.shown[change.field] = after ? change.after : change.before;
+        emit m_history.changed(m_history.m_model.restore(state));
+    }
+
     EditHistory &m_history;
-    const int m_field;
-    const EditorState m_before;
-    EditorState m_after;
+    EditAction m_action;
+    const quint64 m_session;
+    std::vector<ByteChange> m_bytes;
+    std::vector<ShownChange> m_shown;
     bool m_done = false;
 };
 
@@ -56,41 +121,24 @@ EditHistory::EditHistory(EditorModel &model, QObject *parent)
 {
 }
 
-Changes EditHistory::perform(int field, const std::function<Changes()> &action)
+// An action that would change nothing makes no step, and so leaves the steps to redo alone: it is
+// tried on a copy of the model first.
+Changes EditHistory::perform(const EditAction &action)
 {
-    if (m_restoring)
+    if (action.kind != EditAction::Kind::SetScript)
+        ++m_typingSession;
+    EditorModel trial = m_model;
+    if (!action.applyTo(trial).fields.any())
         return {};
-    const EditorState before = m_model.state();
-    const Changes changes = action();
-    if (!changes.fields.any())
-        return changes;
-    auto *step = new Step(*this, field, before, m_model.state());
-    const bool typing = step->id() == TypingId;
-    m_stack.push(step);
-    m_typing = typing ? static_cast<const Step *>(m_stack.command(m_stack.index() - 1)) : nullptr;
-    return changes;
-}
-
-void EditHistory::closeTyping()
-{
-    m_typing = nullptr;
+    m_lastChanges = {};
+    m_stack.push(new Step(*this, action));
+    return m_lastChanges;
 }
 
 void EditHistory::clear()
 {
-    m_typing = nullptr;
+    ++m_typingSession;
     m_stack.clear();
-}
-
-void EditHistory::restore(const EditorState &state)
-{
-    EditorState kept = state;
-    kept.guestStep = m_model.guestStep();
-    m_typing = nullptr;
-    m_restoring = true;
-    const Changes changes = m_model.restore(kept);
-    emit changed(changes);
-    m_restoring = false;
 }
 
 QString EditHistory::stepName(const EditorModel &model, int field)

@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "editaction.h"
 #include "editormodel.h"
 
 #include <QObject>
 #include <QUndoStack>
 
-#include <functional>
-
-// The steps the user took since the last load, each kept as the model's state before and after
-// it, so that undo and redo put back exactly what the window showed, state markers and ticks
-// included. The guest viewer is not a step: it saves nothing, and undo leaves it where it is.
+// The steps the user took since the last load. Each step is its action, run when the step is
+// first done, and what that changed: the bytes of the record and the values the window shows of
+// the fields, before and after. Undo and redo put back exactly what the window showed, state
+// markers and ticks included. The guest viewer is not a step: it saves nothing, and undo leaves
+// it where it is.
 class EditHistory : public QObject
 {
     Q_OBJECT
@@ -21,12 +22,12 @@ public:
     QUndoStack &stack() { return m_stack; }
     const QUndoStack &stack() const { return m_stack; }
 
-    // Runs a user action on a field and records it as one step, named the way the window names
-    // things, when it changed anything. Digits typed into one script box in a row make one step.
-    Changes perform(int field, const std::function<Changes()> &action);
+    // Runs a user action and records it as one step, named the way the window names things, when
+    // it changed anything. Digits typed into one script box in a row make one step.
+    Changes perform(const EditAction &action);
 
     // The next script digits start a step of their own: the box was left.
-    void closeTyping();
+    void closeTyping() { ++m_typingSession; }
 
     // A new history, with nothing to undo: after a load.
     void clear();
@@ -39,16 +40,14 @@ public:
     static QString stepName(const EditorModel &model, int field);
 
 signals:
-    // An undo or redo changed the model; the window redraws what it names.
+    // A step done, undone or redone changed the model; views redraw what it names.
     void changed(const Changes &changes);
 
 private:
     class Step;
 
-    void restore(const EditorState &state);
-
     EditorModel &m_model;
     QUndoStack m_stack;
-    const Step *m_typing = nullptr;
-    bool m_restoring = false;
+    quint64 m_typingSession = 0; // digits typed in one session of one box merge into one step
+    Changes m_lastChanges;       // what the step being pushed changed
 };

@@ -16,13 +16,6 @@ HeaderDocument::HeaderDocument(QObject *parent)
     connect(&m_history, &EditHistory::changed, this, &HeaderDocument::changed);
 }
 
-void HeaderDocument::perform(int field, const std::function<Changes(EditorModel &)> &action)
-{
-    const Changes changes = m_history.perform(field, [&] { return action(m_model); });
-    if (changes.any())
-        emit changed(changes);
-}
-
 void HeaderDocument::cycleGuest()
 {
     emit changed(m_model.cycleGuest());

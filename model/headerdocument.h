@@ -8,7 +8,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 // One open header file below every view of it: its path, the record as last read from or
@@ -56,7 +55,7 @@ public:
     void setWait(const HeaderFile::Wait &wait) { m_wait = wait; }
 
     // Runs a user action on the model and records it as a step when it changed anything.
-    void perform(int field, const std::function<Changes(EditorModel &)> &action);
+    void perform(const EditAction &action) { m_history.perform(action); }
     // The guest viewer's next card, which is no step.
     void cycleGuest();
 

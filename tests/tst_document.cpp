@@ -31,8 +31,7 @@ QByteArray readFile(const QString &path)
 // Clicks the Volcano icon (byte 2, bit 0x01), the user's edit in these tests.
 void toggleVolcano(HeaderDocument &document)
 {
-    const int volcano = fieldIndex("spell.volcano");
-    document.perform(volcano, [volcano](EditorModel &model) { return model.toggle(volcano); });
+    document.perform({EditAction::Kind::Toggle, fieldIndex("spell.volcano")});
 }
 
 } // namespace

@@ -82,22 +82,11 @@ void TstHistory::stepIsUndoneAndRedone()
     model.showLoaded(loaded());
     const EditorState before = model.state();
     const int f = indexOf(key.toLatin1().constData());
-    history.perform(f, [&]() -> Changes {
-        switch (action) {
-        case 0:
-            return model.toggle(f);
-        case 1:
-        case 2:
-            return model.setTicked(f, action == 1);
-        case 3:
-        case 4:
-            return model.step(f, action == 3 ? Rules::Step::Next : Rules::Step::Previous);
-        case 5:
-            return model.selectTribes(argument);
-        default:
-            return model.setScript(f, argument);
-        }
-    });
+    using Kind = EditAction::Kind;
+    const Kind kinds[] = {Kind::Toggle, Kind::SetTicked, Kind::SetTicked, Kind::Step, Kind::Step, Kind::SelectTribes,
+                          Kind::SetScript};
+    const int arguments[] = {0, 1, 0, 0, 1, argument, argument};
+    history.perform({kinds[action], f, arguments[action]});
     const EditorState after = model.state();
     QVERIFY(!(after == before));
     QCOMPARE(history.stack().count(), 1);
@@ -123,16 +112,16 @@ void TstHistory::typedDigitsMergeIntoOneStep()
     const int vuziv = indexOf("script.vuziv");
     const EditorState start = model.state();
     for (const int typed : {2, 20, 200})
-        history.perform(viriri, [&] { return model.setScript(viriri, typed); });
+        history.perform({EditAction::Kind::SetScript, viriri, typed});
     QCOMPARE(history.stack().count(), 1);
     QCOMPARE(history.stack().undoText(), QStringLiteral("Viriri script 200"));
 
-    history.perform(vuziv, [&] { return model.setScript(vuziv, 5); });
-    history.perform(viriri, [&] { return model.setScript(viriri, 201); });
+    history.perform({EditAction::Kind::SetScript, vuziv, 5});
+    history.perform({EditAction::Kind::SetScript, viriri, 201});
     QCOMPARE(history.stack().count(), 3);
 
     history.closeTyping();
-    history.perform(viriri, [&] { return model.setScript(viriri, 202); });
+    history.perform({EditAction::Kind::SetScript, viriri, 202});
     QCOMPARE(history.stack().count(), 4);
 
     while (history.stack().canUndo())
@@ -147,10 +136,16 @@ void TstHistory::noChangeIsNoStep()
     model.showLoaded(loaded());
     const int blueRed = indexOf("alliance.blue-red");
     const int tribes = indexOf("tribes");
-    history.perform(blueRed, [&] { return model.setTicked(blueRed, true); });
-    history.perform(tribes, [&] { return model.selectTribes(1); });
+    history.perform({EditAction::Kind::SetTicked, blueRed, 1});
+    history.perform({EditAction::Kind::SelectTribes, tribes, 1});
     QCOMPARE(history.stack().count(), 0);
     QVERIFY(history.isClean());
+
+    // Nor does it drop the steps to redo.
+    history.perform({EditAction::Kind::SelectTribes, tribes, 0});
+    history.stack().undo();
+    history.perform({EditAction::Kind::SetTicked, blueRed, 1});
+    QVERIFY(history.stack().canRedo());
 }
 
 // The guest viewer saves nothing: it is no step, and undoing a step leaves it where it is.
@@ -160,7 +155,7 @@ void TstHistory::guestViewerIsNoStep()
     EditHistory history(model);
     model.showLoaded(loaded());
     const int fog = indexOf("fog");
-    history.perform(fog, [&] { return model.toggle(fog); });
+    history.perform({EditAction::Kind::Toggle, fog});
     model.cycleGuest();
     model.cycleGuest();
     QCOMPARE(history.stack().count(), 1);
@@ -176,7 +171,7 @@ void TstHistory::cleanAroundSave()
     model.showLoaded(loaded());
     const int blast = indexOf("spell.blast");
     QVERIFY(history.isClean());
-    history.perform(blast, [&] { return model.toggle(blast); });
+    history.perform({EditAction::Kind::Toggle, blast});
     QVERIFY(!history.isClean());
     history.setClean();
     QVERIFY(history.isClean());
@@ -185,7 +180,7 @@ void TstHistory::cleanAroundSave()
     history.stack().redo();
     QVERIFY(history.isClean());
     history.stack().undo();
-    history.perform(blast, [&] { return model.toggle(blast); });
+    history.perform({EditAction::Kind::Toggle, blast});
     QVERIFY(!history.isClean());
 }
 
@@ -194,7 +189,7 @@ void TstHistory::clearStartsAnew()
     EditorModel model;
     EditHistory history(model);
     const int volcano = indexOf("spell.volcano");
-    history.perform(volcano, [&] { return model.toggle(volcano); });
+    history.perform({EditAction::Kind::Toggle, volcano});
     QVERIFY(history.stack().canUndo());
     history.clear();
     QVERIFY(!history.stack().canUndo() && !history.stack().canRedo());
@@ -227,24 +222,28 @@ void TstHistory::randomSessions()
                 const int f = int(random.bounded(FieldCount));
                 const int value = int(random.bounded(300));
                 const int before = history.stack().index();
-                const Changes changes = history.perform(f, [&]() -> Changes {
-                    switch (Fields[f].kind) {
-                    case FieldKind::Spell:
-                    case FieldKind::Hut:
-                    case FieldKind::Switch:
-                        return model.toggle(f);
-                    case FieldKind::Alliance:
-                        return model.setTicked(f, value % 2);
-                    case FieldKind::Landscape:
-                    case FieldKind::TreeStyle:
-                        return model.step(f, value % 2 ? Rules::Step::Next : Rules::Step::Previous);
-                    case FieldKind::Tribes:
-                        return model.selectTribes(value % 5 - 1);
-                    case FieldKind::Script:
-                        return model.setScript(f, value);
-                    }
-                    return {};
-                });
+                using Kind = EditAction::Kind;
+                EditAction action{Kind::Toggle, f, 0};
+                switch (Fields[f].kind) {
+                case FieldKind::Spell:
+                case FieldKind::Hut:
+                case FieldKind::Switch:
+                    break;
+                case FieldKind::Alliance:
+                    action = {Kind::SetTicked, f, value % 2};
+                    break;
+                case FieldKind::Landscape:
+                case FieldKind::TreeStyle:
+                    action = {Kind::Step, f, value % 2};
+                    break;
+                case FieldKind::Tribes:
+                    action = {Kind::SelectTribes, f, value % 5 - 1};
+                    break;
+                case FieldKind::Script:
+                    action = {Kind::SetScript, f, value};
+                    break;
+                }
+                const Changes changes = history.perform(action);
                 if (changes.fields.any()) {
                     if (history.stack().index() == before)
                         states[size_t(at)] = model.state(); // merged into the step before

@@ -492,7 +492,12 @@ void TstModel::randomSessionsFollowTheRules()
                     at += back ? -1 : 1;
                     model = restored(steps[size_t(at)], model);
                 }
-                QCOMPARE(at, back ? 0 : int(steps.size()) - 1);
+                QVERIFY2(at == (back ? 0 : int(steps.size()) - 1),
+                         qPrintable(QStringLiteral("%1 at %2 of %3 after %4")
+                                        .arg(back ? u"undone" : u"redone")
+                                        .arg(at)
+                                        .arg(steps.size())
+                                        .arg(log.join(u' '))));
                 const QString wrongBytes = difference(editor.window.header().copyOut(), model.bytes);
                 const QStringList wrongShown = viewDifferences(editor, model);
                 QVERIFY2(wrongBytes.isEmpty() && wrongShown.isEmpty(),

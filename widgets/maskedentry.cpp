@@ -36,7 +36,6 @@ MaskedEntry::MaskedEntry(QWidget *parent)
     setContextMenuPolicy(Qt::NoContextMenu);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setCursorPosition(0);
-    connect(this, &QLineEdit::textChanged, this, [this] { emit valueChanged(value()); });
 }
 
 void MaskedEntry::setValue(int value)
@@ -54,9 +53,12 @@ void MaskedEntry::replaceAt(int position, const QString &digits, int cursorAfter
     const bool refused = t.toInt() > m_maximum;
     if (refused)
         t = QString(Positions, Prompt);
-    if (t != text())
+    const bool edited = t != text();
+    if (edited)
         setText(t);
     setCursorPosition(refused ? 0 : qBound(0, cursorAfter, Positions));
+    if (edited)
+        emit valueEdited(value());
 }
 
 void MaskedEntry::blankSelection()

@@ -6,7 +6,8 @@
 // A three-digit entry box: each position holds one decimal digit, an empty position reads as
 // the prompt "0", typing overwrites the digit under the cursor, and the text is always three
 // digits. A number above the box's maximum is refused: the box reads "000" and the entry starts
-// again at the first position. valueChanged follows every change of the text, typed or set.
+// again at the first position. valueEdited follows every change the user makes to the digits
+// (typing, deleting, pasting, cutting), and never a value set by setValue.
 class MaskedEntry : public QLineEdit
 {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
     void setMaximum(int maximum) { m_maximum = maximum; }
 
 signals:
-    void valueChanged(int value);
+    void valueEdited(int value);
 
 protected:
     bool event(QEvent *event) override;
