@@ -755,11 +755,13 @@ void Main::showMessage(QMessageBox::Icon icon, const QString &text, const QStrin
     m_prompts->message(this, icon, QString::fromLatin1(Title), text, details);
 }
 
+// The viewer runs on its own; should it fail, the help shows in a window of the program's own.
 void Main::showHelp()
 {
-    if (!openHelp(QCoreApplication::applicationDirPath()))
-        showMessage(QMessageBox::Warning,
-                    QStringLiteral("Could not open the help file ") + helpFilePath(QCoreApplication::applicationDirPath()));
+    const QString folder = helpFolder();
+    openHelp(folder, this, [this, folder] {
+        showMessage(QMessageBox::Warning, QStringLiteral("Could not open the help file ") + helpFilePath(folder));
+    });
 }
 
 void Main::showAbout()
