@@ -512,12 +512,16 @@ void Main::loadFile(const QString &path, HeaderFile::IfMissing missing)
         showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path, lockDetails(read));
         return;
     }
+    // Reading again the file as it was last read or saved, with nothing unsaved, keeps the steps.
+    const bool unchanged = path == m_currentFile && m_history.isClean() && loaded == m_onDisk
+                           && HeaderFile::sameFile(m_identity, identity, true);
     m_currentFile = path;
     m_onDisk = loaded;
     m_identity = identity;
     setWindowTitle(literalTitle(QFileInfo(path).fileName()) + QStringLiteral("[*]"));
     apply(m_model.showLoaded(loaded));
-    m_history.clear();
+    if (!unchanged)
+        m_history.clear();
     setWindowModified(false);
     m_save->setEnabled(true);
 }
