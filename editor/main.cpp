@@ -299,6 +299,7 @@ void Main::bindControls()
             auto *button = qobject_cast<QAbstractButton *>(w);
             switch (view.row->role) {
             case Role::Icon:
+                static_cast<PictureBox *>(w)->setPress(PictureBox::Press::Toggles);
                 connect(static_cast<PictureBox *>(w), &PictureBox::clicked, this, [this, f] { act(f, [this, f] { return m_model.toggle(f); }); });
                 break;
             case Role::Switch:
@@ -334,6 +335,7 @@ void Main::bindControls()
             }
         }
     }
+    static_cast<PictureBox *>(m_guest)->setPress(PictureBox::Press::Steps);
     connect(static_cast<PictureBox *>(m_guest), &PictureBox::clicked, this, [this] { apply(m_model.cycleGuest()); });
 }
 
@@ -379,6 +381,7 @@ void Main::draw(const View &view)
         const QLatin1StringView entry = shown ? QLatin1StringView(row.picture) : placeholderOf(field.kind);
         icon->setPicture(m_pictures.picture(entry), entry);
         icon->setTag(shown ? QStringLiteral("2") : QStringLiteral("1"));
+        icon->setChecked(shown != 0);
         icon->setAccessibleDescription(shown ? QStringLiteral("available") : QStringLiteral("not available"));
         break;
     }
