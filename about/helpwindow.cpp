@@ -20,14 +20,13 @@ HelpWindow::HelpWindow(const QString &text, QWidget *parent)
     view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // The text lines up its headings and lists in columns, as a text editor shows it.
     view->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    view->setLineWrapMode(QPlainTextEdit::NoWrap);
     view->setPlainText(text);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(view);
 
-    // Room for the text's 76 columns and about 40 of its lines.
+    // Room for the text's lines, which are under 80 columns, and about 40 of them.
     const QFontMetrics metrics(view->font());
     const int scrollBar = view->verticalScrollBar()->sizeHint().width();
     resize(metrics.horizontalAdvance(QString(80, u'0')) + scrollBar + 2 * view->frameWidth()
