@@ -341,14 +341,17 @@ void TstModel::randomSessionsFollowTheRules()
         QByteArray disk;     // the file as it now is on disk
         QString path;
         QStringList log;
-        // The model at each position of the window's history, and the position now.
+        // The model at each position of the window's history, the position now, and the position
+        // that the file holds (-1 when no position does).
         std::vector<Model> steps{model};
         int at = 0;
+        int savedAt = 0;
         QAction *undo = editor.window.findChild<QAction *>(QStringLiteral("Undo1"));
         QAction *redo = editor.window.findChild<QAction *>(QStringLiteral("Redo1"));
         auto startHistory = [&] {
             steps.assign(1, model);
             at = 0;
+            savedAt = 0;
         };
 
         auto act = [&](bool beforeLoad) {
@@ -408,15 +411,18 @@ void TstModel::randomSessionsFollowTheRules()
                 editor.trigger("Save1");
                 if (opened) {
                     disk = model.bytes + disk.mid(Size);
+                    savedAt = at;
                     QVERIFY2(Editor::read(path) == disk, qPrintable(log.join(u' ')));
                 }
             } else if (roll < 97) {
-                // Load with the dialog cancelled reads the current file again, dropping the edits.
+                // Load with the dialog cancelled reads the current file again, dropping the edits;
+                // with none to drop, the file holds what was loaded or saved, and the steps stay.
                 log << QStringLiteral("Load, cancelled");
                 editor.discardingEdits([&] { editor.trigger("Load1"); });
                 if (opened) {
                     model.load(disk);
-                    startHistory();
+                    if (at != savedAt)
+                        startHistory();
                 }
             } else if (!beforeLoad) {
                 original = randomFile(random);
@@ -431,6 +437,8 @@ void TstModel::randomSessionsFollowTheRules()
             // step, or made none, leaves it where it is.
             const int index = editor.window.history().stack().index();
             if (index > at) {
+                if (savedAt > at)
+                    savedAt = -1;
                 steps.resize(size_t(at + 1));
                 steps.push_back(model);
                 at = index;
