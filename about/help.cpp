@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "help.h"
 
+#include "helpwindow.h"
+
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QPointer>
 #include <QProcess>
+#include <QSet>
 
 namespace {
 
@@ -10,6 +16,20 @@ ProgramStarter &programStarter()
 {
     static ProgramStarter starter;
     return starter;
+}
+
+QString &folderSetByTests()
+{
+    static QString folder;
+    return folder;
+}
+
+// The viewers that have not ended yet. Destroying a QProcess stops its process and waits for it,
+// so a viewer is destroyed only once it has ended, and the set is never destroyed at all.
+QSet<QProcess *> &runningViewers()
+{
+    static auto *viewers = new QSet<QProcess *>;
+    return *viewers;
 }
 
 } // namespace
@@ -29,12 +49,77 @@ HelpCommand helpCommand(const QString &applicationFolder)
     return {QStringLiteral("xdg-open"), {helpFilePath(applicationFolder)}};
 }
 
-bool openHelp(const QString &applicationFolder)
+QString helpFolder()
+{
+    const QString &set = folderSetByTests();
+    return set.isEmpty() ? QCoreApplication::applicationDirPath() : set;
+}
+
+void setHelpFolder(const QString &folder)
+{
+    folderSetByTests() = folder;
+}
+
+void openHelp(const QString &applicationFolder, QObject *context, std::function<void()> unreadable)
 {
     const HelpCommand command = helpCommand(applicationFolder);
-    if (const ProgramStarter &starter = programStarter())
-        return starter(command);
-    return QProcess::startDetached(command.program, command.arguments);
+    const auto viewerFailed = [applicationFolder, unreadable = std::move(unreadable)] {
+        if (!showHelpWindow(applicationFolder))
+            unreadable();
+    };
+    if (const ProgramStarter &starter = programStarter()) {
+        if (!starter(command))
+            viewerFailed();
+        return;
+    }
+
+    auto *viewer = new QProcess;
+    viewer->setProgram(command.program);
+    viewer->setArguments(command.arguments);
+    // The viewer writes to the program's own terminal, as a program started from it would, and
+    // reads nothing: no pipe is left for it to fill or wait on.
+    viewer->setProcessChannelMode(QProcess::ForwardedChannels);
+    viewer->setStandardInputFile(QProcess::nullDevice());
+    runningViewers().insert(viewer);
+    const auto ended = [viewer] {
+        runningViewers().remove(viewer);
+        viewer->deleteLater();
+    };
+    QObject::connect(viewer, &QProcess::errorOccurred, context, [viewerFailed](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            viewerFailed();
+    });
+    QObject::connect(viewer, &QProcess::finished, context, [viewerFailed](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::CrashExit || code != 0)
+            viewerFailed();
+    });
+    QObject::connect(viewer, &QProcess::errorOccurred, viewer, [ended](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            ended();
+    });
+    QObject::connect(viewer, &QProcess::finished, viewer, ended);
+    viewer->start();
+}
+
+bool showHelpWindow(const QString &applicationFolder)
+{
+    static QPointer<HelpWindow> window;
+    if (!window) {
+        QFile file(helpFilePath(applicationFolder));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            return false;
+        window = new HelpWindow(QString::fromUtf8(file.readAll()));
+        window->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+int runningHelpViewers()
+{
+    return int(runningViewers().size());
 }
 
 void setProgramStarter(ProgramStarter starter)

@@ -347,6 +347,7 @@ void Main::bindControls()
                                                                         : 0;
             const EditAction action{binding->kind, f, fixed};
             if (auto *box = qobject_cast<PictureBox *>(w)) {
+                box->setPress(PictureBox::Press::Toggles);
                 connect(box, &PictureBox::clicked, this, [this, action] { m_document.perform(action); });
             } else if (auto *entry = qobject_cast<MaskedEntry *>(w)) {
                 connect(entry, &MaskedEntry::valueEdited, this,
@@ -360,6 +361,7 @@ void Main::bindControls()
             }
         }
     }
+    static_cast<PictureBox *>(m_guest)->setPress(PictureBox::Press::Steps);
     connect(static_cast<PictureBox *>(m_guest), &PictureBox::clicked, &m_document, &HeaderDocument::cycleGuest);
 }
 
@@ -400,6 +402,7 @@ void Main::draw(const View &view)
         const QLatin1StringView entry = shown ? QLatin1StringView(row.picture) : placeholderOf(field.kind);
         icon->setPicture(m_pictures.picture(entry), entry);
         icon->setTag(shown ? QStringLiteral("2") : QStringLiteral("1"));
+        icon->setChecked(shown != 0);
         icon->setAccessibleDescription(shown ? QStringLiteral("available") : QStringLiteral("not available"));
         break;
     }
@@ -683,11 +686,13 @@ void Main::showMessage(QMessageBox::Icon icon, const QString &text, const QStrin
     m_prompts->message(this, icon, QString::fromLatin1(Title), FileName::readable(text), details);
 }
 
+// The viewer runs on its own; should it fail, the help shows in a window of the program's own.
 void Main::showHelp()
 {
-    if (!openHelp(QCoreApplication::applicationDirPath()))
-        showMessage(QMessageBox::Warning,
-                    QStringLiteral("Could not open the help file ") + helpFilePath(QCoreApplication::applicationDirPath()));
+    const QString folder = helpFolder();
+    openHelp(folder, this, [this, folder] {
+        showMessage(QMessageBox::Warning, QStringLiteral("Could not open the help file ") + helpFilePath(folder));
+    });
 }
 
 void Main::showAbout()

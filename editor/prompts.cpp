@@ -9,12 +9,36 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFocusEvent>
+#include <QFontDatabase>
+#include <QGridLayout>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
 
+#include <algorithm>
 #include <map>
+
+namespace {
+
+// The room a window manager's frame takes beside the title: the window's icon and its buttons.
+constexpr int TitleFrameRoom = 150;
+
+// A window manager draws a box's title in bold beside its icon and buttons, and cuts a title that
+// does not fit ("Tec…ck"); a row of empty space across the box's grid keeps the box wide enough.
+// Titles are seldom drawn below 10 points, whatever the desktop names as their font.
+void fitTitle(QMessageBox &box)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    font.setBold(true);
+    font.setPointSizeF(std::max(font.pointSizeF(), 10.0));
+    const int width = QFontMetrics(font).horizontalAdvance(box.windowTitle()) + TitleFrameRoom;
+    if (auto *grid = qobject_cast<QGridLayout *>(box.layout()))
+        grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                      grid->columnCount());
+}
+
+} // namespace
 
 QString DialogPrompts::initialFolder(const QString &home)
 {
@@ -103,6 +127,7 @@ void DialogPrompts::message(QWidget *parent, QMessageBox::Icon icon, const QStri
                     QMessageBox::Ok, parent);
     // The text holds file paths, shown as typed even where they look like markup.
     box.setTextFormat(Qt::PlainText);
+    fitTitle(box);
     box.exec();
 }
 
@@ -137,6 +162,7 @@ Prompts::Answer DialogPrompts::ask(QWidget *parent, const QString &title, const 
             preferredButton = static_cast<QPushButton *>(button);
     }
     box.setDefaultButton(preferredButton ? preferredButton : static_cast<QPushButton *>(box.buttons().constFirst()));
+    fitTitle(box);
     box.exec();
     const auto chosen = buttons.find(box.clickedButton());
     return chosen == buttons.end() ? Answer::Cancel : chosen->second;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Help and the About box: the help path and viewer command, F1, one About window at a time with
-// its fixed content, the keys that close it, and how Exit and closing the main window end the run.
+// Help and the About box: the help path and viewer command, F1, the program's own help window
+// when the viewer fails, one About window at a time with its fixed content, the keys that close
+// it, and how Exit and closing the main window end the run.
 
 #include "help.h"
 #include "testwindow.h"
@@ -8,10 +9,14 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
+
+#include <csignal>
+#include <sys/types.h>
 
 namespace {
 
@@ -33,6 +38,81 @@ public:
     QList<HelpCommand> commands;
 };
 
+const QString HelpText = QStringLiteral("GLIMMERDECK HELP\n\nFile > Load (Ctrl+O)\n  Shows the open dialog.\n");
+
+// A help folder with a text of its own, and a folder that is the whole PATH, for a stand-in
+// viewer, while one test runs.
+class HelpScene
+{
+public:
+    HelpScene()
+        : folder(dir.filePath(QStringLiteral("help folder")))
+        , bin(dir.filePath(QStringLiteral("bin")))
+        , m_path(qgetenv("PATH"))
+    {
+        QDir().mkpath(folder);
+        QDir().mkpath(bin);
+        setHelpFolder(folder);
+        qputenv("PATH", QFile::encodeName(bin));
+    }
+    ~HelpScene()
+    {
+        qputenv("PATH", m_path);
+        setHelpFolder({});
+    }
+    HelpScene(const HelpScene &) = delete;
+    HelpScene &operator=(const HelpScene &) = delete;
+
+    void writeHelp() const { write(helpFilePath(folder), HelpText.toUtf8(), QFile::ReadOwner | QFile::WriteOwner); }
+
+    // A stand-in xdg-open running the given shell lines.
+    void writeViewer(const QByteArray &lines, bool executable) const
+    {
+        write(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\n" + lines + '\n',
+              QFile::ReadOwner | QFile::WriteOwner | (executable ? QFile::Permissions(QFile::ExeOwner) : QFile::Permissions()));
+    }
+
+    QString file(const char *name) const { return dir.filePath(QLatin1StringView(name)); }
+
+    QTemporaryDir dir;
+    const QString folder;
+    const QString bin;
+
+private:
+    static void write(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
+    {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
+            qFatal("cannot write %s", qPrintable(path));
+        out.setPermissions(permissions);
+    }
+
+    const QByteArray m_path;
+};
+
+QList<QDialog *> topLevelDialogs(QLatin1StringView name)
+{
+    QList<QDialog *> found;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->objectName() == name)
+            found.append(qobject_cast<QDialog *>(w));
+    return found;
+}
+
+QList<QDialog *> helpWindows()
+{
+    return topLevelDialogs(QLatin1StringView("HelpWindow"));
+}
+
+// Presses F1 on the main window, as the user does.
+void pressF1(Editor &e)
+{
+    e.window.show();
+    e.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&e.window));
+    QTest::keyClick(&e.window, Qt::Key_F1);
+}
+
 // Deletes the windows whose close has discarded them.
 void flushDeletes()
 {
@@ -41,11 +121,7 @@ void flushDeletes()
 
 QList<QDialog *> aboutBoxes()
 {
-    QList<QDialog *> boxes;
-    for (QWidget *w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String("frmAbout"))
-            boxes.append(qobject_cast<QDialog *>(w));
-    return boxes;
+    return topLevelDialogs(QLatin1StringView("frmAbout"));
 }
 
 // The one About box that exists now, or null.
@@ -55,10 +131,10 @@ QDialog *aboutBox()
     return boxes.size() == 1 ? boxes.constFirst() : nullptr;
 }
 
-// Closes every About box a test left open, so the next one starts without.
-void closeAboutBoxes()
+// Closes every About box and help window a test left open, so the next one starts without.
+void closeOwnWindows()
 {
-    for (QDialog *box : aboutBoxes())
+    for (QDialog *box : aboutBoxes() + helpWindows())
         box->close();
     flushDeletes();
 }
@@ -77,6 +153,10 @@ private slots:
     void f1StartsTheViewer_data();
     void f1StartsTheViewer();
     void viewerThatCannotStartIsReported();
+    void ownHelpWindowOnlyWhenTheViewerFails_data();
+    void ownHelpWindowOnlyWhenTheViewerFails();
+    void ownHelpWindowIsOneAndEscapeClosesIt();
+    void viewerStillRunningIsLetGo();
 
     void aboutThreeTimesGivesOneWindow();
     void mainWindowWorksWithTheAboutBoxOpen();
@@ -97,7 +177,7 @@ private slots:
 
 void TstAbout::cleanup()
 {
-    closeAboutBoxes();
+    closeOwnWindows();
 }
 
 void TstAbout::helpCommandPassesThePathAsOneArgument_data()
@@ -165,8 +245,10 @@ void TstAbout::f1StartsTheViewer()
     QVERIFY(e.prompts->messages.isEmpty());
 }
 
+// A viewer that fails and a help text that cannot be read leave only the warning.
 void TstAbout::viewerThatCannotStartIsReported()
 {
+    const HelpScene scene;
     RecordedStarts starts(false);
     Editor e;
     e.trigger("Help2");
@@ -176,7 +258,109 @@ void TstAbout::viewerThatCannotStartIsReported()
     const ShownMessage &shown = e.prompts->messages.constFirst();
     QCOMPARE(shown.icon, QMessageBox::Warning);
     QCOMPARE(shown.title, QStringLiteral("Tectora Glimmerdeck"));
-    QVERIFY2(shown.text.contains(QStringLiteral("Glimmerdeck.txt")), qPrintable(shown.text));
+    QCOMPARE(shown.text, QStringLiteral("Could not open the help file ") + helpFilePath(scene.folder));
+    QVERIFY(helpWindows().isEmpty());
+}
+
+void TstAbout::ownHelpWindowOnlyWhenTheViewerFails_data()
+{
+    QTest::addColumn<QByteArray>("viewer"); // the stand-in's lines, @ARGS@ the file of its arguments; empty: none
+    QTest::addColumn<bool>("executable");
+    QTest::addColumn<bool>("ownWindow");
+
+    const QByteArray records = "printf '%s\\n' \"$#\" \"$@\" >\"@ARGS@\"\n";
+    QTest::newRow("viewer shows it") << records + "exit 0" << true << false;
+    QTest::newRow("viewer exits 3") << records + "exit 3" << true << true;
+    QTest::newRow("viewer is killed") << records + "kill -KILL $$" << true << true;
+    QTest::newRow("no viewer") << QByteArray() << false << true;
+    QTest::newRow("viewer not executable") << records + "exit 0" << false << true;
+}
+
+// F1 starts the viewer on the help file and goes on at once; only when the viewer cannot start,
+// fails or crashes does the program show the text in its own window.
+void TstAbout::ownHelpWindowOnlyWhenTheViewerFails()
+{
+    QFETCH(QByteArray, viewer);
+    QFETCH(bool, executable);
+    QFETCH(bool, ownWindow);
+
+    const HelpScene scene;
+    scene.writeHelp();
+    if (!viewer.isEmpty())
+        scene.writeViewer(viewer.replace("@ARGS@", QFile::encodeName(scene.file("args"))), executable);
+    Editor e;
+    pressF1(e);
+    QTRY_COMPARE(runningHelpViewers(), 0);
+
+    QVERIFY(e.prompts->messages.isEmpty());
+    if (executable) {
+        QFile args(scene.file("args"));
+        QVERIFY(args.open(QIODevice::ReadOnly));
+        QCOMPARE(args.readAll(), "1\n" + QFile::encodeName(helpFilePath(scene.folder)) + '\n');
+    }
+    const QList<QDialog *> windows = helpWindows();
+    QCOMPARE(windows.size(), ownWindow ? 1 : 0);
+    if (!ownWindow)
+        return;
+    QDialog *help = windows.constFirst();
+    QVERIFY(help->isVisible());
+    QVERIFY(!help->isModal());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Glimmerdeck Help"));
+    auto *text = help->findChild<QPlainTextEdit *>(QStringLiteral("HelpText"));
+    QVERIFY(text);
+    QVERIFY(text->isReadOnly());
+    QCOMPARE(text->toPlainText(), HelpText);
+}
+
+void TstAbout::ownHelpWindowIsOneAndEscapeClosesIt()
+{
+    const HelpScene scene;
+    scene.writeHelp();
+    RecordedStarts starts(false);
+    Editor e;
+    e.trigger("Help2");
+    e.trigger("Help2");
+
+    QCOMPARE(starts.commands.size(), 2);
+    QCOMPARE(helpWindows().size(), 1);
+    QPointer<QDialog> help = helpWindows().constFirst();
+    QVERIFY(help->isVisible());
+    // A separate top-level window, so that it outlives the main window's close.
+    QCOMPARE(help->parentWidget(), nullptr);
+    QVERIFY(help->focusWidget());
+    QTest::keyClick(help->focusWidget(), Qt::Key_Escape);
+    QVERIFY(!help || !help->isVisible());
+    flushDeletes();
+    QVERIFY(!help);
+    QVERIFY(e.prompts->messages.isEmpty());
+}
+
+// The window's end neither stops a viewer that is still running nor waits for it.
+void TstAbout::viewerStillRunningIsLetGo()
+{
+    const HelpScene scene;
+    scene.writeHelp();
+    const QString pidFile = scene.file("pid");
+    scene.writeViewer("echo $$ >\"" + QFile::encodeName(pidFile) + ".new\" && /bin/mv \"" + QFile::encodeName(pidFile)
+                          + ".new\" \"" + QFile::encodeName(pidFile) + "\" && exec /bin/sleep 600",
+                      true);
+    pid_t pid = 0;
+    {
+        Editor e;
+        pressF1(e);
+        QTRY_VERIFY(QFile::exists(pidFile));
+        QFile file(pidFile);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        pid = pid_t(file.readAll().trimmed().toInt());
+        QVERIFY(pid > 0);
+    }
+    QCOMPARE(runningHelpViewers(), 1);
+    QCOMPARE(::kill(pid, 0), 0);
+
+    QCOMPARE(::kill(pid, SIGKILL), 0);
+    QTRY_COMPARE(runningHelpViewers(), 0);
+    // The window that started it is gone, so nothing shows in its place.
+    QVERIFY(helpWindows().isEmpty());
 }
 
 void TstAbout::aboutThreeTimesGivesOneWindow()

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // What a screen reader hears: every picture-only control has a name and a description that
-// follows its state.
+// follows its state, and the pictures a click changes can be pressed by the reader too.
 
 #include "testwindow.h"
 
@@ -26,6 +26,11 @@ private slots:
     void iconDescriptionFollowsClicks();
     void previewsTellTheNumber();
     void tribeButtonsTellWhoTakesPart();
+    void iconsArePressedAsToggles_data();
+    void iconsArePressedAsToggles();
+    void guestPictureIsPressedToStep();
+    void picturesThatDoNothingOfferNoPress_data();
+    void picturesThatDoNothingOfferNoPress();
     void numberLabelsTellWhatTheyShow_data();
     void numberLabelsTellWhatTheyShow();
 };
@@ -99,6 +104,94 @@ void TstAccessibility::tribeButtonsTellWhoTakesPart()
     verifyTakingPart(4);
     QTest::mouseClick(editor.element("Tribe", 1), Qt::LeftButton);
     verifyTakingPart(2);
+}
+
+void TstAccessibility::iconsArePressedAsToggles_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QString>("step");
+    const QString press = QAccessibleActionInterface::pressAction();
+    const QString toggle = QAccessibleActionInterface::toggleAction();
+    QTest::newRow("Volcano, pressed") << QByteArray("Image2") << press << 2 << 0x01 << "Volcano unavailable";
+    QTest::newRow("Volcano, toggled") << QByteArray("Image2") << toggle << 2 << 0x01 << "Volcano unavailable";
+    QTest::newRow("Balloon Hut, toggled") << QByteArray("Image15") << toggle << 5 << 0x80 << "Balloon Hut unavailable";
+}
+
+// A spell or hut picture is a button that is checked while it is available; pressing or toggling
+// it does what a click does, as one step to undo.
+void TstAccessibility::iconsArePressedAsToggles()
+{
+    QFETCH(QByteArray, control);
+    QFETCH(QString, action);
+    QFETCH(int, offset);
+    QFETCH(int, mask);
+    QFETCH(QString, step);
+    Editor editor;
+    editor.loadBytes(headerBytes({{offset, quint8(mask)}, {88, 4}}));
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor.get(control.constData()));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QVERIFY(iface->state().checkable);
+    QVERIFY(iface->state().checked);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(action));
+
+    actions->doAction(action);
+    QCOMPARE(editor.byte(offset) & mask, 0);
+    QVERIFY(!iface->state().checked);
+    QCOMPARE(iface->text(QAccessible::Description), QStringLiteral("not available"));
+    QCOMPARE(editor.window.findChild<QAction *>(QStringLiteral("Undo1"))->text(), QStringLiteral("&Undo ") + step);
+
+    actions->doAction(action);
+    QCOMPARE(editor.byte(offset) & mask, mask);
+    QVERIFY(iface->state().checked);
+}
+
+// The guest picture is a button whose press steps to the next guest spell and saves nothing.
+void TstAccessibility::guestPictureIsPressedToStep()
+{
+    Editor editor;
+    editor.loadBytes(headerBytes({{88, 4}}));
+    const QByteArray before = editor.window.header().copyOut();
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor.get("Nothing1"));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Button);
+    QVERIFY(!iface->state().checkable);
+    QAccessibleActionInterface *actions = iface->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(!actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+
+    for (const int card : {1, 2, 3, 0}) {
+        actions->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromLatin1(Expected::GuestCards[card].tooltip));
+    }
+    QCOMPARE(editor.window.header().copyOut(), before);
+}
+
+void TstAccessibility::picturesThatDoNothingOfferNoPress_data()
+{
+    QTest::addColumn<QByteArray>("control");
+    QTest::newRow("banner") << QByteArray("Image50");
+    QTest::newRow("landscape preview") << QByteArray("Landscape");
+    QTest::newRow("tree preview") << QByteArray("Tree");
+    QTest::newRow("small figure") << QByteArray("Image51");
+}
+
+void TstAccessibility::picturesThatDoNothingOfferNoPress()
+{
+    QFETCH(QByteArray, control);
+    Editor editor;
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(editor.get(control.constData()));
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Graphic);
+    const QStringList actions = iface->actionInterface() ? iface->actionInterface()->actionNames() : QStringList();
+    QVERIFY(!actions.contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(!actions.contains(QAccessibleActionInterface::toggleAction()));
 }
 
 // A label's name for screen readers says what it is and also the character or number it shows.

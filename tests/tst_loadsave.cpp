@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QWindow>
@@ -60,6 +61,8 @@ private slots:
     void captionShowsTheFileNameExactly_data();
     void captionShowsTheFileNameExactly();
     void messageShowsPathsAsTyped();
+    void boxesShowTheWholeTitle_data();
+    void boxesShowTheWholeTitle();
     void cancelReadsTheCurrentFileAgain();
     void missingFileIsCreatedAndShownEmpty();
     void readOnlyFileLoadsButSaveFails();
@@ -261,6 +264,36 @@ void TstLoadSave::messageShowsPathsAsTyped()
     prompts.message(nullptr, QMessageBox::Warning, Title, text, QString());
     QCOMPARE(label, text);
     QCOMPARE(format, Qt::PlainText);
+}
+
+void TstLoadSave::boxesShowTheWholeTitle_data()
+{
+    QTest::addColumn<bool>("question");
+    QTest::newRow("message") << false;
+    QTest::newRow("question") << true;
+}
+
+// A window manager draws the title in bold, at 10 points or more, beside the frame's icon and
+// its buttons, which take about 150 px; a box narrower than that shows "Tec…ck".
+void TstLoadSave::boxesShowTheWholeTitle()
+{
+    QFETCH(bool, question);
+    int width = 0;
+    whenModalShows([&](QWidget *modal) {
+        width = modal->width();
+        static_cast<QDialog *>(modal)->reject();
+    });
+    DialogPrompts prompts;
+    if (question)
+        prompts.ask(nullptr, Title, QStringLiteral("Go?"), QString(), {Prompts::Answer::Cancel}, Prompts::Answer::Cancel);
+    else
+        prompts.message(nullptr, QMessageBox::Information, Title, QStringLiteral("Saved"), QString());
+
+    QFont bold = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    bold.setBold(true);
+    bold.setPointSizeF(std::max(bold.pointSizeF(), 10.0));
+    const int title = QFontMetrics(bold).horizontalAdvance(Title);
+    QVERIFY2(width >= title + 150, qPrintable(QStringLiteral("%1 px for a title of %2 px").arg(width).arg(title)));
 }
 
 void TstLoadSave::cancelReadsTheCurrentFileAgain()

@@ -170,14 +170,6 @@ Model restored(const Model &step, const Model &now)
     return back;
 }
 
-// Whether two models show the same record and controls, leaving aside the guest card and where
-// the script boxes' cursors are.
-bool showsTheSame(const Model &a, const Model &b)
-{
-    return a.bytes == b.bytes && a.available == b.available && a.fog == b.fog && a.god == b.god
-           && a.allied == b.allied && a.script == b.script && a.tribes == b.tribes;
-}
-
 // The four picker buttons and the step each makes.
 struct Picker
 {
@@ -349,14 +341,17 @@ void TstModel::randomSessionsFollowTheRules()
         QByteArray disk;     // the file as it now is on disk
         QString path;
         QStringList log;
-        // The model at each position of the window's history, and the position now.
+        // The model at each position of the window's history, the position now, and the position
+        // that the file holds (-1 when no position does).
         std::vector<Model> steps{model};
         int at = 0;
+        int savedAt = 0;
         QAction *undo = editor.window.findChild<QAction *>(QStringLiteral("Undo1"));
         QAction *redo = editor.window.findChild<QAction *>(QStringLiteral("Redo1"));
         auto startHistory = [&] {
             steps.assign(1, model);
             at = 0;
+            savedAt = 0;
         };
 
         auto act = [&](bool beforeLoad) {
@@ -416,19 +411,17 @@ void TstModel::randomSessionsFollowTheRules()
                 editor.trigger("Save1");
                 if (opened) {
                     disk = model.bytes + disk.mid(Size);
+                    savedAt = at;
                     QVERIFY2(Editor::read(path) == disk, qPrintable(log.join(u' ')));
                 }
             } else if (roll < 97) {
-                // Load with the dialog cancelled reads the current file again, dropping the edits.
-                // With nothing unsaved, a file that reads as it did and shows the same keeps its
-                // steps.
+                // Load with the dialog cancelled reads the current file again, dropping the edits;
+                // with none to drop, the file holds what was loaded or saved, and the steps stay.
                 log << QStringLiteral("Load, cancelled");
-                const bool unsaved = editor.window.document().hasUnsavedEdits();
                 editor.discardingEdits([&] { editor.trigger("Load1"); });
                 if (opened) {
-                    const Model before = model;
                     model.load(disk);
-                    if (unsaved || !showsTheSame(before, model))
+                    if (at != savedAt)
                         startHistory();
                 }
             } else if (!beforeLoad) {
@@ -444,6 +437,8 @@ void TstModel::randomSessionsFollowTheRules()
             // step, or made none, leaves it where it is.
             const int index = editor.window.history().stack().index();
             if (index > at) {
+                if (savedAt > at)
+                    savedAt = -1;
                 steps.resize(size_t(at + 1));
                 steps.push_back(model);
                 at = index;

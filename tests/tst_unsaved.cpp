@@ -36,6 +36,8 @@ private slots:
     void undoKeysWorkInAScriptBox();
     void titleMarksUnsavedEdits();
     void nothingAsksBeforeALoad();
+    void loadingTheSameFileAgain_data();
+    void loadingTheSameFileAgain();
     void askBeforeDroppingEdits_data();
     void askBeforeDroppingEdits();
     void exitAsks_data();
@@ -131,6 +133,68 @@ void TstUnsaved::nothingAsksBeforeALoad()
     editor.loadBytes(headerBytes({{88, 2}}));
     QVERIFY(editor.window.close());
     QVERIFY(editor.prompts->questions.isEmpty());
+}
+
+void TstUnsaved::loadingTheSameFileAgain_data()
+{
+    QTest::addColumn<QString>("before"); // what happened since Volcano was clicked
+    QTest::addColumn<bool>("kept");
+    QTest::newRow("saved, then cancelled") << "save" << true;
+    QTest::newRow("undone to the file, then cancelled") << "undo" << true;
+    QTest::newRow("saved, changed elsewhere, then cancelled") << "change" << false;
+    QTest::newRow("saved, another file put in its place, then cancelled") << "replace" << false;
+    QTest::newRow("unsaved and discarded, then cancelled") << "discard" << false;
+    QTest::newRow("saved, then a copy loaded") << "copy" << false;
+}
+
+// Load reads the file again; when it holds what was last loaded or saved, is still the same file,
+// and nothing is unsaved, the steps to undo and redo stay. Anything else starts afresh.
+void TstUnsaved::loadingTheSameFileAgain()
+{
+    QFETCH(QString, before);
+    QFETCH(bool, kept);
+    Editor editor;
+    const QString path = editor.loadBytes(headerBytes({{2, 0x01}, {88, 2}}));
+    editor.click("Image2");
+    if (before == u"undo")
+        editor.trigger("Undo1");
+    else if (before != u"discard")
+        editor.trigger("Save1");
+    const QByteArray onDisk = Editor::read(path);
+    if (before == u"change") {
+        QByteArray other = onDisk;
+        other[96] = 9;
+        editor.write(other);
+    } else if (before == u"replace") {
+        const QString fresh = editor.write(onDisk, QStringLiteral("fresh"));
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(fresh, path));
+    }
+
+    if (before == u"copy") {
+        editor.load(editor.write(onDisk, QStringLiteral("LEVL0002.HDR")));
+    } else {
+        editor.prompts->answers.push_back(std::nullopt);
+        editor.discardingEdits([&] { editor.trigger("Load1"); });
+        QCOMPARE(editor.window.currentFile(), path);
+    }
+
+    QAction *undo = action(editor, "Undo1");
+    QAction *redo = action(editor, "Redo1");
+    QCOMPARE(undo->isEnabled() || redo->isEnabled(), kept);
+    QVERIFY(!editor.window.isWindowModified());
+    if (!kept)
+        return;
+    if (before == u"undo") {
+        QCOMPARE(redo->text(), QStringLiteral("&Redo Volcano unavailable"));
+        redo->trigger();
+        QCOMPARE(editor.byte(2), quint8(0x00));
+    } else {
+        QCOMPARE(undo->text(), QStringLiteral("&Undo Volcano unavailable"));
+        undo->trigger();
+        QCOMPARE(editor.byte(2), quint8(0x01));
+    }
+    QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR*"));
 }
 
 void TstUnsaved::askBeforeDroppingEdits_data()
