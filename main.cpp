@@ -2,6 +2,7 @@
 #include "commandline.h"
 #include "filesizesignal.h"
 #include "main.h"
+#include "runtimefolder.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@
 
 int main(int argc, char *argv[])
 {
+    setRuntimeFolderIfUnset();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
