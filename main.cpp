@@ -10,7 +10,6 @@
 
 int main(int argc, char *argv[])
 {
-    setRuntimeFolderIfUnset();
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -21,6 +20,7 @@ int main(int argc, char *argv[])
         return line.exitCode;
     }
 
+    setRuntimeFolderIfUnset();
     ignoreFileSizeSignal();
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerdeck.Glimmerdeck"));
