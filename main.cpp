@@ -3,6 +3,7 @@
 #include "filename.h"
 #include "filesizesignal.h"
 #include "main.h"
+#include "runtimefolder.h"
 
 #include <QApplication>
 
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     if (!line.startWindow)
         return endWithoutWindow(line);
 
+    setRuntimeFolderIfUnset();
     ignoreFileSizeSignal();
     // Qt is given the program's path alone: every argument is the program's own, and after "--"
     // a file name, which Qt must not read as one of its options (-reverse, -style=...).

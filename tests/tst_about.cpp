@@ -407,6 +407,7 @@ void TstAbout::aboutTexts_data()
         << QByteArray("lblDescription")
         << "Edits Tectora Level Header files to play games with different combinations of spells, huts, allies, "
            "available tribes, tree styles and landscapes.";
+    QTest::newRow("notice") << QByteArray("lblDisclaimer") << "MIT License, no warranty.";
 }
 
 void TstAbout::aboutTexts()
