@@ -2,7 +2,7 @@
 #include "commandline.h"
 #include "filename.h"
 #include "filesizesignal.h"
-#include "main.h"
+#include "mainwindow.h"
 #include "runtimefolder.h"
 
 #include <QApplication>
@@ -20,9 +20,9 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerdeck.Glimmerdeck"));
-    Main window;
+    MainWindow window;
     window.show();
     if (line.file)
-        window.openFile(*line.file, HeaderFile::IfMissing::Fail, Main::LoadFailure::AlsoOnStandardError);
+        window.openFile(*line.file, HeaderFile::IfMissing::Fail, MainWindow::LoadFailure::AlsoOnStandardError);
     return app.exec();
 }

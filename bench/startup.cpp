@@ -15,7 +15,7 @@
 #ifdef GLIMMERDECK_FLOOR
 #include <QWidget>
 #else
-#include "main.h"
+#include "mainwindow.h"
 #endif
 
 namespace {
@@ -78,7 +78,7 @@ int main(int argc, char *argv[])
 #ifdef GLIMMERDECK_FLOOR
     FloorWindow window;
 #else
-    Main window;
+    MainWindow window;
 #endif
     FirstFrame probe;
     window.installEventFilter(&probe);

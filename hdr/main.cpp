@@ -2,7 +2,7 @@
 // glimmerdeck-hdr: shows, changes and compares the settings of level header files from the
 // command line, on the same format core and field table as the editor.
 
-#include "commandline.h"
+#include "request.h"
 #include "commands.h"
 #include "filename.h"
 

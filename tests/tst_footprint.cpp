@@ -2,7 +2,7 @@
 // What the editor leaves on disk: nothing but the headers the user saves, not even the state of
 // Qt's own file dialog.
 
-#include "main.h"
+#include "mainwindow.h"
 #include "testwindow.h"
 
 #include <QWindow>
@@ -44,7 +44,7 @@ void TstFootprint::loadAndSaveLeaveNoOtherFile()
         QCOMPARE(file.write(headerBytes({{88, 3}})), qint64(616));
     }
     {
-        Main window;
+        MainWindow window;
         window.show();
         whenModalShows([&](QWidget *dialog) {
             if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))

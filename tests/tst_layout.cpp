@@ -24,7 +24,7 @@ private slots:
     void focusOrder();
     void menus();
     void startState();
-    void pictureStoreIsHidden();
+    void tribeCountIsHiddenAndControlsFitTheClient();
     void captionsAreWhole_data();
     void captionsAreWhole();
 };
@@ -255,8 +255,8 @@ void TstLayout::startState()
     QVERIFY(editor.window.currentFile().isEmpty());
 }
 
-// The stored pictures and the tribe count label are never on screen.
-void TstLayout::pictureStoreIsHidden()
+// The tribe count label is never on screen, and every control shown lies within the client area.
+void TstLayout::tribeCountIsHiddenAndControlsFitTheClient()
 {
     Editor editor;
     editor.window.show();

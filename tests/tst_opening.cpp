@@ -474,7 +474,7 @@ void TstOpening::dialogStartsAtAFileOpenedOtherwise()
         QVERIFY(file.open(QIODevice::WriteOnly));
         QCOMPARE(file.write(File), qint64(File.size()));
     }
-    Main window;
+    MainWindow window;
     window.show();
     window.openFile(path, HeaderFile::IfMissing::Fail);
     QString folder;

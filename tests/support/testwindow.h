@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The window fixture for widget tests, the fuzzer and the benchmarks: a real Main whose file
+// The window fixture for widget tests, the fuzzer and the benchmarks: a real MainWindow whose file
 // dialog and message boxes answer from a script, and files made from bytes.
 
 #include "expected.h"
 #include "headerbytes.h"
-#include "main.h"
+#include "mainwindow.h"
 #include "picturebox.h"
 #include "prompts.h"
 
@@ -141,7 +141,7 @@ template <typename F> bool stepEndsTheRun(F step)
     return !stillRunning && code == 0;
 }
 
-// A fresh Main with scripted prompts and a folder of its own for files.
+// A fresh MainWindow with scripted prompts and a folder of its own for files.
 class Editor
 {
 public:
@@ -255,6 +255,6 @@ public:
     }
 
     QTemporaryDir dir;
-    Main window;
+    MainWindow window;
     ScriptedPrompts *prompts = nullptr;
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
-#include "main.h"
+#include "mainwindow.h"
 
 #include "captionbutton.h"
 #include "filename.h"
-#include "frmabout.h"
+#include "aboutbox.h"
 #include "headerfile.h"
 #include "help.h"
 #include "maskedentry.h"
@@ -152,7 +152,7 @@ Changes everything()
 
 } // namespace
 
-Main::Main(QWidget *parent)
+MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_prompts(std::make_unique<DialogPrompts>())
 {
@@ -178,23 +178,23 @@ Main::Main(QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
     control<QWidget>("BR")->setFocus();
     m_document.setWait(lockWait(HeaderFile::Wait().limit));
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &Main::commitData);
+    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
 }
 
-Main::~Main() = default;
+MainWindow::~MainWindow() = default;
 
-void Main::setPrompts(std::unique_ptr<Prompts> prompts)
+void MainWindow::setPrompts(std::unique_ptr<Prompts> prompts)
 {
     m_prompts = std::move(prompts);
 }
 
 template<typename T>
-T *Main::control(const char *name) const
+T *MainWindow::control(const char *name) const
 {
     return findChild<T *>(QLatin1StringView(name));
 }
 
-void Main::buildControls()
+void MainWindow::buildControls()
 {
     using WindowLayout::Kind;
     auto *client = new QWidget(this);
@@ -293,19 +293,19 @@ void Main::buildControls()
         QWidget::setTabOrder(focusOrder[i - 1].second, focusOrder[i].second);
 }
 
-void Main::buildMenus()
+void MainWindow::buildMenus()
 {
     auto *file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    m_save = file->addAction(QStringLiteral("&Save"), this, &Main::save);
+    m_save = file->addAction(QStringLiteral("&Save"), this, &MainWindow::save);
     m_save->setObjectName(QStringLiteral("Save1"));
     m_save->setShortcuts(standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     m_save->setEnabled(false);
-    QAction *loadItem = file->addAction(QStringLiteral("&Load"), this, &Main::load);
+    QAction *loadItem = file->addAction(QStringLiteral("&Load"), this, &MainWindow::load);
     loadItem->setObjectName(QStringLiteral("Load1"));
     loadItem->setShortcuts(standardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
     file->addSeparator()->setObjectName(QStringLiteral("Line"));
-    QAction *exitItem = file->addAction(QStringLiteral("E&xit"), this, &Main::exit);
+    QAction *exitItem = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::exit);
     exitItem->setObjectName(QStringLiteral("Exit1"));
     exitItem->setShortcuts(standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
 
@@ -319,22 +319,22 @@ void Main::buildMenus()
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(undo);
     edit->addAction(redo);
-    connect(&m_document, &HeaderDocument::changed, this, &Main::apply);
+    connect(&m_document, &HeaderDocument::changed, this, &MainWindow::apply);
     connect(&m_document.history().stack(), &QUndoStack::cleanChanged, this,
             [this](bool clean) { setWindowModified(m_document.isOpen() && !clean); });
 
     auto *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    QAction *helpItem = help->addAction(QStringLiteral("&Help"), this, &Main::showHelp);
+    QAction *helpItem = help->addAction(QStringLiteral("&Help"), this, &MainWindow::showHelp);
     helpItem->setObjectName(QStringLiteral("Help2"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     helpItem->setShortcutContext(Qt::WindowShortcut);
-    help->addAction(QStringLiteral("&About"), this, &Main::showAbout)->setObjectName(QStringLiteral("About1"));
+    help->addAction(QStringLiteral("&About"), this, &MainWindow::showAbout)->setObjectName(QStringLiteral("About1"));
 }
 
 // Sends each control's user action to the document as a value; the document announces what it
 // changed, and that is redrawn. Controls announce user edits only, never a redraw.
-void Main::bindControls()
+void MainWindow::bindControls()
 {
     for (int f = 0; f < FieldCount; ++f) {
         for (const View &view : m_views[size_t(f)]) {
@@ -366,7 +366,7 @@ void Main::bindControls()
 }
 
 // The pictures that no field changes: the banner and the two figures.
-void Main::showFixedPictures()
+void MainWindow::showFixedPictures()
 {
     auto *banner = control<PictureBox>("Image50");
     banner->setPicture(m_pictures.picture(u"Banner", -1, banner->contentsRect().size(), banner->devicePixelRatioF()),
@@ -375,7 +375,7 @@ void Main::showFixedPictures()
     control<PictureBox>("Image54")->setPicture(m_pictures.picture(u"LargeFigure"), QStringLiteral("LargeFigure"));
 }
 
-void Main::apply(const Changes &changes)
+void MainWindow::apply(const Changes &changes)
 {
     for (int f = 0; f < FieldCount; ++f) {
         if (!changes.has(f))
@@ -390,7 +390,7 @@ void Main::apply(const Changes &changes)
 }
 
 // Shows a control's field as the model holds it.
-void Main::draw(const View &view)
+void MainWindow::draw(const View &view)
 {
     const ControlRow &row = *view.row;
     const int f = view.field;
@@ -452,7 +452,7 @@ void Main::draw(const View &view)
     }
 }
 
-void Main::drawGuest()
+void MainWindow::drawGuest()
 {
     const GuestCard &card = GuestCards[model().guestStep()];
     auto *guest = static_cast<PictureBox *>(m_guest);
@@ -463,7 +463,7 @@ void Main::drawGuest()
 
 // A cancelled dialog reads the current file again. The current file changes only once a load
 // has succeeded, so that Save never writes the shown record into a file that failed to load.
-void Main::load()
+void MainWindow::load()
 {
     if (m_busy || !mayLoseEdits())
         return;
@@ -471,7 +471,7 @@ void Main::load()
              HeaderFile::IfMissing::Create);
 }
 
-void Main::openFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
+void MainWindow::openFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
 {
     if (m_busy || !mayLoseEdits())
         return;
@@ -481,14 +481,14 @@ void Main::openFile(const QString &path, HeaderFile::IfMissing missing, LoadFail
         m_prompts->startAt(full);
 }
 
-void Main::setLockWait(std::chrono::milliseconds limit)
+void MainWindow::setLockWait(std::chrono::milliseconds limit)
 {
     m_document.setWait(lockWait(limit));
 }
 
 // While another program holds the file's lock, the window goes on drawing itself and running its
 // timers under a busy pointer; what the user types or clicks meanwhile waits until the call ends.
-HeaderFile::Wait Main::lockWait(std::chrono::milliseconds limit)
+HeaderFile::Wait MainWindow::lockWait(std::chrono::milliseconds limit)
 {
     return {limit, [this] {
                 if (!m_waitingCursor) {
@@ -501,10 +501,10 @@ HeaderFile::Wait Main::lockWait(std::chrono::milliseconds limit)
 
 // Marks the window busy with a file for as long as it lives: Load, Save, Exit, closing and drops
 // wait their turn, and a busy pointer shown meanwhile goes.
-class Main::Busy
+class MainWindow::Busy
 {
 public:
-    explicit Busy(Main &window) : m_window(window) { m_window.m_busy = true; }
+    explicit Busy(MainWindow &window) : m_window(window) { m_window.m_busy = true; }
     ~Busy()
     {
         m_window.m_busy = false;
@@ -517,10 +517,10 @@ public:
     Busy &operator=(const Busy &) = delete;
 
 private:
-    Main &m_window;
+    MainWindow &m_window;
 };
 
-void Main::loadFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
+void MainWindow::loadFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
 {
     HeaderFile::Result read;
     {
@@ -539,7 +539,7 @@ void Main::loadFile(const QString &path, HeaderFile::IfMissing missing, LoadFail
     m_save->setEnabled(true);
 }
 
-bool Main::save()
+bool MainWindow::save()
 {
     return !m_busy && saveFile(Asking::Allowed) == Saved::Yes;
 }
@@ -548,7 +548,7 @@ bool Main::save()
 // user says whether to write over that, with the file's lock let go meanwhile; an Overwrite holds
 // only for what the question described, and a file changed again is asked about again. Without
 // leave to ask nothing is written then.
-Main::Saved Main::saveFile(Asking asking)
+MainWindow::Saved MainWindow::saveFile(Asking asking)
 {
     using Outcome = HeaderDocument::SaveAttempt::Outcome;
     std::optional<HeaderDocument::OnDisk> accepted;
@@ -578,12 +578,12 @@ Main::Saved Main::saveFile(Asking asking)
 
 // The reason a file call gave up waiting for another program's lock, for a message's details;
 // other failures keep their messages as they always were.
-QString Main::lockDetails(const HeaderFile::Result &result) const
+QString MainWindow::lockDetails(const HeaderFile::Result &result) const
 {
     return result.error == HeaderFile::LockTimedOut ? result.reason() + QLatin1Char('.') : QString();
 }
 
-void Main::exit()
+void MainWindow::exit()
 {
     if (m_busy || !mayLoseEdits())
         return;
@@ -591,7 +591,7 @@ void Main::exit()
     QApplication::quit();
 }
 
-void Main::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_busy && (m_leaving || mayLoseEdits()))
         QMainWindow::closeEvent(event);
@@ -599,7 +599,7 @@ void Main::closeEvent(QCloseEvent *event)
         event->ignore();
 }
 
-bool Main::endSession(bool mayAsk)
+bool MainWindow::endSession(bool mayAsk)
 {
     if (m_busy || !hasUnsavedEdits())
         return true;
@@ -611,7 +611,7 @@ bool Main::endSession(bool mayAsk)
     return true;
 }
 
-void Main::commitData(QSessionManager &manager)
+void MainWindow::commitData(QSessionManager &manager)
 {
     const bool mayAsk = manager.allowsInteraction();
     const bool goOn = endSession(mayAsk);
@@ -621,35 +621,35 @@ void Main::commitData(QSessionManager &manager)
         manager.cancel();
 }
 
-void Main::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     takeAsCopy(event);
 }
 
-void Main::dragMoveEvent(QDragMoveEvent *event)
+void MainWindow::dragMoveEvent(QDragMoveEvent *event)
 {
     takeAsCopy(event);
 }
 
-void Main::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     if (takeAsCopy(event))
         openFile(droppedFile(event->mimeData()), HeaderFile::IfMissing::Fail);
 }
 
-QString Main::fileName() const
+QString MainWindow::fileName() const
 {
     return FileName::readable(QFileInfo(m_document.path()).fileName());
 }
 
-bool Main::hasUnsavedEdits() const
+bool MainWindow::hasUnsavedEdits() const
 {
     return m_document.hasUnsavedEdits();
 }
 
 // Asks before a step that would drop unsaved edits: Save keeps them in the file, Discard lets
 // them go, Cancel stops the step. Without unsaved edits nothing is asked.
-bool Main::mayLoseEdits()
+bool MainWindow::mayLoseEdits()
 {
     if (!hasUnsavedEdits())
         return true;
@@ -670,7 +670,7 @@ bool Main::mayLoseEdits()
 // Asks whether to write over what another program did to the file since it was loaded or saved:
 // changed its header, deleted it or put another file in its place. Enter keeps the other
 // program's change.
-bool Main::mayOverwrite(const HeaderDocument::OnDisk &found)
+bool MainWindow::mayOverwrite(const HeaderDocument::OnDisk &found)
 {
     using Answer = Prompts::Answer;
     return m_prompts->ask(this, QString::fromLatin1(Title),
@@ -681,13 +681,13 @@ bool Main::mayOverwrite(const HeaderDocument::OnDisk &found)
 }
 
 // Messages name files in their readable form, whatever bytes the names hold.
-void Main::showMessage(QMessageBox::Icon icon, const QString &text, const QString &details)
+void MainWindow::showMessage(QMessageBox::Icon icon, const QString &text, const QString &details)
 {
     m_prompts->message(this, icon, QString::fromLatin1(Title), FileName::readable(text), details);
 }
 
 // The viewer runs on its own; should it fail, the help shows in a window of the program's own.
-void Main::showHelp()
+void MainWindow::showHelp()
 {
     const QString folder = helpFolder();
     openHelp(folder, this, [this, folder] {
@@ -695,10 +695,10 @@ void Main::showHelp()
     });
 }
 
-void Main::showAbout()
+void MainWindow::showAbout()
 {
     if (!m_about) {
-        m_about = new FrmAbout(m_pictures.picture(u"Globe"));
+        m_about = new AboutBox(m_pictures.picture(u"Globe"));
         m_about->setFont(font());
         m_about->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "frmabout.h"
+#include "aboutbox.h"
 
 #include "twips.h"
 
@@ -28,7 +28,7 @@ QLabel *blackText(QLabel *label)
 
 } // namespace
 
-FrmAbout::FrmAbout(const QPixmap &icon, QWidget *parent)
+AboutBox::AboutBox(const QPixmap &icon, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));

@@ -318,7 +318,7 @@ void press(MaskedEntry *box, const QString &key)
 
 } // namespace
 
-class TstModel : public QObject
+class TstSessions : public QObject
 {
     Q_OBJECT
 
@@ -326,7 +326,7 @@ private slots:
     void randomSessionsFollowTheRules();
 };
 
-void TstModel::randomSessionsFollowTheRules()
+void TstSessions::randomSessionsFollowTheRules()
 {
     QRandomGenerator random(20240616);
     constexpr int Sessions = 40;
@@ -519,5 +519,5 @@ void TstModel::randomSessionsFollowTheRules()
     }
 }
 
-QTEST_MAIN(TstModel)
-#include "tst_model.moc"
+QTEST_MAIN(TstSessions)
+#include "tst_sessions.moc"

@@ -4,10 +4,10 @@
 #include <QDialog>
 
 // The About box: the program's name, version and purpose; OK (Enter or Escape) closes it.
-class FrmAbout : public QDialog
+class AboutBox : public QDialog
 {
     Q_OBJECT
 
 public:
-    explicit FrmAbout(const QPixmap &icon, QWidget *parent = nullptr);
+    explicit AboutBox(const QPixmap &icon, QWidget *parent = nullptr);
 };

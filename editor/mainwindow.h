@@ -23,13 +23,13 @@ class QSessionManager;
 
 // The editor's one window: a view of the open document. Every control is built from the layout
 // table, sends its action to the model and is redrawn from the model's state.
-class Main : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
 public:
-    explicit Main(QWidget *parent = nullptr);
-    ~Main() override;
+    explicit MainWindow(QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     const HeaderDocument &document() const { return m_document; }
     const EditorModel &model() const { return m_document.model(); }

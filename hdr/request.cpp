@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "commandline.h"
+#include "request.h"
 
 #include <QCommandLineParser>
 
