@@ -4,6 +4,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 
 // The id Qt's undo stack merges steps by: only script digits merge.
@@ -135,10 +139,17 @@ Changes EditHistory::perform(const EditAction &action)
     return m_lastChanges;
 }
 
+// A long history is many small blocks, which the allocator keeps for the program once they are
+// freed; a load that drops them hands them back to the system.
 void EditHistory::clear()
 {
     ++m_typingSession;
+    const bool many = m_stack.count() > 1000;
     m_stack.clear();
+#if defined(__GLIBC__)
+    if (many)
+        malloc_trim(0);
+#endif
 }
 
 QString EditHistory::stepName(const EditorModel &model, int field)
