@@ -10,23 +10,6 @@
 
 namespace {
 
-// The first unknown option as it was written, with the way to give a file whose name starts
-// with a dash.
-QString unknownOption(const QStringList &arguments, const QString &name)
-{
-    QString written = u'-' + name;
-    for (const QString &argument : arguments.mid(1)) {
-        if (argument == u"--")
-            break;
-        const QString word = argument.section(u'=', 0, 0);
-        if (word == u'-' + name || word == QStringLiteral("--") + name) {
-            written = argument;
-            break;
-        }
-    }
-    return QStringLiteral("Unknown option '%1'. Put -- before a file name that starts with -.").arg(written);
-}
-
 // Writes all of the text to the stream and flushes it; false when the stream could not take it.
 bool writeText(const QString &text, FILE *stream)
 {
@@ -71,7 +54,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
         if (!parsed)
             mistake = parser.unknownOptionNames().isEmpty()
                           ? parser.errorText()
-                          : unknownOption(arguments, parser.unknownOptionNames().constFirst());
+                          : FileName::unknownOption(arguments, parser.unknownOptionNames().constFirst());
         line.errors = mistake + QStringLiteral("\n\n") + usage;
     } else if (!parser.positionalArguments().isEmpty()) {
         line.file = parser.positionalArguments().constFirst();

@@ -142,4 +142,19 @@ QStringList arguments(int argc, const char *const *argv)
     return names;
 }
 
+QString unknownOption(const QStringList &arguments, const QString &name)
+{
+    QString written = u'-' + name;
+    for (const QString &argument : arguments.mid(1)) {
+        if (argument == u"--")
+            break;
+        const QString word = argument.section(u'=', 0, 0);
+        if (word == u'-' + name || word == QStringLiteral("--") + name) {
+            written = argument;
+            break;
+        }
+    }
+    return QStringLiteral("Unknown option '%1'. Put -- before a file name that starts with -.").arg(written);
+}
+
 } // namespace FileName

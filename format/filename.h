@@ -33,4 +33,8 @@ QString absolute(const QString &name);
 // The program's arguments, its own path first, as names.
 QStringList arguments(int argc, const char *const *argv);
 
+// What both programs say of the first unknown option, named as it was written among the
+// arguments, with the way to give a file whose name starts with a dash: options are whole words.
+QString unknownOption(const QStringList &arguments, const QString &name);
+
 } // namespace FileName

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "request.h"
 
+#include "filename.h"
+
 #include <QCommandLineParser>
 
 #include <algorithm>
@@ -60,23 +62,6 @@ QStringList separateSetValues(const QStringList &arguments)
     return separated;
 }
 
-// The first unknown option as it was written, with the way to give a file whose name starts
-// with a dash.
-QString unknownOption(const QStringList &arguments, const QString &name)
-{
-    QString written = u'-' + name;
-    for (const QString &argument : arguments.mid(1)) {
-        if (argument == u"--")
-            break;
-        const QString word = argument.section(u'=', 0, 0);
-        if (word == u'-' + name || word == QStringLiteral("--") + name) {
-            written = argument;
-            break;
-        }
-    }
-    return QStringLiteral("Unknown option '%1'. Put -- before a file name that starts with -.").arg(written);
-}
-
 } // namespace
 
 namespace CommandLine {
@@ -105,7 +90,7 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
 
     if (!parser.parse(separateSetValues(arguments))) {
         const QStringList unknown = parser.unknownOptionNames();
-        error = unknown.isEmpty() ? parser.errorText() : unknownOption(arguments, unknown.constFirst());
+        error = unknown.isEmpty() ? parser.errorText() : FileName::unknownOption(arguments, unknown.constFirst());
         return std::nullopt;
     }
     if (parser.isSet(helpOption)) {

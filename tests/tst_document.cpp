@@ -126,6 +126,8 @@ void TstDocument::loadingAgainKeepsStepsOnlyWhenNothingChanged_data()
     QTest::newRow("saved, then changed elsewhere") << "changed" << false;
     QTest::newRow("unsaved") << "unsaved" << false;
     QTest::newRow("undone past the save") << "undone" << false;
+    QTest::newRow("saved, another file put in its place") << "replaced" << false;
+    QTest::newRow("saved, then a copy loaded") << "copy" << false;
 }
 
 // Loading the open file again keeps its steps only when it reads as it did and nothing is unsaved.
@@ -145,7 +147,14 @@ void TstDocument::loadingAgainKeepsStepsOnlyWhenNothingChanged()
         QVERIFY(writeFile(path, headerBytes({{2, 0x01}, {88, 3}})));
     if (before == u"undone")
         document.history().stack().undo();
-    QVERIFY(document.load(path, HeaderFile::IfMissing::Fail));
+    const QString copy = dir.filePath(QStringLiteral("LEVL0002.HDR"));
+    if (before == u"replaced" || before == u"copy")
+        QVERIFY(QFile::copy(path, copy));
+    if (before == u"replaced") {
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QFile::rename(copy, path));
+    }
+    QVERIFY(document.load(before == u"copy" ? copy : path, HeaderFile::IfMissing::Fail));
     QCOMPARE(document.history().stack().count(), kept ? 1 : 0);
     QVERIFY(!document.hasUnsavedEdits());
 }
