@@ -32,8 +32,8 @@ struct ControlRow
     Kind kind;
     const char *parent = nullptr;
     int left = 0, top = 0, width = 0, height = 0;
-    int tab = -1;                         // focus order, -1 for none
-    const char *caption = nullptr;        // a bound control's caption comes from its field
+    int tab = -1;                  // focus order, -1 for none
+    const char *caption = nullptr; // a bound control's caption comes from its field
     const char *tooltip = nullptr;
     double titleFontPoints = 0;           // 0 for the window's default font
     bool bordered = false;                // a plain line around the control
@@ -41,6 +41,16 @@ struct ControlRow
     Role role = Role::None;
     const char *field = nullptr;   // the key of its field; a bound control takes its name from the field
     const char *picture = nullptr; // an icon's own picture, or the picture array a preview or tribe shows
+};
+
+// The picture entries that rows of the layout name: the icons' own pictures and the arrays that
+// previews and tribe buttons show. The picture store holds
+// each, which tst_layout checks; editor/windowlayoutchecks.cpp checks the rows against the list.
+inline constexpr const char *PictureEntries[] = {
+    "Image33", "Image34", "Image35", "Image36", "Image37", "Image38", "Image39", "Image40", "Image41",
+    "Image42", "Image43", "Image44", "Image45", "Image46", "Image47", "Image48", "Image53", "Image25",
+    "Image26", "Image27", "Image28", "Image29", "Image30", "Image31", "Image32", "Image49", "Treepic",
+    "TribeImage",
 };
 
 inline constexpr double NumberFontPoints = 26.25; // the big number under a picker's preview
