@@ -3,6 +3,7 @@
 // wrong row fails the build instead of the window.
 
 #include "fieldtable.h"
+#include "picturestore.h"
 #include "windowlayout.h"
 
 #include <algorithm>
@@ -134,5 +135,10 @@ static_assert(std::ranges::all_of(Controls, [](const ControlRow &row) { return r
 static_assert(picturesAreListed(), "a control names a picture that is not on the layout's list");
 static_assert(everyFieldIsShown(), "a field of the table has no control in the layout");
 static_assert(tabsAreDistinct(), "two controls have the same place in the focus order");
+
+// The picture store keeps its own count of previews, since pictures/ knows no field table.
+static_assert(PictureStore::LandscapePreviews == LandscapeCount,
+              "a landscape scheme has no preview, or a preview no scheme");
+static_assert(PictureStore::TreePreviews == TreeStyleCount, "a tree style has no preview, or a preview no style");
 
 } // namespace WindowLayout

@@ -30,6 +30,11 @@ struct Field
     QString displayName() const { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
 };
 
+// How many landscape schemes and tree styles there are: the values the pickers step through
+// and the previews the window has, numbered from 0.
+inline constexpr int LandscapeCount = 36;
+inline constexpr int TreeStyleCount = 7;
+
 // Builders of the table's rows, one per way a field is stored, so that each row reads by eye.
 namespace FieldRow {
 
@@ -105,8 +110,8 @@ inline constexpr Field Fields[] = {
     FieldRow::hut("hut.balloon-hut", "Balloon Hut", 5, 0x80),
     FieldRow::onOff("fog", "FOG", 98, 0x01),
     FieldRow::onOff("god", "GOD", 98, 0x02),
-    FieldRow::byte(FieldKind::Landscape, "landscape", "Landscape", 96, 0, 35),
-    FieldRow::byte(FieldKind::TreeStyle, "tree-style", "Tree style", 97, 0, 6),
+    FieldRow::byte(FieldKind::Landscape, "landscape", "Landscape", 96, 0, LandscapeCount - 1),
+    FieldRow::byte(FieldKind::TreeStyle, "tree-style", "Tree style", 97, 0, TreeStyleCount - 1),
     FieldRow::alliance("alliance.blue-red", "Blue + Red", 92, 0x02, 93, 0x01),
     FieldRow::alliance("alliance.blue-yellow", "Blue + Yellow", 92, 0x04, 94, 0x01),
     FieldRow::alliance("alliance.blue-green", "Blue + Green", 92, 0x08, 95, 0x01),

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int LandscapeCount = 36;
-constexpr int TreeStyleCount = 7;
-
 // Windows-1252 characters of the codes 128-159 (0 where the code names no character).
 constexpr char16_t Cp1252High[32] = {
     0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
