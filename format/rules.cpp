@@ -86,6 +86,24 @@ int value(const LevelHeader &header, const Field &field)
     return field.isBit() ? int((byte & field.mask) != 0) : byte;
 }
 
+LoadRepair loadRepair(const LevelHeader &header, const Field &field)
+{
+    const int stored = value(header, field);
+    switch (field.kind) {
+    case FieldKind::Tribes:
+        if (const int kept = tribesOfSelection(selectionOfCount(stored)); kept != stored)
+            return {LoadRepair::When::Always, kept};
+        break;
+    case FieldKind::Alliance:
+        if (((header.byteAt(field.pairOffset) & field.pairMask) != 0) != (stored != 0))
+            return {LoadRepair::When::TickChanges, stored};
+        break;
+    default:
+        break;
+    }
+    return {};
+}
+
 quint32 storedBits(const LevelHeader &header, const Field &field)
 {
     const quint32 first = header.byteAt(field.offset) & (field.isBit() ? field.mask : 0xFF);
