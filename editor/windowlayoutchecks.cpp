@@ -35,6 +35,21 @@ constexpr bool parentsAreEarlierFrames()
     return true;
 }
 
+// Every control lies within its frame, and every frame and control on the window within the
+// client area.
+constexpr bool placesFitTheirFrames()
+{
+    for (int i = 0; i < int(std::size(Controls)); ++i) {
+        const ControlRow &row = Controls[i];
+        const int frame = row.parent ? frameBefore(row.parent, i) : -1;
+        const int width = frame >= 0 ? Controls[frame].width : ClientWidth;
+        const int height = frame >= 0 ? Controls[frame].height : ClientHeight;
+        if (row.left < 0 || row.top < 0 || row.left + row.width > width || row.top + row.height > height)
+            return false;
+    }
+    return true;
+}
+
 // The kind of control each role is built as.
 constexpr bool roleFitsKind(Role role, Kind kind)
 {
@@ -128,6 +143,7 @@ constexpr bool tabsAreDistinct()
 } // namespace
 
 static_assert(parentsAreEarlierFrames(), "a control's parent is not a frame earlier in the layout");
+static_assert(placesFitTheirFrames(), "a control reaches outside its frame or the client area");
 static_assert(std::ranges::all_of(Controls, [](const ControlRow &row) { return roleFitsKind(row.role, row.kind); }),
               "a control's role does not go with its kind of control");
 static_assert(std::ranges::all_of(Controls, [](const ControlRow &row) { return roleFitsField(row.role, row.field); }),
