@@ -130,6 +130,13 @@ constexpr bool everyFieldIsShown()
     return true;
 }
 
+// One tribe button for each tribe that can take part, the highest count the editor writes.
+constexpr bool oneButtonPerTribe()
+{
+    const auto buttons = std::ranges::count(Controls, Role::Tribe, &ControlRow::role);
+    return buttons == Fields[fieldOf("tribes")].high;
+}
+
 // Focus order numbers are used once each.
 constexpr bool tabsAreDistinct()
 {
@@ -150,6 +157,7 @@ static_assert(std::ranges::all_of(Controls, [](const ControlRow &row) { return r
               "a control names no field of the table, or a field of a kind its role cannot show");
 static_assert(picturesAreListed(), "a control names a picture that is not on the layout's list");
 static_assert(everyFieldIsShown(), "a field of the table has no control in the layout");
+static_assert(oneButtonPerTribe(), "the tribe buttons do not match the highest tribe count");
 static_assert(tabsAreDistinct(), "two controls have the same place in the focus order");
 
 // The picture store keeps its own count of previews, since pictures/ knows no field table.
