@@ -44,8 +44,8 @@ struct ControlRow
 };
 
 // The picture entries that rows of the layout name: the icons' own pictures and the arrays that
-// previews and tribe buttons show. The picture store holds
-// each, which tst_layout checks; editor/windowlayoutchecks.cpp checks the rows against the list.
+// previews and tribe buttons show. Each row's picture must be on this list (windowlayoutchecks.cpp)
+// and the picture store must hold each entry (tst_layout), since its catalogue is not constexpr.
 inline constexpr const char *PictureEntries[] = {
     "Image33", "Image34", "Image35", "Image36", "Image37", "Image38", "Image39", "Image40", "Image41",
     "Image42", "Image43", "Image44", "Image45", "Image46", "Image47", "Image48", "Image53", "Image25",
