@@ -43,10 +43,6 @@ using WindowLayout::Role;
 constexpr const char *Title = "Tectora Glimmerdeck";
 constexpr const char *LoadFilter = "Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR";
 
-static_assert(std::ranges::all_of(WindowLayout::Controls,
-                                  [](const ControlRow &row) { return !row.field || fieldIndex(row.field) >= 0; }),
-              "a control of the layout names a field that the field table does not have");
-
 // Where the argument of a control's action comes from: none, the step a picker button makes, the
 // tribe button's index, or the control's signal (the tick an alliance box now has, the number a
 // script box's digits read as).

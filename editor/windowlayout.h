@@ -18,91 +18,239 @@ enum class Kind { Picture, Frame, Button, CheckBox, Label, TribeButton, Entry };
 // tribe button selects the tribes up to it, a tick box keeps an alliance, digits a script number.
 enum class Role { None, Icon, Guest, Switch, Preview, Number, Next, Previous, Tribe, Tick, Digits };
 
+// Where a control stands in its frame, or in the window's client area, in twips; a builder's
+// argument, spread into the row.
+struct Place
+{
+    int left, top, width, height;
+};
 
 // One control; parent is the name of its frame, or nullptr for the window itself.
 struct ControlRow
 {
     const char *name;
     Kind kind;
-    const char *parent;
-    int left, top, width, height;
-    int tab; // focus order, -1 for none
-    const char *caption;      // a bound control's caption comes from its field
-    const char *tooltip;
-    double titleFontPoints; // 0 for the window's default font
-    bool bordered = false;  // a plain line around the control
+    const char *parent = nullptr;
+    int left = 0, top = 0, width = 0, height = 0;
+    int tab = -1;                  // focus order, -1 for none
+    const char *caption = nullptr; // a bound control's caption comes from its field
+    const char *tooltip = nullptr;
+    double titleFontPoints = 0;           // 0 for the window's default font
+    bool bordered = false;                // a plain line around the control
     const char *accessibleName = nullptr; // for screen readers, where neither caption nor tooltip names it
     Role role = Role::None;
     const char *field = nullptr;   // the key of its field; a bound control takes its name from the field
     const char *picture = nullptr; // an icon's own picture, or the picture array a preview or tribe shows
 };
 
+// The picture entries that rows of the layout name: the icons' own pictures and the arrays that
+// previews and tribe buttons show. Each row's picture must be on this list (windowlayoutchecks.cpp)
+// and the picture store must hold each entry (tst_layout), since its catalogue is not constexpr.
+inline constexpr const char *PictureEntries[] = {
+    "Image33", "Image34", "Image35", "Image36", "Image37", "Image38", "Image39", "Image40", "Image41",
+    "Image42", "Image43", "Image44", "Image45", "Image46", "Image47", "Image48", "Image53", "Image25",
+    "Image26", "Image27", "Image28", "Image29", "Image30", "Image31", "Image32", "Image49", "Treepic",
+    "TribeImage",
+};
+
+inline constexpr double NumberFontPoints = 26.25; // the big number under a picker's preview
+inline constexpr double DigitsFontPoints = 8.25;  // a script box's three digits
+
+// Builders of the table's rows, one per sort of control, so that each row reads by eye.
+namespace Row {
+
+// A row of the given kind at its place, with every other member at its default.
+constexpr ControlRow placed(const char *name, Kind kind, const char *parent, Place place)
+{
+    return {.name = name, .kind = kind, .parent = parent, .left = place.left, .top = place.top, .width = place.width,
+            .height = place.height};
+}
+
+// A row that shows a field in the given role.
+constexpr ControlRow bound(const char *name, Kind kind, const char *parent, Place place, int tab, Role role,
+                           const char *field)
+{
+    ControlRow row = placed(name, kind, parent, place);
+    row.tab = tab;
+    row.role = role;
+    row.field = field;
+    return row;
+}
+
+// A picture that no field changes, named for screen readers.
+constexpr ControlRow picture(const char *name, Place place, const char *accessibleName, bool bordered = false)
+{
+    ControlRow row = placed(name, Kind::Picture, nullptr, place);
+    row.accessibleName = accessibleName;
+    row.bordered = bordered;
+    return row;
+}
+
+constexpr ControlRow frame(const char *name, Place place, const char *caption)
+{
+    ControlRow row = placed(name, Kind::Frame, nullptr, place);
+    row.caption = caption;
+    return row;
+}
+
+// Fog or god: a button whose caption says the switch's state.
+constexpr ControlRow onOff(const char *name, Place place, int tab, const char *field)
+{
+    return bound(name, Kind::Button, nullptr, place, tab, Role::Switch, field);
+}
+
+// An alliance's box, captioned with the field's name.
+constexpr ControlRow tick(const char *name, const char *parent, Place place, int tab, const char *field)
+{
+    return bound(name, Kind::CheckBox, parent, place, tab, Role::Tick, field);
+}
+
+// A spell or hut icon showing its own picture while available; its tooltip is the field's name.
+constexpr ControlRow icon(const char *name, const char *parent, Place place, const char *field, const char *picture)
+{
+    ControlRow row = bound(name, Kind::Picture, parent, place, -1, Role::Icon, field);
+    row.picture = picture;
+    return row;
+}
+
+// The guest viewer, which no field is stored for.
+constexpr ControlRow guest(const char *name, const char *parent, Place place)
+{
+    ControlRow row = placed(name, Kind::Picture, parent, place);
+    row.role = Role::Guest;
+    return row;
+}
+
+// NEXT or PREVIOUS of a picker.
+constexpr ControlRow step(Role role, const char *name, const char *parent, Place place, int tab, const char *caption,
+                          const char *tooltip, const char *field)
+{
+    ControlRow row = bound(name, Kind::Button, parent, place, tab, role, field);
+    row.caption = caption;
+    row.tooltip = tooltip;
+    return row;
+}
+
+// A picker's preview, showing the element of a picture array that its value selects.
+constexpr ControlRow preview(const char *name, const char *parent, Place place, const char *accessibleName,
+                             const char *field, const char *picture)
+{
+    ControlRow row = bound(name, Kind::Picture, parent, place, -1, Role::Preview, field);
+    row.accessibleName = accessibleName;
+    row.picture = picture;
+    return row;
+}
+
+// A picker's value in a bordered label, in large type.
+constexpr ControlRow number(const char *name, const char *parent, Place place, const char *accessibleName,
+                            const char *field)
+{
+    ControlRow row = bound(name, Kind::Label, parent, place, -1, Role::Number, field);
+    row.caption = "";
+    row.titleFontPoints = NumberFontPoints;
+    row.bordered = true;
+    row.accessibleName = accessibleName;
+    return row;
+}
+
+// A tribe button; the tribes up to it take part, and it shows their bars.
+constexpr ControlRow tribe(const char *parent, Place place, int tab, const char *caption)
+{
+    ControlRow row = bound("Tribe", Kind::TribeButton, parent, place, tab, Role::Tribe, "tribes");
+    row.caption = caption;
+    row.picture = "TribeImage";
+    return row;
+}
+
+constexpr ControlRow label(const char *name, const char *parent, Place place, const char *caption)
+{
+    ControlRow row = placed(name, Kind::Label, parent, place);
+    row.caption = caption;
+    return row;
+}
+
+// A script box of three digits.
+constexpr ControlRow digits(const char *name, const char *parent, Place place, int tab, const char *accessibleName,
+                            const char *field)
+{
+    ControlRow row = bound(name, Kind::Entry, parent, place, tab, Role::Digits, field);
+    row.titleFontPoints = DigitsFontPoints;
+    row.accessibleName = accessibleName;
+    return row;
+}
+
+} // namespace Row
+
 inline constexpr ControlRow Controls[] = {
-    {"Image50", Kind::Picture, nullptr, 120, 120, 6855, 1755, -1, nullptr, nullptr, 0, true, "Tectora"},
-    {"Image51", Kind::Picture, nullptr, 1560, 480, 420, 630, -1, nullptr, nullptr, 0, false, "Standing figure"},
-    {"Image54", Kind::Picture, nullptr, 4320, 360, 660, 780, -1, nullptr, nullptr, 0, false, "Standing figure"},
-    {"Frame1", Kind::Frame, nullptr, 120, 1920, 2895, 1095, -1, "Allies", nullptr, 0},
-    {"Command2", Kind::Button, nullptr, 3120, 2040, 855, 975, 7, nullptr, nullptr, 0, false, nullptr, Role::Switch, "god"},
-    {"Command1", Kind::Button, nullptr, 4080, 2040, 855, 975, 8, nullptr, nullptr, 0, false, nullptr, Role::Switch, "fog"},
-    {"Frame2", Kind::Frame, nullptr, 5040, 1920, 1935, 4815, -1, "Spells", nullptr, 0},
-    {"Frame4", Kind::Frame, nullptr, 120, 3120, 2895, 3615, -1, "Landscape", nullptr, 0},
-    {"Frame3", Kind::Frame, nullptr, 3120, 3120, 1815, 3615, -1, "Huts", nullptr, 0},
-    {"Frame5", Kind::Frame, nullptr, 120, 6840, 3735, 855, -1, "Tribes available to level", nullptr, 0},
-    {"Frame6", Kind::Frame, nullptr, 3960, 6840, 3015, 855, -1, "Script Filenames (cpscr???.dat)", nullptr, 0},
+    Row::picture("Image50", {120, 120, 6855, 1755}, "Tectora", true),
+    Row::picture("Image51", {1560, 480, 420, 630}, "Standing figure"),
+    Row::picture("Image54", {4320, 360, 660, 780}, "Standing figure"),
+    Row::frame("Frame1", {120, 1920, 2895, 1095}, "Allies"),
+    Row::onOff("Command2", {3120, 2040, 855, 975}, 7, "god"),
+    Row::onOff("Command1", {4080, 2040, 855, 975}, 8, "fog"),
+    Row::frame("Frame2", {5040, 1920, 1935, 4815}, "Spells"),
+    Row::frame("Frame4", {120, 3120, 2895, 3615}, "Landscape"),
+    Row::frame("Frame3", {3120, 3120, 1815, 3615}, "Huts"),
+    Row::frame("Frame5", {120, 6840, 3735, 855}, "Tribes available to level"),
+    Row::frame("Frame6", {3960, 6840, 3015, 855}, "Script Filenames (cpscr???.dat)"),
 
-    {"BR", Kind::CheckBox, "Frame1", 120, 240, 1300, 195, 0, nullptr, nullptr, 0, false, nullptr, Role::Tick, "alliance.blue-red"},
-    {"BY", Kind::CheckBox, "Frame1", 120, 540, 1300, 195, 1, nullptr, nullptr, 0, false, nullptr, Role::Tick, "alliance.blue-yellow"},
-    {"BG", Kind::CheckBox, "Frame1", 120, 840, 1300, 195, 2, nullptr, nullptr, 0, false, nullptr, Role::Tick, "alliance.blue-green"},
-    {"YG", Kind::CheckBox, "Frame1", 1440, 240, 1400, 195, 3, nullptr, nullptr, 0, false, nullptr, Role::Tick, "alliance.yellow-green"},
-    {"RG", Kind::CheckBox, "Frame1", 1440, 540, 1400, 195, 4, nullptr, nullptr, 0, false, nullptr, Role::Tick, "alliance.red-green"},
-    {"RY", Kind::CheckBox, "Frame1", 1440, 840, 1400, 195, 5, nullptr, nullptr, 0, false, nullptr, Role::Tick, "alliance.red-yellow"},
+    Row::tick("BR", "Frame1", {120, 240, 1300, 195}, 0, "alliance.blue-red"),
+    Row::tick("BY", "Frame1", {120, 540, 1300, 195}, 1, "alliance.blue-yellow"),
+    Row::tick("BG", "Frame1", {120, 840, 1300, 195}, 2, "alliance.blue-green"),
+    Row::tick("YG", "Frame1", {1440, 240, 1400, 195}, 3, "alliance.yellow-green"),
+    Row::tick("RG", "Frame1", {1440, 540, 1400, 195}, 4, "alliance.red-green"),
+    Row::tick("RY", "Frame1", {1440, 840, 1400, 195}, 5, "alliance.red-yellow"),
 
-    {"Image7", Kind::Picture, "Frame2", 120, 360, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.firestorm", "Image42"},
-    {"Image1", Kind::Picture, "Frame2", 720, 360, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.angle-of-death", "Image48"},
-    {"Image2", Kind::Picture, "Frame2", 1320, 360, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.volcano", "Image47"},
-    {"Image8", Kind::Picture, "Frame2", 120, 1080, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.flatten", "Image41"},
-    {"Image3", Kind::Picture, "Frame2", 720, 1080, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.earthquake", "Image46"},
-    {"Image4", Kind::Picture, "Frame2", 1320, 1080, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.erode", "Image45"},
-    {"Image13", Kind::Picture, "Frame2", 120, 1800, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.hypnotise", "Image36"},
-    {"Image5", Kind::Picture, "Frame2", 720, 1800, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.tornado", "Image44"},
-    {"Image6", Kind::Picture, "Frame2", 1320, 1800, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.swamp", "Image43"},
-    {"Image14", Kind::Picture, "Frame2", 120, 2520, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.magical-shield", "Image35"},
-    {"Image9", Kind::Picture, "Frame2", 720, 2520, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.landbridge", "Image40"},
-    {"Image10", Kind::Picture, "Frame2", 1320, 2520, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.lightning", "Image39"},
-    {"Image52", Kind::Picture, "Frame2", 120, 3240, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.ghost-army", "Image53"},
-    {"Image11", Kind::Picture, "Frame2", 720, 3240, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.swarm", "Image38"},
-    {"Image12", Kind::Picture, "Frame2", 1320, 3240, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.invisibility", "Image37"},
-    {"Nothing1", Kind::Picture, "Frame2", 120, 3960, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Guest, nullptr},
-    {"Image16", Kind::Picture, "Frame2", 720, 3960, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.blast", "Image34"},
-    {"Image17", Kind::Picture, "Frame2", 1320, 3960, 450, 630, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "spell.convert", "Image33"},
+    Row::icon("Image7", "Frame2", {120, 360, 450, 630}, "spell.firestorm", "Image42"),
+    Row::icon("Image1", "Frame2", {720, 360, 450, 630}, "spell.angle-of-death", "Image48"),
+    Row::icon("Image2", "Frame2", {1320, 360, 450, 630}, "spell.volcano", "Image47"),
+    Row::icon("Image8", "Frame2", {120, 1080, 450, 630}, "spell.flatten", "Image41"),
+    Row::icon("Image3", "Frame2", {720, 1080, 450, 630}, "spell.earthquake", "Image46"),
+    Row::icon("Image4", "Frame2", {1320, 1080, 450, 630}, "spell.erode", "Image45"),
+    Row::icon("Image13", "Frame2", {120, 1800, 450, 630}, "spell.hypnotise", "Image36"),
+    Row::icon("Image5", "Frame2", {720, 1800, 450, 630}, "spell.tornado", "Image44"),
+    Row::icon("Image6", "Frame2", {1320, 1800, 450, 630}, "spell.swamp", "Image43"),
+    Row::icon("Image14", "Frame2", {120, 2520, 450, 630}, "spell.magical-shield", "Image35"),
+    Row::icon("Image9", "Frame2", {720, 2520, 450, 630}, "spell.landbridge", "Image40"),
+    Row::icon("Image10", "Frame2", {1320, 2520, 450, 630}, "spell.lightning", "Image39"),
+    Row::icon("Image52", "Frame2", {120, 3240, 450, 630}, "spell.ghost-army", "Image53"),
+    Row::icon("Image11", "Frame2", {720, 3240, 450, 630}, "spell.swarm", "Image38"),
+    Row::icon("Image12", "Frame2", {1320, 3240, 450, 630}, "spell.invisibility", "Image37"),
+    Row::guest("Nothing1", "Frame2", {120, 3960, 450, 630}),
+    Row::icon("Image16", "Frame2", {720, 3960, 450, 630}, "spell.blast", "Image34"),
+    Row::icon("Image17", "Frame2", {1320, 3960, 450, 630}, "spell.convert", "Image33"),
 
-    {"Image24", Kind::Picture, "Frame3", 120, 240, 660, 735, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "hut.hut", "Image25"},
-    {"Image23", Kind::Picture, "Frame3", 960, 240, 660, 735, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "hut.guard-tower", "Image26"},
-    {"Image22", Kind::Picture, "Frame3", 120, 1080, 660, 735, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "hut.warrior-hut", "Image27"},
-    {"Image21", Kind::Picture, "Frame3", 960, 1080, 660, 735, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "hut.temple", "Image28"},
-    {"Image20", Kind::Picture, "Frame3", 120, 1920, 660, 735, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "hut.spy-training-hut", "Image29"},
-    {"Image19", Kind::Picture, "Frame3", 960, 1920, 660, 735, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "hut.firewarrior-hut", "Image30"},
-    {"Image18", Kind::Picture, "Frame3", 120, 2760, 660, 735, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "hut.boat-hut", "Image31"},
-    {"Image15", Kind::Picture, "Frame3", 960, 2760, 660, 735, -1, nullptr, nullptr, 0, false, nullptr, Role::Icon, "hut.balloon-hut", "Image32"},
+    Row::icon("Image24", "Frame3", {120, 240, 660, 735}, "hut.hut", "Image25"),
+    Row::icon("Image23", "Frame3", {960, 240, 660, 735}, "hut.guard-tower", "Image26"),
+    Row::icon("Image22", "Frame3", {120, 1080, 660, 735}, "hut.warrior-hut", "Image27"),
+    Row::icon("Image21", "Frame3", {960, 1080, 660, 735}, "hut.temple", "Image28"),
+    Row::icon("Image20", "Frame3", {120, 1920, 660, 735}, "hut.spy-training-hut", "Image29"),
+    Row::icon("Image19", "Frame3", {960, 1920, 660, 735}, "hut.firewarrior-hut", "Image30"),
+    Row::icon("Image18", "Frame3", {120, 2760, 660, 735}, "hut.boat-hut", "Image31"),
+    Row::icon("Image15", "Frame3", {960, 2760, 660, 735}, "hut.balloon-hut", "Image32"),
 
-    {"Command6", Kind::Button, "Frame4", 120, 240, 1215, 615, 9, "NEXT LANDSCAPE", "Change colour scheme", 0, false, nullptr, Role::Next, "landscape"},
-    {"Command4", Kind::Button, "Frame4", 1560, 240, 1215, 615, 10, "   NEXT   TREE STYLE", "Change colour scheme", 0, false, nullptr, Role::Next, "tree-style"},
-    {"Landscape", Kind::Picture, "Frame4", 120, 960, 1185, 945, -1, nullptr, nullptr, 0, false, "Landscape preview", Role::Preview, "landscape", "Image49"},
-    {"Tree", Kind::Picture, "Frame4", 1560, 960, 1185, 945, -1, nullptr, nullptr, 0, false, "Tree style preview", Role::Preview, "tree-style", "Treepic"},
-    {"Command7", Kind::Button, "Frame4", 120, 2040, 1215, 615, 11, "PREVIOUS LANDSCAPE", "Change colour scheme", 0, false, nullptr, Role::Previous, "landscape"},
-    {"Command5", Kind::Button, "Frame4", 1560, 2040, 1215, 615, 12, "PREVIOUS TREE STYLE", "Change colour scheme", 0, false, nullptr, Role::Previous, "tree-style"},
-    {"Label1", Kind::Label, "Frame4", 120, 2760, 1215, 735, -1, "", nullptr, 26.25, true, "Landscape scheme", Role::Number, "landscape"},
-    {"Label3", Kind::Label, "Frame4", 1560, 2760, 1215, 735, -1, "", nullptr, 26.25, true, "Tree style", Role::Number, "tree-style"},
+    Row::step(Role::Next, "Command6", "Frame4", {120, 240, 1215, 615}, 9, "NEXT LANDSCAPE", "Change colour scheme",
+              "landscape"),
+    Row::step(Role::Next, "Command4", "Frame4", {1560, 240, 1215, 615}, 10, "   NEXT   TREE STYLE",
+              "Change colour scheme", "tree-style"),
+    Row::preview("Landscape", "Frame4", {120, 960, 1185, 945}, "Landscape preview", "landscape", "Image49"),
+    Row::preview("Tree", "Frame4", {1560, 960, 1185, 945}, "Tree style preview", "tree-style", "Treepic"),
+    Row::step(Role::Previous, "Command7", "Frame4", {120, 2040, 1215, 615}, 11, "PREVIOUS LANDSCAPE",
+              "Change colour scheme", "landscape"),
+    Row::step(Role::Previous, "Command5", "Frame4", {1560, 2040, 1215, 615}, 12, "PREVIOUS TREE STYLE",
+              "Change colour scheme", "tree-style"),
+    Row::number("Label1", "Frame4", {120, 2760, 1215, 735}, "Landscape scheme", "landscape"),
+    Row::number("Label3", "Frame4", {1560, 2760, 1215, 735}, "Tree style", "tree-style"),
 
-    {"Tribe", Kind::TribeButton, "Frame5", 120, 240, 735, 495, 18, "Blue", nullptr, 0, false, nullptr, Role::Tribe, "tribes", "TribeImage"},
-    {"Tribe", Kind::TribeButton, "Frame5", 1035, 240, 735, 495, 19, "Viriri", nullptr, 0, false, nullptr, Role::Tribe, "tribes", "TribeImage"},
-    {"Tribe", Kind::TribeButton, "Frame5", 1965, 240, 735, 495, 20, "Rezezuv", nullptr, 0, false, nullptr, Role::Tribe, "tribes", "TribeImage"},
-    {"Tribe", Kind::TribeButton, "Frame5", 2880, 240, 735, 495, 21, "Vuziv", nullptr, 0, false, nullptr, Role::Tribe, "tribes", "TribeImage"},
+    Row::tribe("Frame5", {120, 240, 735, 495}, 18, "Blue"),
+    Row::tribe("Frame5", {1035, 240, 735, 495}, 19, "Viriri"),
+    Row::tribe("Frame5", {1965, 240, 735, 495}, 20, "Rezezuv"),
+    Row::tribe("Frame5", {2880, 240, 735, 495}, 21, "Vuziv"),
 
-    {"Label2", Kind::Label, "Frame6", 120, 240, 2775, 255, -1, "   Viriri          Rezezuv         Vuziv", nullptr, 0},
-    {"MaskEdBox1", Kind::Entry, "Frame6", 240, 480, 495, 255, 26, nullptr, nullptr, 8.25, false, "Script number of Viriri", Role::Digits, "script.viriri"},
-    {"MaskEdBox2", Kind::Entry, "Frame6", 1200, 480, 495, 255, 27, nullptr, nullptr, 8.25, false, "Script number of Rezezuv", Role::Digits, "script.rezezuv"},
-    {"MaskEdBox3", Kind::Entry, "Frame6", 2160, 480, 495, 255, 28, nullptr, nullptr, 8.25, false, "Script number of Vuziv", Role::Digits, "script.vuziv"},
+    Row::label("Label2", "Frame6", {120, 240, 2775, 255}, "   Viriri          Rezezuv         Vuziv"),
+    Row::digits("MaskEdBox1", "Frame6", {240, 480, 495, 255}, 26, "Script number of Viriri", "script.viriri"),
+    Row::digits("MaskEdBox2", "Frame6", {1200, 480, 495, 255}, 27, "Script number of Rezezuv", "script.rezezuv"),
+    Row::digits("MaskEdBox3", "Frame6", {2160, 480, 495, 255}, 28, "Script number of Vuziv", "script.vuziv"),
 };
 
 } // namespace WindowLayout

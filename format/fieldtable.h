@@ -20,7 +20,7 @@ struct Field
     std::string_view name;
     FieldKind kind;
     int offset;
-    quint8 mask;           // the field's bit, or 0 when it is the whole byte
+    quint8 mask = 0;       // the field's bit, or 0 when it is the whole byte
     int pairOffset = -1;   // an alliance's second bit, in the other tribe's ally mask
     quint8 pairMask = 0;
     int low = 0;           // the values the editor writes, from low to high
@@ -30,49 +30,98 @@ struct Field
     QString displayName() const { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
 };
 
+// How many landscape schemes and tree styles there are: the values the pickers step through
+// and the previews the window has, numbered from 0.
+inline constexpr int LandscapeCount = 36;
+inline constexpr int TreeStyleCount = 7;
+
+// Builders of the table's rows, one per way a field is stored, so that each row reads by eye.
+namespace FieldRow {
+
+constexpr Field bit(FieldKind kind, std::string_view key, std::string_view name, int offset, quint8 mask)
+{
+    return {.key = key, .name = name, .kind = kind, .offset = offset, .mask = mask};
+}
+
+constexpr Field spell(std::string_view key, std::string_view name, int offset, quint8 mask)
+{
+    return bit(FieldKind::Spell, key, name, offset, mask);
+}
+
+constexpr Field hut(std::string_view key, std::string_view name, int offset, quint8 mask)
+{
+    return bit(FieldKind::Hut, key, name, offset, mask);
+}
+
+constexpr Field onOff(std::string_view key, std::string_view name, int offset, quint8 mask)
+{
+    return bit(FieldKind::Switch, key, name, offset, mask);
+}
+
+// An alliance: its first bit in one tribe's ally mask, its second in the other's.
+constexpr Field alliance(std::string_view key, std::string_view name, int offset, quint8 mask, int pairOffset,
+                         quint8 pairMask)
+{
+    return {.key = key, .name = name, .kind = FieldKind::Alliance, .offset = offset, .mask = mask,
+            .pairOffset = pairOffset, .pairMask = pairMask};
+}
+
+// A whole byte, and the values the editor writes to it.
+constexpr Field byte(FieldKind kind, std::string_view key, std::string_view name, int offset, int low, int high)
+{
+    return {.key = key, .name = name, .kind = kind, .offset = offset, .mask = 0, .low = low, .high = high};
+}
+
+constexpr Field script(std::string_view key, std::string_view name, int offset)
+{
+    return byte(FieldKind::Script, key, name, offset, 0, 255);
+}
+
+} // namespace FieldRow
+
 // Every field the editor knows: the icons in header order, fog and god, the pickers, the
 // alliances, the script numbers and the tribe count. A loaded header is shown in this order; it
 // matters only for the alliances, whose rows share bytes.
 inline constexpr Field Fields[] = {
-    {"spell.blast", "Blast", FieldKind::Spell, 0, 0x04},
-    {"spell.lightning", "Lightning", FieldKind::Spell, 0, 0x08},
-    {"spell.tornado", "Tornado", FieldKind::Spell, 0, 0x10},
-    {"spell.swarm", "Swarm", FieldKind::Spell, 0, 0x20},
-    {"spell.invisibility", "Invisibility", FieldKind::Spell, 0, 0x40},
-    {"spell.hypnotise", "Hypnotise", FieldKind::Spell, 0, 0x80},
-    {"spell.firestorm", "Firestorm", FieldKind::Spell, 1, 0x01},
-    {"spell.ghost-army", "Ghost Army", FieldKind::Spell, 1, 0x02},
-    {"spell.erode", "Erode", FieldKind::Spell, 1, 0x04},
-    {"spell.swamp", "Swamp", FieldKind::Spell, 1, 0x08},
-    {"spell.landbridge", "Landbridge", FieldKind::Spell, 1, 0x10},
-    {"spell.angle-of-death", "Angle of death", FieldKind::Spell, 1, 0x20},
-    {"spell.earthquake", "Earthquake", FieldKind::Spell, 1, 0x40},
-    {"spell.flatten", "Flatten", FieldKind::Spell, 1, 0x80},
-    {"spell.volcano", "Volcano", FieldKind::Spell, 2, 0x01},
-    {"spell.convert", "Convert", FieldKind::Spell, 2, 0x02},
-    {"spell.magical-shield", "Magical Shield", FieldKind::Spell, 2, 0x08},
-    {"hut.hut", "Hut", FieldKind::Hut, 4, 0x02},
-    {"hut.guard-tower", "Guard Tower", FieldKind::Hut, 4, 0x10},
-    {"hut.temple", "Temple", FieldKind::Hut, 4, 0x20},
-    {"hut.spy-training-hut", "Spy training hut", FieldKind::Hut, 4, 0x40},
-    {"hut.warrior-hut", "Warrior hut", FieldKind::Hut, 4, 0x80},
-    {"hut.firewarrior-hut", "Firewarrior Hut", FieldKind::Hut, 5, 0x01},
-    {"hut.boat-hut", "Boat Hut", FieldKind::Hut, 5, 0x20},
-    {"hut.balloon-hut", "Balloon Hut", FieldKind::Hut, 5, 0x80},
-    {"fog", "FOG", FieldKind::Switch, 98, 0x01},
-    {"god", "GOD", FieldKind::Switch, 98, 0x02},
-    {"landscape", "Landscape", FieldKind::Landscape, 96, 0, -1, 0, 0, 35},
-    {"tree-style", "Tree style", FieldKind::TreeStyle, 97, 0, -1, 0, 0, 6},
-    {"alliance.blue-red", "Blue + Red", FieldKind::Alliance, 92, 0x02, 93, 0x01},
-    {"alliance.blue-yellow", "Blue + Yellow", FieldKind::Alliance, 92, 0x04, 94, 0x01},
-    {"alliance.blue-green", "Blue + Green", FieldKind::Alliance, 92, 0x08, 95, 0x01},
-    {"alliance.red-yellow", "Red + Yellow", FieldKind::Alliance, 93, 0x04, 94, 0x02},
-    {"alliance.red-green", "Red + Green", FieldKind::Alliance, 93, 0x08, 95, 0x02},
-    {"alliance.yellow-green", "Yellow + Green", FieldKind::Alliance, 94, 0x08, 95, 0x04},
-    {"script.viriri", "Viriri", FieldKind::Script, 89, 0, -1, 0, 0, 255},
-    {"script.rezezuv", "Rezezuv", FieldKind::Script, 90, 0, -1, 0, 0, 255},
-    {"script.vuziv", "Vuziv", FieldKind::Script, 91, 0, -1, 0, 0, 255},
-    {"tribes", "Tribes", FieldKind::Tribes, 88, 0, -1, 0, 1, 4},
+    FieldRow::spell("spell.blast", "Blast", 0, 0x04),
+    FieldRow::spell("spell.lightning", "Lightning", 0, 0x08),
+    FieldRow::spell("spell.tornado", "Tornado", 0, 0x10),
+    FieldRow::spell("spell.swarm", "Swarm", 0, 0x20),
+    FieldRow::spell("spell.invisibility", "Invisibility", 0, 0x40),
+    FieldRow::spell("spell.hypnotise", "Hypnotise", 0, 0x80),
+    FieldRow::spell("spell.firestorm", "Firestorm", 1, 0x01),
+    FieldRow::spell("spell.ghost-army", "Ghost Army", 1, 0x02),
+    FieldRow::spell("spell.erode", "Erode", 1, 0x04),
+    FieldRow::spell("spell.swamp", "Swamp", 1, 0x08),
+    FieldRow::spell("spell.landbridge", "Landbridge", 1, 0x10),
+    FieldRow::spell("spell.angle-of-death", "Angle of death", 1, 0x20),
+    FieldRow::spell("spell.earthquake", "Earthquake", 1, 0x40),
+    FieldRow::spell("spell.flatten", "Flatten", 1, 0x80),
+    FieldRow::spell("spell.volcano", "Volcano", 2, 0x01),
+    FieldRow::spell("spell.convert", "Convert", 2, 0x02),
+    FieldRow::spell("spell.magical-shield", "Magical Shield", 2, 0x08),
+    FieldRow::hut("hut.hut", "Hut", 4, 0x02),
+    FieldRow::hut("hut.guard-tower", "Guard Tower", 4, 0x10),
+    FieldRow::hut("hut.temple", "Temple", 4, 0x20),
+    FieldRow::hut("hut.spy-training-hut", "Spy training hut", 4, 0x40),
+    FieldRow::hut("hut.warrior-hut", "Warrior hut", 4, 0x80),
+    FieldRow::hut("hut.firewarrior-hut", "Firewarrior Hut", 5, 0x01),
+    FieldRow::hut("hut.boat-hut", "Boat Hut", 5, 0x20),
+    FieldRow::hut("hut.balloon-hut", "Balloon Hut", 5, 0x80),
+    FieldRow::onOff("fog", "FOG", 98, 0x01),
+    FieldRow::onOff("god", "GOD", 98, 0x02),
+    FieldRow::byte(FieldKind::Landscape, "landscape", "Landscape", 96, 0, LandscapeCount - 1),
+    FieldRow::byte(FieldKind::TreeStyle, "tree-style", "Tree style", 97, 0, TreeStyleCount - 1),
+    FieldRow::alliance("alliance.blue-red", "Blue + Red", 92, 0x02, 93, 0x01),
+    FieldRow::alliance("alliance.blue-yellow", "Blue + Yellow", 92, 0x04, 94, 0x01),
+    FieldRow::alliance("alliance.blue-green", "Blue + Green", 92, 0x08, 95, 0x01),
+    FieldRow::alliance("alliance.red-yellow", "Red + Yellow", 93, 0x04, 94, 0x02),
+    FieldRow::alliance("alliance.red-green", "Red + Green", 93, 0x08, 95, 0x02),
+    FieldRow::alliance("alliance.yellow-green", "Yellow + Green", 94, 0x08, 95, 0x04),
+    FieldRow::script("script.viriri", "Viriri", 89),
+    FieldRow::script("script.rezezuv", "Rezezuv", 90),
+    FieldRow::script("script.vuziv", "Vuziv", 91),
+    FieldRow::byte(FieldKind::Tribes, "tribes", "Tribes", 88, 1, 4),
 };
 
 inline constexpr int FieldCount = int(std::size(Fields));

@@ -5,9 +5,6 @@
 
 namespace {
 
-constexpr int LandscapeCount = 36;
-constexpr int TreeStyleCount = 7;
-
 // Windows-1252 characters of the codes 128-159 (0 where the code names no character).
 constexpr char16_t Cp1252High[32] = {
     0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
@@ -87,6 +84,24 @@ int value(const LevelHeader &header, const Field &field)
 {
     const quint8 byte = header.byteAt(field.offset);
     return field.isBit() ? int((byte & field.mask) != 0) : byte;
+}
+
+LoadRepair loadRepair(const LevelHeader &header, const Field &field)
+{
+    const int stored = value(header, field);
+    switch (field.kind) {
+    case FieldKind::Tribes:
+        if (const int kept = tribesOfSelection(selectionOfCount(stored)); kept != stored)
+            return {LoadRepair::When::Always, kept};
+        break;
+    case FieldKind::Alliance:
+        if (((header.byteAt(field.pairOffset) & field.pairMask) != 0) != (stored != 0))
+            return {LoadRepair::When::TickChanges, stored};
+        break;
+    default:
+        break;
+    }
+    return {};
 }
 
 quint32 storedBits(const LevelHeader &header, const Field &field)

@@ -36,6 +36,23 @@ int selectionOfCount(int count);
 // The number a script box stores for the number typed in it: above the byte's range it is 0.
 int scriptNumber(int typed);
 
+// What loading a file does to one field's stored bits. A tribe count other than 2 to 4 is always
+// rewritten as the count of the button it selects, one tribe. An alliance whose two bits disagree
+// is rewritten with both bits as its first when the load changes the tick its box shows; only the
+// window knows that tick, so it decides. Every other field is kept; the window then shows the
+// field's value as stored.
+struct LoadRepair
+{
+    enum class When { Never, Always, TickChanges };
+
+    When when = When::Never;
+    int value = 0; // the value written, as write() takes it
+
+    bool operator==(const LoadRepair &) const = default;
+};
+
+LoadRepair loadRepair(const LevelHeader &header, const Field &field);
+
 // A field's value as stored: a bit field (an alliance by its first bit) 0 or 1, else the byte.
 int value(const LevelHeader &header, const Field &field);
 

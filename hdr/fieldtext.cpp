@@ -161,42 +161,28 @@ quint8 fieldBits(int offset)
 
 std::vector<std::string> notes(const LevelHeader &header)
 {
+    using When = Rules::LoadRepair::When;
     std::vector<std::string> notes;
     for (int i : Order) {
         const Field &f = Fields[i];
-        if (f.kind != FieldKind::Tribes && f.kind != FieldKind::Landscape && f.kind != FieldKind::TreeStyle &&
-            f.kind != FieldKind::Alliance)
-            continue;
         const int value = Rules::value(header, f);
-        switch (f.kind) {
-        case FieldKind::Tribes:
-            if (value < f.low || value > f.high)
-                notes.push_back(joined("tribes is ", value, ", outside ", f.low, " to ", f.high,
-                                       ": the window shows one tribe and stores 1 when it loads the file"));
-            break;
-        case FieldKind::Landscape:
-            if (value > f.high)
-                notes.push_back(joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
-                                       Rules::landscapeLabel(value).toStdString(), "\" with the picture of scheme 0"));
-            break;
-        case FieldKind::TreeStyle:
-            if (value > f.high)
-                notes.push_back(
-                    joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0"));
-            break;
-        case FieldKind::Alliance: {
-            const bool second = header.byteAt(f.pairOffset) & f.pairMask;
-            if (bool(value) != second) {
-                const std::string_view shown = value ? "on" : "off";
-                notes.push_back(joined(f.key, ": ", where(f.offset, f.mask), " is ", shown, " but ",
-                                       where(f.pairOffset, f.pairMask), " is ", second ? "on" : "off",
-                                       "; the window shows it ", shown, " and may set both bits ", shown,
-                                       " when it loads the file"));
-            }
-            break;
-        }
-        default:
-            break;
+        const Rules::LoadRepair repair = Rules::loadRepair(header, f);
+        if (repair.when == When::Always) {
+            notes.push_back(joined(f.key, " is ", value, ", outside ", f.low, " to ", f.high,
+                                   ": the window shows one tribe and stores ", repair.value,
+                                   " when it loads the file"));
+        } else if (repair.when == When::TickChanges) {
+            const std::string_view shown = repair.value ? "on" : "off";
+            const std::string_view second = repair.value ? "off" : "on";
+            notes.push_back(joined(f.key, ": ", where(f.offset, f.mask), " is ", shown, " but ",
+                                   where(f.pairOffset, f.pairMask), " is ", second, "; the window shows it ", shown,
+                                   " and may set both bits ", shown, " when it loads the file"));
+        } else if (f.kind == FieldKind::Landscape && value > f.high) {
+            notes.push_back(joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
+                                   Rules::landscapeLabel(value).toStdString(), "\" with the picture of scheme 0"));
+        } else if (f.kind == FieldKind::TreeStyle && value > f.high) {
+            notes.push_back(
+                joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0"));
         }
     }
     return notes;

@@ -57,7 +57,7 @@ void appendState(std::string &out, const LevelHeader &header, const Field &field
 quint8 fieldBits(int offset);
 
 // Where the window would show something other than the bytes, or change them when it loads the
-// file: one sentence each, in listing order.
+// file as Rules::loadRepair says: one sentence each, in listing order.
 std::vector<std::string> notes(const LevelHeader &header);
 
 // The values a key takes, as "on|off" or "LOW-HIGH".

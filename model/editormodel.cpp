@@ -107,25 +107,21 @@ Changes EditorModel::cycleGuest()
     return change(before);
 }
 
+// The record as loaded, with the repairs a load makes; an alliance's pair is rewritten only when
+// its box's tick changes with the load.
 Changes EditorModel::showLoaded(const LevelHeader &loaded)
 {
+    using When = Rules::LoadRepair::When;
     const EditorState before = m_state;
     m_state.header = loaded;
     m_state.guestStep = 0;
     for (int i = 0; i < FieldCount; ++i) {
         const Field &f = Fields[i];
-        const int stored = Rules::value(m_state.header, f);
-        switch (f.kind) {
-        case FieldKind::Alliance:
-            setTicked(i, stored != 0);
-            break;
-        case FieldKind::Tribes:
-            selectTribes(Rules::selectionOfCount(stored));
-            break;
-        default:
-            m_state.shown[size_t(i)] = stored;
-            break;
-        }
+        int &shown = m_state.shown[size_t(i)];
+        const Rules::LoadRepair repair = Rules::loadRepair(m_state.header, f);
+        if (repair.when == When::Always || (repair.when == When::TickChanges && (shown != 0) != (repair.value != 0)))
+            Rules::write(m_state.header, f, repair.value);
+        shown = Rules::value(m_state.header, f);
     }
     return change(before);
 }

@@ -66,9 +66,8 @@ public:
     // The guest viewer's next card; nothing reaches the record.
     Changes cycleGuest();
 
-    // Replaces the record with a loaded one and shows it: every control from the record, in field
-    // order; an alliance box whose tick changes rewrites its pair, and the tribe count becomes 1
-    // unless it is 2 to 4.
+    // Replaces the record with a loaded one, repaired as Rules::loadRepair says, and shows every
+    // control from it, in field order.
     Changes showLoaded(const LevelHeader &loaded);
 
     // Puts back a whole earlier state.

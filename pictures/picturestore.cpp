@@ -64,8 +64,8 @@ struct PictureArray
 };
 
 constexpr PictureArray Arrays[] = {
-    {"Image49", 36, "landscape_%1.jpg", 0},
-    {"Treepic", 7, "tree_%1.jpg", 2},
+    {"Image49", PictureStore::LandscapePreviews, "landscape_%1.jpg", 0},
+    {"Treepic", PictureStore::TreePreviews, "tree_%1.jpg", 2},
     {"TribeImage", 4, nullptr, 0},
 };
 

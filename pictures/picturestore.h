@@ -13,6 +13,8 @@
 class PictureStore
 {
 public:
+    static constexpr int LandscapePreviews = 36, TreePreviews = 7; // the elements of Image49 and Treepic
+
     // Returns the picture of an entry ("Image34", "Nothing2") or of an element of an entry array
     // ("Image49", 12). An unknown entry, or TribeImage(4), gives a null picture.
     QPixmap picture(QAnyStringView entry, int index = -1) const;

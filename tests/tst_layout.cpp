@@ -27,6 +27,7 @@ private slots:
     void tribeCountIsHiddenAndControlsFitTheClient();
     void captionsAreWhole_data();
     void captionsAreWhole();
+    void layoutPicturesAreInTheStore();
 };
 
 void TstLayout::controls_data()
@@ -304,6 +305,16 @@ void TstLayout::captionsAreWhole()
     }
     const int wanted = w->fontMetrics().horizontalAdvance(caption);
     QVERIFY2(wanted <= room, qPrintable(QStringLiteral("%1 px wanted, %2 px given").arg(wanted).arg(room)));
+}
+
+// Every picture entry that the layout's rows may name is one the picture store has a file for: an
+// entry of its own, or the first element of an array.
+void TstLayout::layoutPicturesAreInTheStore()
+{
+    for (const char *entry : WindowLayout::PictureEntries) {
+        const QLatin1StringView name(entry);
+        QVERIFY2(!PictureStore::fileOf(name).isEmpty() || !PictureStore::fileOf(name, 0).isEmpty(), entry);
+    }
 }
 
 QTEST_MAIN(TstLayout)

@@ -11,6 +11,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(Rules::Step)
+Q_DECLARE_METATYPE(Rules::LoadRepair::When)
 
 namespace {
 
@@ -84,6 +85,8 @@ private slots:
     void selectionOfCount();
     void tribeCountOnLoad_data();
     void tribeCountOnLoad();
+    void loadRepair_data();
+    void loadRepair();
     void scriptNumber_data();
     void scriptNumber();
     void valueOfBitFields_data();
@@ -263,6 +266,58 @@ void TstRules::tribeCountOnLoad()
     QFETCH(int, stored);
     QFETCH(int, count);
     QCOMPARE(Rules::tribesOfSelection(Rules::selectionOfCount(stored)), count);
+}
+
+// What a load does to the stored bits: a tribe count other than 2 to 4 always becomes 1; an
+// alliance whose bits disagree gets both bits as its first when its tick changes; nothing else,
+// not even a landscape or tree style past the last, is rewritten.
+void TstRules::loadRepair_data()
+{
+    using When = Rules::LoadRepair::When;
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<When>("when");
+    QTest::addColumn<int>("value");
+
+    const Expected::TribesRow &t = Expected::Tribes;
+    for (int stored : {0, 5, 9, 10, 255})
+        QTest::addRow("tribes %d", stored)
+            << QByteArray(t.key) << headerBytes({{t.offset, quint8(stored)}}) << When::Always << 1;
+    for (int stored : {1, 2, 3, 4})
+        QTest::addRow("tribes %d", stored)
+            << QByteArray(t.key) << headerBytes({{t.offset, quint8(stored)}}) << When::Never << 0;
+    for (const Expected::AllianceRow &a : Expected::Alliances) {
+        const QByteArray key(a.key);
+        QTest::addRow("%s, both bits off", a.key) << key << headerBytes() << When::Never << 0;
+        QTest::addRow("%s, both bits on", a.key)
+            << key << headerBytes({{a.first, a.firstBit}, {a.second, a.secondBit}}) << When::Never << 0;
+        QTest::addRow("%s, first bit alone", a.key)
+            << key << headerBytes({{a.first, a.firstBit}}) << When::TickChanges << 1;
+        QTest::addRow("%s, second bit alone", a.key)
+            << key << headerBytes({{a.second, a.secondBit}}) << When::TickChanges << 0;
+        QTest::addRow("%s, every bit but its first", a.key)
+            << key << headerBytes({{a.first, quint8(~a.firstBit)}, {a.second, 0xFF}}) << When::TickChanges << 0;
+    }
+    QTest::newRow("landscape past the last")
+        << QByteArray(Expected::Landscape.key) << headerBytes({{Expected::Landscape.offset, 40}}) << When::Never << 0;
+    QTest::newRow("tree style past the last")
+        << QByteArray(Expected::TreeStyle.key) << headerBytes({{Expected::TreeStyle.offset, 9}}) << When::Never << 0;
+    QTest::newRow("script 255") << QByteArray(Expected::ScriptBoxes[0].key)
+                                << headerBytes({{Expected::ScriptBoxes[0].offset, 255}}) << When::Never << 0;
+    QTest::newRow("a spell's bit") << QByteArray(Expected::Icons[0].key)
+                                   << headerBytes({{Expected::Icons[0].offset, Expected::Icons[0].mask}})
+                                   << When::Never << 0;
+}
+
+void TstRules::loadRepair()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, bytes);
+    QFETCH(Rules::LoadRepair::When, when);
+    QFETCH(int, value);
+    const Rules::LoadRepair repair = Rules::loadRepair(headerOf(bytes), fieldOfKey(key.constData()));
+    QCOMPARE(repair.when, when);
+    QCOMPARE(repair.value, value);
 }
 
 void TstRules::scriptNumber_data()
