@@ -38,11 +38,14 @@ bool isOpaque(const QImage &image)
     return true;
 }
 
-// The image's pixels as the body of a constant array of 32-bit values: the values, not their
-// bytes, so that the array holds the same pixels whatever the machine's byte order.
+// The image's pixels as a constant array of 32-bit values: the values, not their bytes, so that
+// the array holds the same pixels whatever the machine's byte order. Declared extern, as an array
+// the compiler sees used only through its address is otherwise repeated value by value in the
+// debug information.
 QByteArray pixelArray(const QImage &image, int n)
 {
-    QByteArray text = "alignas(16) constexpr quint32 Pixels" + QByteArray::number(n) + "[] = {";
+    const QByteArray name = "Pixels" + QByteArray::number(n);
+    QByteArray text = "alignas(16) extern const quint32 " + name + "[];\nalignas(16) const quint32 " + name + "[] = {";
     text.reserve(text.size() + qsizetype(image.width()) * image.height() * 12 + 64);
     int column = 0;
     for (int y = 0; y < image.height(); ++y) {
@@ -94,9 +97,9 @@ int main(int argc, char *argv[])
         ++n;
     }
     const QByteArray text = "// Made by glimmerdeck_first_frame from assets/ at build time.\n"
-                            "#include \"firstframe.h\"\n\nnamespace {\n\n"
-                            + arrays + "constexpr FirstFramePicture Pictures[] = {\n" + rows
-                            + "};\n\n} // namespace\n\n"
+                            "#include \"firstframe.h\"\n\nnamespace FirstFrame::Pixels {\n\n"
+                            + arrays + "} // namespace FirstFrame::Pixels\n\nnamespace {\n\nusing namespace FirstFrame::Pixels;\n\n"
+                            + "constexpr FirstFramePicture Pictures[] = {\n" + rows + "};\n\n} // namespace\n\n"
                               "std::span<const FirstFramePicture> FirstFrame::pictures()\n{\n    return Pictures;\n}\n";
     QSaveFile out(args[2]);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
