@@ -51,8 +51,8 @@ void WindowStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *op
 }
 
 // The same frame as the base style's, a faint rounded outline over a barely darker fill, laid
-// down as opaque rectangles: blending the translucent picture cost about half a millisecond per
-// frame, several times the rest of a group box's paint.
+// down as opaque rectangles: blending the translucent picture nearly doubled the time of a full
+// repaint of the window (bench_repaint) and added a few milliseconds to the first frame.
 void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painter, const QWidget *widget) const
 {
     const auto *box = qobject_cast<const QGroupBox *>(widget);

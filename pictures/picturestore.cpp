@@ -2,9 +2,7 @@
 #include "picturestore.h"
 
 #include "pictureread.h"
-#include "picturesheet.h"
-
-#include <QResource>
+#include "firstframe.h"
 
 #include <cmath>
 
@@ -120,25 +118,12 @@ QPixmap PictureStore::picture(QAnyStringView entry, int index, QSize box, qreal 
     return *it;
 }
 
-// The sheet of the first frame's pictures, decoded at build time and embedded uncompressed, so
-// that its pixels can be shown straight from the program's memory.
-QByteArrayView PictureStore::firstFrameSheet()
-{
-    static const QByteArrayView sheet = [] {
-        const QResource resource(QStringLiteral(":/sheet/first_frame.sheet"));
-        if (!resource.isValid() || resource.compressionAlgorithm() != QResource::NoCompression)
-            return QByteArrayView();
-        return QByteArrayView(reinterpret_cast<const char *>(resource.data()), resource.size());
-    }();
-    return sheet;
-}
-
 QPixmap PictureStore::decode(const QString &file, QSize size, qreal devicePixelRatio) const
 {
-    const QImage ahead = PictureSheet::find(firstFrameSheet(), QStringView(file).mid(file.lastIndexOf(u'/') + 1), size);
+    const QImage ahead = FirstFrame::find(QStringView(file).mid(file.lastIndexOf(u'/') + 1), size);
     QPixmap picture = ahead.isNull() ? QPixmap::fromImage(readPicture(file, size))
                                      : QPixmap::fromImage(ahead, Qt::NoOpaqueDetection);
-    // Only a real change of ratio touches the pixmap: that would copy a picture out of the sheet.
+    // Only a real change of ratio touches the pixmap: that would copy a picture decoded ahead.
     if (size.isValid() && picture.devicePixelRatio() != devicePixelRatio)
         picture.setDevicePixelRatio(devicePixelRatio);
     return picture;

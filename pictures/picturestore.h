@@ -2,7 +2,6 @@
 #pragma once
 
 #include <QHash>
-#include <QByteArrayView>
 #include <QPixmap>
 #include <QSize>
 #include <QAnyStringView>
@@ -25,9 +24,6 @@ public:
 
     // The embedded file that holds an entry's picture, or an empty string.
     static QString fileOf(QAnyStringView entry, int index = -1);
-
-    // The embedded sheet of the pictures the first frame shows, decoded ahead at build time.
-    static QByteArrayView firstFrameSheet();
 
 private:
     QPixmap decode(const QString &file, QSize size, qreal devicePixelRatio) const;

@@ -2,11 +2,12 @@
 // present under ":/assets/", is really of its format, decodes, and has the
 // pixel size the window layout is built around; the pictures that the user
 // steps through or tells apart are not accidental copies of each other; the
-// sheet decoded at build time for the first frame holds exactly what the
-// window would have decoded, and is all the window shows when it opens.
+// pictures decoded at build time for the first frame are exactly what the
+// window would have decoded, are all it shows when it opens, and are shown
+// from the program's own memory without a copy.
 
+#include "firstframe.h"
 #include "pictureread.h"
-#include "picturesheet.h"
 #include "picturestore.h"
 #include "testwindow.h"
 
@@ -18,6 +19,8 @@
 #include <QSet>
 #include <QSize>
 #include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -56,8 +59,9 @@ private slots:
     void programIconHoldsSeveralSizes();
     void picturesAreDistinct_data();
     void picturesAreDistinct();
-    void sheetHoldsTheDecodedPictures();
-    void firstFrameShowsOnlySheetPictures();
+    void picturesDecodedAheadMatchTheirFiles();
+    void firstFrameShowsOnlyPicturesDecodedAhead();
+    void firstFramePicturesAreNotCopied();
     void stretchedPicturesFollowThePixelRatio_data();
     void stretchedPicturesFollowThePixelRatio();
 };
@@ -298,53 +302,89 @@ void TstAssets::picturesAreDistinct()
                      qPrintable(names.at(i) + " and " + names.at(j) + " are the same picture"));
 }
 
-// Every picture of the first frame's sheet is exactly its file as the store would decode it, at
-// its own size or at the size it is stretched to.
-void TstAssets::sheetHoldsTheDecodedPictures()
+// Every picture decoded at build time is exactly its file as the store would decode it, at its
+// own size or at the size it is stretched to, and is kept in the format a pixmap uses as it is.
+void TstAssets::picturesDecodedAheadMatchTheirFiles()
 {
-    const QList<PictureSheet::Picture> sheet = PictureSheet::contents(PictureStore::firstFrameSheet());
-    QVERIFY(!sheet.isEmpty());
-    for (const PictureSheet::Picture &p : sheet) {
-        const QImage decoded = readPicture(resourcePath(p.file), p.natural ? QSize() : p.image.size());
-        QVERIFY2(!decoded.isNull(), qPrintable(p.file));
-        QVERIFY2(p.image.convertToFormat(QImage::Format_ARGB32) == decoded.convertToFormat(QImage::Format_ARGB32),
-                 qPrintable(p.file));
+    QVERIFY(!FirstFrame::pictures().empty());
+    for (const FirstFramePicture &p : FirstFrame::pictures()) {
+        const QString file = QString::fromLatin1(p.file);
+        const QImage ahead = FirstFrame::imageOf(p);
+        const QImage decoded = readPicture(resourcePath(file), p.natural ? QSize() : ahead.size());
+        QVERIFY2(!decoded.isNull(), qPrintable(file));
+        QVERIFY2(ahead.convertToFormat(QImage::Format_ARGB32) == decoded.convertToFormat(QImage::Format_ARGB32),
+                 qPrintable(file));
+        QVERIFY2(ahead.format() == QImage::Format_RGB32 || ahead.format() == QImage::Format_ARGB32_Premultiplied,
+                 qPrintable(file));
+        QCOMPARE(FirstFrame::find(file, p.natural ? QSize() : ahead.size()).constBits(), ahead.constBits());
     }
 }
 
-// Every picture the window shows when it opens is one of the sheet's, so start-up decodes none;
-// and the sheet holds nothing the first frame does not show.
-void TstAssets::firstFrameShowsOnlySheetPictures()
+namespace {
+
+// Every picture the window shows when it opens: 31 picture boxes, 4 tribe bars and the window icon.
+QList<QPixmap> firstFramePictures(const MainWindow &window)
+{
+    QList<QPixmap> shown;
+    for (PictureBox *box : window.findChildren<PictureBox *>())
+        if (box->isVisibleTo(&window) && !box->pixmap().isNull())
+            shown.append(box->pixmap());
+    for (QToolButton *tribe : window.findChildren<QToolButton *>(QStringLiteral("Tribe")))
+        shown.append(tribe->icon().pixmap(tribe->icon().availableSizes().value(0)));
+    shown.append(window.windowIcon().pixmap(window.windowIcon().availableSizes().value(0)));
+    return shown;
+}
+
+} // namespace
+
+// Every picture the window shows when it opens is one decoded ahead, so start-up decodes none;
+// and nothing is decoded ahead that the first frame does not show.
+void TstAssets::firstFrameShowsOnlyPicturesDecodedAhead()
 {
     Editor editor;
     QList<QImage> held;
-    for (const PictureSheet::Picture &p : PictureSheet::contents(PictureStore::firstFrameSheet()))
-        held.append(p.image.convertToFormat(QImage::Format_ARGB32));
-    QList<QPixmap> shown;
-    for (PictureBox *box : editor.window.findChildren<PictureBox *>())
-        if (box->isVisibleTo(&editor.window) && !box->pixmap().isNull())
-            shown.append(box->pixmap());
-    for (QToolButton *tribe : editor.window.findChildren<QToolButton *>(QStringLiteral("Tribe")))
-        shown.append(tribe->icon().pixmap(tribe->icon().availableSizes().value(0)));
-    shown.append(editor.window.windowIcon().pixmap(editor.window.windowIcon().availableSizes().value(0)));
-    QCOMPARE(shown.size(), 36); // 31 picture boxes, 4 tribe bars and the window icon
+    for (const FirstFramePicture &p : FirstFrame::pictures())
+        held.append(FirstFrame::imageOf(p).convertToFormat(QImage::Format_ARGB32));
+    const QList<QPixmap> shown = firstFramePictures(editor.window);
+    QCOMPARE(shown.size(), 36);
     QCOMPARE(held.size(), shown.size());
     for (const QPixmap &pixmap : shown)
         QVERIFY2(held.contains(pixmap.toImage().convertToFormat(QImage::Format_ARGB32)),
-                 qPrintable(QStringLiteral("%1x%2 picture not in the sheet").arg(pixmap.width()).arg(pixmap.height())));
+                 qPrintable(QStringLiteral("%1x%2 picture not decoded ahead").arg(pixmap.width()).arg(pixmap.height())));
+}
+
+// The picture boxes of the first frame show their pixels where the program holds them: start-up
+// neither decodes nor copies them.
+void TstAssets::firstFramePicturesAreNotCopied()
+{
+    Editor editor;
+    int boxes = 0;
+    for (PictureBox *box : editor.window.findChildren<PictureBox *>()) {
+        if (!box->isVisibleTo(&editor.window) || box->pixmap().isNull())
+            continue;
+        ++boxes;
+        const QImage image = box->pixmap().toImage();
+        const auto *bits = reinterpret_cast<const quint32 *>(image.constBits());
+        const bool inPlace = std::any_of(FirstFrame::pictures().begin(), FirstFrame::pictures().end(),
+                                         [&](const FirstFramePicture &p) {
+                                             return bits == p.pixels && image.size() == QSize(p.width, p.height);
+                                         });
+        QVERIFY2(inPlace, qPrintable(box->objectName() + " shows a copy"));
+    }
+    QCOMPARE(boxes, 31);
 }
 
 void TstAssets::stretchedPicturesFollowThePixelRatio_data()
 {
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QSize>("pixels");
-    QTest::newRow("1x, from the sheet") << 1.0 << QSize(79, 63);
+    QTest::newRow("1x, decoded ahead") << 1.0 << QSize(79, 63);
     QTest::newRow("1.5x") << 1.5 << QSize(119, 95);
     QTest::newRow("2x") << 2.0 << QSize(158, 126);
 }
 
 // A stretched preview is read at the box's size in device pixels and carries the screen's ratio,
-// whether it comes from the sheet or from its file.
+// whether it was decoded ahead or is read from its file.
 void TstAssets::stretchedPicturesFollowThePixelRatio()
 {
     QFETCH(qreal, ratio);
