@@ -136,7 +136,7 @@ void TstOpening::commandLine_data()
     QTest::newRow("--help") << QStringList{"/usr/bin/glimmerdeck", "--help"} << false << 0 << usage << none << none;
     QTest::newRow("-h") << QStringList{"glimmerdeck", "-h"} << false << 0 << usage << none << none;
     QTest::newRow("--version") << QStringList{"glimmerdeck", "--version"} << false << 0
-                               << QStringLiteral("glimmerdeck 1.3\n") << none << none;
+                               << QStringLiteral("glimmerdeck " GLIMMERDECK_VERSION "\n") << none << none;
     QTest::newRow("unknown option")
         << QStringList{"glimmerdeck", "--frobnicate"} << false << 2 << none
         << QStringLiteral("Unknown option '--frobnicate'. Put -- before a file name that starts with -.\n\n") + usage
