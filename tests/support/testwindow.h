@@ -5,6 +5,7 @@
 // dialog and message boxes answer from a script, and files made from bytes.
 
 #include "expected.h"
+#include "failure.h"
 #include "headerbytes.h"
 #include "mainwindow.h"
 #include "picturebox.h"
@@ -27,6 +28,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 
 // A message box as the user would have seen it.
 struct ShownMessage
@@ -152,12 +154,16 @@ public:
         window.setPrompts(std::move(scripted));
     }
 
-    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("LEVL0001.HDR"))
+    // Writes bytes to a file of that name in the editor's folder; its path, or empty on failure.
+    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("LEVL0001.HDR"),
+                  std::source_location caller = std::source_location::current())
     {
         const QString path = dir.filePath(name);
         QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+            helperFailed(qPrintable(QStringLiteral("cannot write ") + path), caller);
+            return QString();
+        }
         return path;
     }
 
@@ -209,24 +215,31 @@ public:
         return t.replace(escaped, QStringLiteral("[*]"));
     }
 
-    void trigger(const char *action)
+    void trigger(const char *action, std::source_location caller = std::source_location::current())
     {
         auto *a = window.findChild<QAction *>(QLatin1StringView(action));
-        QVERIFY2(a, action);
+        if (!a) {
+            helperFailed(qPrintable(QStringLiteral("no action ") + QLatin1StringView(action)), caller);
+            return;
+        }
         a->trigger();
     }
 
     template<typename T = QWidget>
-    T *get(const char *name) const
+    T *get(const char *name, std::source_location caller = std::source_location::current()) const
     {
         auto *w = window.findChild<T *>(QLatin1StringView(name));
         if (!w)
-            qFatal("no control %s", name);
+            helperFailed(qPrintable(QStringLiteral("no control ") + QLatin1StringView(name)), caller);
         return w;
     }
 
     // Clicks a control in its middle, as a user would.
-    void click(const char *name) const { QTest::mouseClick(get(name), Qt::LeftButton); }
+    void click(const char *name, std::source_location caller = std::source_location::current()) const
+    {
+        if (QWidget *control = get(name, caller))
+            QTest::mouseClick(control, Qt::LeftButton);
+    }
 
     quint8 byte(int offset) { return window.header().byteAt(offset); }
 
@@ -245,12 +258,12 @@ public:
 
     // One element of a control array (the four "Tribe" buttons), found by its "index" property.
     template<typename T = QWidget>
-    T *element(const char *name, int index) const
+    T *element(const char *name, int index, std::source_location caller = std::source_location::current()) const
     {
         for (T *w : window.findChildren<T *>(QLatin1StringView(name)))
             if (w->property("index").toInt() == index)
                 return w;
-        qFatal("no control %s(%d)", name, index);
+        helperFailed(qPrintable(QStringLiteral("no control %1(%2)").arg(QLatin1StringView(name)).arg(index)), caller);
         return nullptr;
     }
 
