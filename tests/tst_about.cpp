@@ -79,12 +79,11 @@ public:
     const QString bin;
 
 private:
-    static void write(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
+    static void write(const QString &path, const QByteArray &bytes, QFile::Permissions permissions,
+                      std::source_location caller = std::source_location::current())
     {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        out.setPermissions(permissions);
+        if (writeFile(path, bytes, caller))
+            QFile::setPermissions(path, permissions);
     }
 
     const QByteArray m_path;

@@ -460,7 +460,7 @@ void TstOpening::keysLoadAndSave()
     editor.click("Command1");
     QTest::keyClick(&editor.window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(editor.prompts->messages.constLast().text, path + QStringLiteral(" saved"));
-    QCOMPARE(quint8(Editor::read(path).at(98)), quint8(0x03));
+    QCOMPARE(quint8(readFile(path).at(98)), quint8(0x03));
 }
 
 // After a file is opened from the command line, the real Load dialog shows its folder and name,

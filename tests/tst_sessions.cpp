@@ -412,7 +412,7 @@ void TstSessions::randomSessionsFollowTheRules()
                 if (opened) {
                     disk = model.bytes + disk.mid(Size);
                     savedAt = at;
-                    QVERIFY2(Editor::read(path) == disk, qPrintable(log.join(u' ')));
+                    QVERIFY2(readFile(path) == disk, qPrintable(log.join(u' ')));
                 }
             } else if (roll < 97) {
                 // Load with the dialog cancelled reads the current file again, dropping the edits;

@@ -10,6 +10,7 @@
 #include "mainwindow.h"
 #include "picturebox.h"
 #include "prompts.h"
+#include "testfiles.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -159,18 +160,7 @@ public:
                   std::source_location caller = std::source_location::current())
     {
         const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
-            helperFailed(qPrintable(QStringLiteral("cannot write ") + path), caller);
-            return QString();
-        }
-        return path;
-    }
-
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        return writeFile(path, bytes, caller) ? path : QString();
     }
 
     // Chooses path in the open dialog and runs Load from the File menu.
@@ -189,10 +179,10 @@ public:
     }
 
     // Runs Save and returns the file's bytes afterwards.
-    QByteArray saveAndRead()
+    QByteArray saveAndRead(std::source_location caller = std::source_location::current())
     {
-        trigger("Save1");
-        return read(window.currentFile());
+        trigger("Save1", caller);
+        return readFile(window.currentFile(), caller);
     }
 
     // Runs a step that may ask about unsaved edits, answering Discard if it does.
