@@ -232,14 +232,6 @@ QByteArray padded(const QByteArray &bytes)
     return record;
 }
 
-int indexOf(const char *key)
-{
-    const int i = fieldIndex(key);
-    if (i < 0)
-        qFatal("no field %s", key);
-    return i;
-}
-
 const QString Plain = QStringLiteral("plain.hdr");
 const QString Odd = QStringLiteral("odd.hdr");
 const QString Short = QStringLiteral("short.hdr");

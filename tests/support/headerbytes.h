@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "expected.h"
 #include "levelheader.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <initializer_list>
+#include <source_location>
 #include <utility>
 
 // A header of size bytes (616 unless told) with the given bytes set, the rest zero.
@@ -17,3 +19,13 @@ LevelHeader headerOf(const QByteArray &bytes);
 
 // The bytes with one bit set or cleared.
 QByteArray withBit(QByteArray bytes, int offset, quint8 bit, bool set);
+
+// The bytes with both bits of an alliance set or cleared.
+QByteArray withBits(QByteArray bytes, const Expected::AllianceRow &pair, bool set);
+
+// The index of the field with that key in the program's field table; -1, with a failure, when no
+// field has it.
+int indexOf(const char *key, std::source_location caller = std::source_location::current());
+
+// A start of NoFile in a row stands for the model or the window as it starts, with no file loaded.
+constexpr int NoFile = -1;
