@@ -296,26 +296,6 @@ QStringList randomKeys(QRandomGenerator &random)
     return keys;
 }
 
-void press(MaskedEntry *box, const QString &key)
-{
-    if (key == u"SelectAll")
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    else if (key == u"Home")
-        QTest::keyClick(box, Qt::Key_Home);
-    else if (key == u"End")
-        QTest::keyClick(box, Qt::Key_End);
-    else if (key == u"Left")
-        QTest::keyClick(box, Qt::Key_Left);
-    else if (key == u"Right")
-        QTest::keyClick(box, Qt::Key_Right);
-    else if (key == u"Backspace")
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else if (key == u"Delete")
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClick(box, key[0].toLatin1());
-}
-
 } // namespace
 
 class TstSessions : public QObject

@@ -18,6 +18,7 @@
 #include <QByteArray>
 #include <QCheckBox>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QTemporaryDir>
@@ -109,6 +110,28 @@ inline void whenModalShows(std::function<void(QWidget *)> action)
         action(modal);
     });
     poll->start();
+}
+
+// Presses one key in a control: a key name ("Home", "Backspace", "SelectAll" for Ctrl+A), a
+// character typed with AltGr ("AltGr+@"), or the text of a key.
+inline void press(QWidget *control, const QString &key)
+{
+    static const QHash<QString, Qt::Key> named = {
+        {QStringLiteral("Home"), Qt::Key_Home},           {QStringLiteral("End"), Qt::Key_End},
+        {QStringLiteral("Left"), Qt::Key_Left},           {QStringLiteral("Right"), Qt::Key_Right},
+        {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Delete"), Qt::Key_Delete},
+        {QStringLiteral("Space"), Qt::Key_Space},
+    };
+    if (key == u"SelectAll")
+        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
+    else if (key.startsWith(u"AltGr+"))
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_Q, key.mid(6), Qt::ControlModifier | Qt::AltModifier);
+    else if (named.contains(key))
+        QTest::keyClick(control, named[key]);
+    else if (key.size() == 1 && key[0].unicode() < 128)
+        QTest::keyClick(control, key[0].toLatin1());
+    else
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, key, Qt::NoModifier);
 }
 
 // Runs one step inside the application's event loop, after those queued before it.
