@@ -18,7 +18,6 @@
 #include <QByteArray>
 #include <QCheckBox>
 #include <QFile>
-#include <QHash>
 #include <QLabel>
 #include <QList>
 #include <QTemporaryDir>
@@ -63,76 +62,21 @@ public:
     QStringList filters;
     QString startsAt;
 
-    void startAt(const QString &file) override { startsAt = file; }
-
+    void startAt(const QString &file) override;
     Answer ask(QWidget *, const QString &title, const QString &question, const QString &details,
-               const QList<Answer> &offered, Answer preferred) override
-    {
-        questions.append({title, question, details, offered, preferred});
-        if (replies.empty())
-            return Answer::Cancel;
-        const Answer reply = replies.front();
-        replies.pop_front();
-        return reply;
-    }
-
-    std::optional<QString> chooseFile(QWidget *, const QString &filter) override
-    {
-        filters.append(filter);
-        if (answers.empty())
-            return std::nullopt;
-        const bool cancelled = !answers.front().has_value();
-        const QString path = answers.front().value_or(QString());
-        answers.pop_front();
-        if (cancelled)
-            return std::nullopt;
-        return path;
-    }
+               const QList<Answer> &offered, Answer preferred) override;
+    std::optional<QString> chooseFile(QWidget *, const QString &filter) override;
     void message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
-                 const QString &details) override
-    {
-        messages.append({icon, title, text, details});
-    }
+                 const QString &details) override;
 };
 
 // Answers the next modal dialog of the real prompts: runs action on it once it is on screen,
 // from inside the dialog's own event loop.
-inline void whenModalShows(std::function<void(QWidget *)> action)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start();
-}
+void whenModalShows(std::function<void(QWidget *)> action);
 
 // Presses one key in a control: a key name ("Home", "Backspace", "SelectAll" for Ctrl+A), a
 // character typed with AltGr ("AltGr+@"), or the text of a key.
-inline void press(QWidget *control, const QString &key)
-{
-    static const QHash<QString, Qt::Key> named = {
-        {QStringLiteral("Home"), Qt::Key_Home},           {QStringLiteral("End"), Qt::Key_End},
-        {QStringLiteral("Left"), Qt::Key_Left},           {QStringLiteral("Right"), Qt::Key_Right},
-        {QStringLiteral("Backspace"), Qt::Key_Backspace}, {QStringLiteral("Delete"), Qt::Key_Delete},
-        {QStringLiteral("Space"), Qt::Key_Space},
-    };
-    if (key == u"SelectAll")
-        QTest::keyClick(control, Qt::Key_A, Qt::ControlModifier);
-    else if (key.startsWith(u"AltGr+"))
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_Q, key.mid(6), Qt::ControlModifier | Qt::AltModifier);
-    else if (named.contains(key))
-        QTest::keyClick(control, named[key]);
-    else if (key.size() == 1 && key[0].unicode() < 128)
-        QTest::keyClick(control, key[0].toLatin1());
-    else
-        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, key, Qt::NoModifier);
-}
+void press(QWidget *control, const QString &key);
 
 // Runs one step inside the application's event loop, after those queued before it.
 template <typename F> void later(QObject *context, F step)
@@ -171,42 +115,20 @@ template <typename F> bool stepEndsTheRun(F step)
 class Editor
 {
 public:
-    Editor()
-    {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window.setPrompts(std::move(scripted));
-    }
+    Editor();
 
     // Writes bytes to a file of that name in the editor's folder; its path, or empty on failure.
     QString write(const QByteArray &bytes, const QString &name = QStringLiteral("LEVL0001.HDR"),
-                  std::source_location caller = std::source_location::current())
-    {
-        const QString path = dir.filePath(name);
-        return writeFile(path, bytes, caller) ? path : QString();
-    }
+                  std::source_location caller = std::source_location::current());
 
     // Chooses path in the open dialog and runs Load from the File menu.
-    void load(const QString &path)
-    {
-        prompts->answers.push_back(path);
-        trigger("Load1");
-    }
+    void load(const QString &path);
 
     // Writes bytes to a file and loads it.
-    QString loadBytes(const QByteArray &bytes)
-    {
-        const QString path = write(bytes);
-        load(path);
-        return path;
-    }
+    QString loadBytes(const QByteArray &bytes);
 
     // Runs Save and returns the file's bytes afterwards.
-    QByteArray saveAndRead(std::source_location caller = std::source_location::current())
-    {
-        trigger("Save1", caller);
-        return readFile(window.currentFile(), caller);
-    }
+    QByteArray saveAndRead(std::source_location caller = std::source_location::current());
 
     // Runs a step that may ask about unsaved edits, answering Discard if it does.
     template<typename Step>
@@ -219,24 +141,9 @@ public:
 
     // The title as the window's frame shows it: "[*]" marks unsaved edits with "*" or nothing,
     // and "[*][*]" stands for a literal "[*]".
-    QString title() const
-    {
-        const QString escaped = QStringLiteral("\x01");
-        QString t = window.windowTitle();
-        t.replace(QStringLiteral("[*][*]"), escaped);
-        t.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
-        return t.replace(escaped, QStringLiteral("[*]"));
-    }
+    QString title() const;
 
-    void trigger(const char *action, std::source_location caller = std::source_location::current())
-    {
-        auto *a = window.findChild<QAction *>(QLatin1StringView(action));
-        if (!a) {
-            helperFailed(qPrintable(QStringLiteral("no action ") + QLatin1StringView(action)), caller);
-            return;
-        }
-        a->trigger();
-    }
+    void trigger(const char *action, std::source_location caller = std::source_location::current());
 
     template<typename T = QWidget>
     T *get(const char *name, std::source_location caller = std::source_location::current()) const
@@ -248,26 +155,13 @@ public:
     }
 
     // Clicks a control in its middle, as a user would.
-    void click(const char *name, std::source_location caller = std::source_location::current()) const
-    {
-        if (QWidget *control = get(name, caller))
-            QTest::mouseClick(control, Qt::LeftButton);
-    }
+    void click(const char *name, std::source_location caller = std::source_location::current()) const;
 
-    quint8 byte(int offset) { return window.header().byteAt(offset); }
+    quint8 byte(int offset);
 
     // Which tribe bar a tribe button shows (TribeImage 0 to 3), Expected::NoBar for none, or -1
     // for a picture that is no bar.
-    int barOf(const QAbstractButton *button) const
-    {
-        if (button->icon().isNull())
-            return Expected::NoBar;
-        const QImage shown = button->icon().pixmap(QSize(24, 13)).toImage().convertToFormat(QImage::Format_ARGB32);
-        for (int i = 0; i < 4; ++i)
-            if (shown == window.pictures().picture(u"TribeImage", i).toImage().convertToFormat(QImage::Format_ARGB32))
-                return i;
-        return -1;
-    }
+    int barOf(const QAbstractButton *button) const;
 
     // One element of a control array (the four "Tribe" buttons), found by its "index" property.
     template<typename T = QWidget>
