@@ -80,7 +80,7 @@ public:
 
 private:
     static void write(const QString &path, const QByteArray &bytes, QFile::Permissions permissions,
-                      std::source_location caller = std::source_location::current())
+                      CallSite caller = CallSite::current())
     {
         if (writeFile(path, bytes, caller))
             QFile::setPermissions(path, permissions);

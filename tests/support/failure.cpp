@@ -3,10 +3,10 @@
 
 #include <QTest>
 
-void helperFailed(const char *message, const std::source_location &caller)
+void helperFailed(const char *message, const CallSite &caller)
 {
     if (QTest::runningTest() && QTest::currentTestFunction())
-        QTest::qFail(message, caller.file_name(), int(caller.line()));
+        QTest::qFail(message, caller.file, caller.line);
     else
-        qFatal("%s:%u: %s", caller.file_name(), unsigned(caller.line()), message);
+        qFatal("%s:%d: %s", caller.file, caller.line, message);
 }

@@ -33,7 +33,7 @@ QByteArray withBits(QByteArray bytes, const Expected::AllianceRow &pair, bool se
     return withBit(withBit(std::move(bytes), pair.first, pair.firstBit, set), pair.second, pair.secondBit, set);
 }
 
-int indexOf(const char *key, std::source_location caller)
+int indexOf(const char *key, CallSite caller)
 {
     const int i = fieldIndex(key);
     if (i < 0)

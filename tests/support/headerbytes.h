@@ -2,13 +2,13 @@
 #pragma once
 
 #include "expected.h"
+#include "failure.h"
 #include "levelheader.h"
 
 #include <QByteArray>
 #include <QtGlobal>
 
 #include <initializer_list>
-#include <source_location>
 #include <utility>
 
 // A header of size bytes (616 unless told) with the given bytes set, the rest zero.
@@ -25,7 +25,7 @@ QByteArray withBits(QByteArray bytes, const Expected::AllianceRow &pair, bool se
 
 // The index of the field with that key in the program's field table; -1, with a failure, when no
 // field has it.
-int indexOf(const char *key, std::source_location caller = std::source_location::current());
+int indexOf(const char *key, CallSite caller = CallSite::current());
 
 // A start of NoFile in a row stands for the model or the window as it starts, with no file loaded.
 constexpr int NoFile = -1;

@@ -16,7 +16,7 @@ QByteArray nativeName(const QString &name)
     return bytes;
 }
 
-QByteArray readFile(const QString &path, std::source_location caller)
+QByteArray readFile(const QString &path, CallSite caller)
 {
     QFile file;
     const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC);
@@ -27,7 +27,7 @@ QByteArray readFile(const QString &path, std::source_location caller)
     return file.readAll();
 }
 
-bool writeFile(const QString &path, const QByteArray &bytes, std::source_location caller)
+bool writeFile(const QString &path, const QByteArray &bytes, CallSite caller)
 {
     QFile file;
     const int fd = ::open(nativeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);

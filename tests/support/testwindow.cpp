@@ -80,7 +80,7 @@ Editor::Editor()
     window.setPrompts(std::move(scripted));
 }
 
-QString Editor::write(const QByteArray &bytes, const QString &name, std::source_location caller)
+QString Editor::write(const QByteArray &bytes, const QString &name, CallSite caller)
 {
     const QString path = dir.filePath(name);
     return writeFile(path, bytes, caller) ? path : QString();
@@ -99,7 +99,7 @@ QString Editor::loadBytes(const QByteArray &bytes)
     return path;
 }
 
-QByteArray Editor::saveAndRead(std::source_location caller)
+QByteArray Editor::saveAndRead(CallSite caller)
 {
     trigger("Save1", caller);
     return readFile(window.currentFile(), caller);
@@ -114,7 +114,7 @@ QString Editor::title() const
     return t.replace(escaped, QStringLiteral("[*]"));
 }
 
-void Editor::trigger(const char *action, std::source_location caller)
+void Editor::trigger(const char *action, CallSite caller)
 {
     auto *a = window.findChild<QAction *>(QLatin1StringView(action));
     if (!a) {
@@ -124,7 +124,7 @@ void Editor::trigger(const char *action, std::source_location caller)
     a->trigger();
 }
 
-void Editor::click(const char *name, std::source_location caller) const
+void Editor::click(const char *name, CallSite caller) const
 {
     if (QWidget *control = get(name, caller))
         QTest::mouseClick(control, Qt::LeftButton);

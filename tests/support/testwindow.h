@@ -29,7 +29,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 
 // A message box as the user would have seen it.
 struct ShownMessage
@@ -119,7 +118,7 @@ public:
 
     // Writes bytes to a file of that name in the editor's folder; its path, or empty on failure.
     QString write(const QByteArray &bytes, const QString &name = QStringLiteral("LEVL0001.HDR"),
-                  std::source_location caller = std::source_location::current());
+                  CallSite caller = CallSite::current());
 
     // Chooses path in the open dialog and runs Load from the File menu.
     void load(const QString &path);
@@ -128,7 +127,7 @@ public:
     QString loadBytes(const QByteArray &bytes);
 
     // Runs Save and returns the file's bytes afterwards.
-    QByteArray saveAndRead(std::source_location caller = std::source_location::current());
+    QByteArray saveAndRead(CallSite caller = CallSite::current());
 
     // Runs a step that may ask about unsaved edits, answering Discard if it does.
     template<typename Step>
@@ -143,10 +142,10 @@ public:
     // and "[*][*]" stands for a literal "[*]".
     QString title() const;
 
-    void trigger(const char *action, std::source_location caller = std::source_location::current());
+    void trigger(const char *action, CallSite caller = CallSite::current());
 
     template<typename T = QWidget>
-    T *get(const char *name, std::source_location caller = std::source_location::current()) const
+    T *get(const char *name, CallSite caller = CallSite::current()) const
     {
         auto *w = window.findChild<T *>(QLatin1StringView(name));
         if (!w)
@@ -155,7 +154,7 @@ public:
     }
 
     // Clicks a control in its middle, as a user would.
-    void click(const char *name, std::source_location caller = std::source_location::current()) const;
+    void click(const char *name, CallSite caller = CallSite::current()) const;
 
     quint8 byte(int offset);
 
@@ -165,7 +164,7 @@ public:
 
     // One element of a control array (the four "Tribe" buttons), found by its "index" property.
     template<typename T = QWidget>
-    T *element(const char *name, int index, std::source_location caller = std::source_location::current()) const
+    T *element(const char *name, int index, CallSite caller = CallSite::current()) const
     {
         for (T *w : window.findChildren<T *>(QLatin1StringView(name)))
             if (w->property("index").toInt() == index)
