@@ -79,12 +79,11 @@ public:
     const QString bin;
 
 private:
-    static void write(const QString &path, const QByteArray &bytes, QFile::Permissions permissions)
+    static void write(const QString &path, const QByteArray &bytes, QFile::Permissions permissions,
+                      CallSite caller = CallSite::current())
     {
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate) || out.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        out.setPermissions(permissions);
+        if (writeFile(path, bytes, caller))
+            QFile::setPermissions(path, permissions);
     }
 
     const QByteArray m_path;
@@ -402,7 +401,7 @@ void TstAbout::aboutTexts_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("title") << QByteArray("lblTitle") << "Tectora Glimmerdeck";
-    QTest::newRow("version") << QByteArray("lblVersion") << "Version 1.3";
+    QTest::newRow("version") << QByteArray("lblVersion") << "Version " GLIMMERDECK_VERSION;
     QTest::newRow("description")
         << QByteArray("lblDescription")
         << "Edits Tectora Level Header files to play games with different combinations of spells, huts, allies, "
@@ -565,7 +564,7 @@ void TstAbout::okEnterAndEscapeCloseTheBox()
     QDialog *again = aboutBox();
     QVERIFY(again);
     QVERIFY(again->isVisible());
-    QCOMPARE(again->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.3"));
+    QCOMPARE(again->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version " GLIMMERDECK_VERSION));
 }
 
 void TstAbout::exitEndsTheRunWithTheAboutBoxOpen()

@@ -15,13 +15,6 @@ QByteArray headerWithMasks(const std::array<quint8, 4> &masks)
         {{88, 2}, {91, 0x5A}, {92, masks[0]}, {93, masks[1]}, {94, masks[2]}, {95, masks[3]}, {96, 0xA5}});
 }
 
-QByteArray withBits(QByteArray bytes, const Expected::AllianceRow &pair, bool set)
-{
-    for (const auto &[offset, bit] : {std::pair{pair.first, pair.firstBit}, std::pair{pair.second, pair.secondBit}})
-        bytes[offset] = char(set ? quint8(bytes[offset]) | bit : quint8(bytes[offset]) & ~bit);
-    return bytes;
-}
-
 QString boxStates(const Editor &editor)
 {
     QString states;

@@ -24,6 +24,31 @@
 
 namespace {
 
+// landscape_00.jpg to landscape_35.jpg, the schemes the landscape buttons step through.
+QStringList landscapes()
+{
+    QStringList names;
+    for (int i = 0; i < 36; ++i)
+        names << QStringLiteral("landscape_%1.jpg").arg(i, 2, 10, QLatin1Char('0'));
+    return names;
+}
+
+const QStringList Landscapes = landscapes();
+const QStringList TreeStyles{"tree_0.jpg", "tree_3.jpg", "tree_4.jpg", "tree_5.jpg", "tree_6.jpg"};
+// The spell cards with the guest viewer's three, which share their size.
+const QStringList SpellCards{
+    "spell_blast.gif", "spell_lightning.gif", "spell_tornado.gif", "spell_swarm.gif",
+    "spell_invisibility.gif", "spell_hypnotise.gif", "spell_firestorm.gif",
+    "spell_ghost_army.gif", "spell_erode.gif", "spell_swamp.gif", "spell_landbridge.gif",
+    "spell_angle_of_death.gif", "spell_earthquake.gif", "spell_flatten.gif",
+    "spell_volcano.gif", "spell_convert.gif", "spell_magical_shield.gif",
+    "spell_blank.gif", "guest_bloodlust.gif", "guest_teleport.gif",
+    "guest_armageddon.gif"};
+const QStringList HutTiles{
+    "hut_hut.gif", "hut_guard_tower.gif", "hut_temple.gif", "hut_spy_training_hut.gif",
+    "hut_warrior_hut.gif", "hut_firewarrior_hut.gif", "hut_boat_hut.gif",
+    "hut_balloon_hut.gif", "hut_blank.gif"};
+
 QString resourcePath(const QString &name)
 {
     return QStringLiteral(":/assets/") + name;
@@ -78,80 +103,17 @@ void TstAssets::decodesAtCatalogueSize_data()
     QTest::newRow("figure_small.gif") << "figure_small.gif" << QByteArray("gif") << 28 << 42;
     QTest::newRow("figure_large.gif") << "figure_large.gif" << QByteArray("gif") << 44 << 52;
 
-    QTest::newRow("spell_blast.gif") << "spell_blast.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_lightning.gif") << "spell_lightning.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_tornado.gif") << "spell_tornado.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_swarm.gif") << "spell_swarm.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_invisibility.gif") << "spell_invisibility.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_hypnotise.gif") << "spell_hypnotise.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_firestorm.gif") << "spell_firestorm.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_ghost_army.gif") << "spell_ghost_army.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_erode.gif") << "spell_erode.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_swamp.gif") << "spell_swamp.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_landbridge.gif") << "spell_landbridge.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_angle_of_death.gif") << "spell_angle_of_death.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_earthquake.gif") << "spell_earthquake.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_flatten.gif") << "spell_flatten.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_volcano.gif") << "spell_volcano.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_convert.gif") << "spell_convert.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_magical_shield.gif") << "spell_magical_shield.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("spell_blank.gif") << "spell_blank.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("guest_bloodlust.gif") << "guest_bloodlust.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("guest_teleport.gif") << "guest_teleport.gif" << QByteArray("gif") << 30 << 42;
-    QTest::newRow("guest_armageddon.gif") << "guest_armageddon.gif" << QByteArray("gif") << 30 << 42;
-
-    QTest::newRow("hut_hut.gif") << "hut_hut.gif" << QByteArray("gif") << 44 << 49;
-    QTest::newRow("hut_guard_tower.gif") << "hut_guard_tower.gif" << QByteArray("gif") << 44 << 49;
-    QTest::newRow("hut_temple.gif") << "hut_temple.gif" << QByteArray("gif") << 44 << 49;
-    QTest::newRow("hut_spy_training_hut.gif") << "hut_spy_training_hut.gif" << QByteArray("gif") << 44 << 49;
-    QTest::newRow("hut_warrior_hut.gif") << "hut_warrior_hut.gif" << QByteArray("gif") << 44 << 49;
-    QTest::newRow("hut_firewarrior_hut.gif") << "hut_firewarrior_hut.gif" << QByteArray("gif") << 44 << 49;
-    QTest::newRow("hut_boat_hut.gif") << "hut_boat_hut.gif" << QByteArray("gif") << 44 << 49;
-    QTest::newRow("hut_balloon_hut.gif") << "hut_balloon_hut.gif" << QByteArray("gif") << 44 << 49;
-    QTest::newRow("hut_blank.gif") << "hut_blank.gif" << QByteArray("gif") << 44 << 49;
-
-    QTest::newRow("landscape_00.jpg") << "landscape_00.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_01.jpg") << "landscape_01.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_02.jpg") << "landscape_02.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_03.jpg") << "landscape_03.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_04.jpg") << "landscape_04.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_05.jpg") << "landscape_05.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_06.jpg") << "landscape_06.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_07.jpg") << "landscape_07.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_08.jpg") << "landscape_08.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_09.jpg") << "landscape_09.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_10.jpg") << "landscape_10.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_11.jpg") << "landscape_11.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_12.jpg") << "landscape_12.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_13.jpg") << "landscape_13.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_14.jpg") << "landscape_14.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_15.jpg") << "landscape_15.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_16.jpg") << "landscape_16.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_17.jpg") << "landscape_17.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_18.jpg") << "landscape_18.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_19.jpg") << "landscape_19.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_20.jpg") << "landscape_20.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_21.jpg") << "landscape_21.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_22.jpg") << "landscape_22.jpg" << QByteArray("jpeg") << 541 << 480;
-    QTest::newRow("landscape_23.jpg") << "landscape_23.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_24.jpg") << "landscape_24.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_25.jpg") << "landscape_25.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_26.jpg") << "landscape_26.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_27.jpg") << "landscape_27.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_28.jpg") << "landscape_28.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_29.jpg") << "landscape_29.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_30.jpg") << "landscape_30.jpg" << QByteArray("jpeg") << 541 << 480;
-    QTest::newRow("landscape_31.jpg") << "landscape_31.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_32.jpg") << "landscape_32.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_33.jpg") << "landscape_33.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_34.jpg") << "landscape_34.jpg" << QByteArray("jpeg") << 540 << 480;
-    QTest::newRow("landscape_35.jpg") << "landscape_35.jpg" << QByteArray("jpeg") << 540 << 480;
-
-    QTest::newRow("tree_0.jpg") << "tree_0.jpg" << QByteArray("jpeg") << 799 << 571;
-    QTest::newRow("tree_3.jpg") << "tree_3.jpg" << QByteArray("jpeg") << 799 << 571;
-    QTest::newRow("tree_4.jpg") << "tree_4.jpg" << QByteArray("jpeg") << 799 << 571;
-    QTest::newRow("tree_5.jpg") << "tree_5.jpg" << QByteArray("jpeg") << 799 << 571;
-    QTest::newRow("tree_6.jpg") << "tree_6.jpg" << QByteArray("jpeg") << 799 << 571;
+    for (const QString &name : SpellCards)
+        QTest::newRow(qPrintable(name)) << name << QByteArray("gif") << 30 << 42;
+    for (const QString &name : HutTiles)
+        QTest::newRow(qPrintable(name)) << name << QByteArray("gif") << 44 << 49;
+    // Landscapes 22 and 30 are drawn one pixel wider than the others.
+    for (const QString &name : Landscapes) {
+        const int width = name == u"landscape_22.jpg" || name == u"landscape_30.jpg" ? 541 : 540;
+        QTest::newRow(qPrintable(name)) << name << QByteArray("jpeg") << width << 480;
+    }
+    for (const QString &name : TreeStyles)
+        QTest::newRow(qPrintable(name)) << name << QByteArray("jpeg") << 799 << 571;
 
     QTest::newRow("tribe_blue.bmp") << "tribe_blue.bmp" << QByteArray("bmp") << 23 << 12;
     QTest::newRow("tribe_red.bmp") << "tribe_red.bmp" << QByteArray("bmp") << 24 << 12;
@@ -260,30 +222,10 @@ void TstAssets::picturesAreDistinct_data()
 {
     QTest::addColumn<QStringList>("names");
 
-    QTest::newRow("landscapes") << QStringList{
-        "landscape_00.jpg", "landscape_01.jpg", "landscape_02.jpg", "landscape_03.jpg",
-        "landscape_04.jpg", "landscape_05.jpg", "landscape_06.jpg", "landscape_07.jpg",
-        "landscape_08.jpg", "landscape_09.jpg", "landscape_10.jpg", "landscape_11.jpg",
-        "landscape_12.jpg", "landscape_13.jpg", "landscape_14.jpg", "landscape_15.jpg",
-        "landscape_16.jpg", "landscape_17.jpg", "landscape_18.jpg", "landscape_19.jpg",
-        "landscape_20.jpg", "landscape_21.jpg", "landscape_22.jpg", "landscape_23.jpg",
-        "landscape_24.jpg", "landscape_25.jpg", "landscape_26.jpg", "landscape_27.jpg",
-        "landscape_28.jpg", "landscape_29.jpg", "landscape_30.jpg", "landscape_31.jpg",
-        "landscape_32.jpg", "landscape_33.jpg", "landscape_34.jpg", "landscape_35.jpg"};
-    QTest::newRow("tree styles") << QStringList{
-        "tree_0.jpg", "tree_3.jpg", "tree_4.jpg", "tree_5.jpg", "tree_6.jpg"};
-    QTest::newRow("spell cards") << QStringList{
-        "spell_blast.gif", "spell_lightning.gif", "spell_tornado.gif", "spell_swarm.gif",
-        "spell_invisibility.gif", "spell_hypnotise.gif", "spell_firestorm.gif",
-        "spell_ghost_army.gif", "spell_erode.gif", "spell_swamp.gif", "spell_landbridge.gif",
-        "spell_angle_of_death.gif", "spell_earthquake.gif", "spell_flatten.gif",
-        "spell_volcano.gif", "spell_convert.gif", "spell_magical_shield.gif",
-        "spell_blank.gif", "guest_bloodlust.gif", "guest_teleport.gif",
-        "guest_armageddon.gif"};
-    QTest::newRow("hut tiles") << QStringList{
-        "hut_hut.gif", "hut_guard_tower.gif", "hut_temple.gif", "hut_spy_training_hut.gif",
-        "hut_warrior_hut.gif", "hut_firewarrior_hut.gif", "hut_boat_hut.gif",
-        "hut_balloon_hut.gif", "hut_blank.gif"};
+    QTest::newRow("landscapes") << Landscapes;
+    QTest::newRow("tree styles") << TreeStyles;
+    QTest::newRow("spell cards") << SpellCards;
+    QTest::newRow("hut tiles") << HutTiles;
 }
 
 void TstAssets::picturesAreDistinct()

@@ -4,6 +4,7 @@
 
 #include "headerbytes.h"
 #include "headerdocument.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -15,18 +16,6 @@
 namespace {
 
 using Outcome = HeaderDocument::SaveAttempt::Outcome;
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // Clicks the Volcano icon (byte 2, bit 0x01), the user's edit in these tests.
 void toggleVolcano(HeaderDocument &document)

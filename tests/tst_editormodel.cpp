@@ -16,17 +16,6 @@ namespace {
 
 using Rules::Step;
 
-// Start -1 stands for the model as it starts, with no file loaded.
-constexpr int NoFile = -1;
-
-int indexOf(const char *key)
-{
-    const int i = fieldIndex(key);
-    if (i < 0)
-        qFatal("no field %s", key);
-    return i;
-}
-
 // The keys of the fields a Changes names, sorted, so that two lists compare.
 QStringList changedKeys(const Changes &changes)
 {
@@ -59,8 +48,7 @@ QByteArray stableHeader()
     QByteArray bytes = headerBytes({{0, 0xA5}, {1, 0x5A}, {2, 0x0F}, {3, 0x77}, {4, 0x3C}, {5, 0xC3}, {88, 3},
                                     {89, 11}, {90, 22}, {91, 33}, {96, 12}, {97, 4}, {98, 0xFD}, {500, 0x5A}});
     const Expected::AllianceRow &blueGreen = *Expected::alliance("BG");
-    bytes = withBit(bytes, blueGreen.first, blueGreen.firstBit, true);
-    return withBit(bytes, blueGreen.second, blueGreen.secondBit, true);
+    return withBits(bytes, blueGreen, true);
 }
 
 void addIconRows()
@@ -240,7 +228,7 @@ void TstEditorModel::setTicked()
                                                                            {95, 0xF8}})}) {
         EditorModel model;
         model.showLoaded(headerOf(file));
-        const QByteArray both = withBit(withBit(file, a.first, a.firstBit, true), a.second, a.secondBit, true);
+        const QByteArray both = withBits(file, a, true);
 
         QVERIFY(!model.setTicked(field, false).any());
         QCOMPARE(model.header().copyOut(), file);

@@ -6,6 +6,7 @@
 #include "editormodel.h"
 #include "expected.h"
 #include "headerbytes.h"
+#include "testfiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,16 +49,6 @@ struct Finished
 bool isNameByte(QChar c)
 {
     return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF;
-}
-
-// The bytes of a name, as the system gets them: each U+DC80..U+DCFF the byte U+DC00 below it,
-// the rest UTF-8. The names here hold no surrogate pairs.
-QByteArray nativeName(const QString &name)
-{
-    QByteArray bytes;
-    for (QChar c : name)
-        bytes += isNameByte(c) ? QByteArray(1, char(c.unicode() - 0xDC00)) : QString(c).toUtf8();
-    return bytes;
 }
 
 // Text decoded from UTF-8; valid is cleared when the bytes were not UTF-8.
@@ -107,23 +98,6 @@ Finished run(const QString &folder, const QStringList &arguments, const std::fun
     finished.out = fromUtf8(process.readAllStandardOutput(), finished.utf8);
     finished.err = fromUtf8(process.readAllStandardError(), finished.utf8);
     return finished;
-}
-
-// Reads and writes files by their names' bytes, which QFile would encode as text.
-QByteArray readFile(const QString &path)
-{
-    QFile file;
-    const int fd = ::open(nativeName(path).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle))
-        return QByteArray("<unreadable>");
-    return file.readAll();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file;
-    const int fd = ::open(nativeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    return fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFile::AutoCloseHandle) && file.write(bytes) == bytes.size();
 }
 
 QByteArray withByte(QByteArray bytes, int offset, quint8 value)
@@ -256,14 +230,6 @@ QByteArray padded(const QByteArray &bytes)
     QByteArray record = bytes.left(616);
     record.append(616 - record.size(), '\0');
     return record;
-}
-
-int indexOf(const char *key)
-{
-    const int i = fieldIndex(key);
-    if (i < 0)
-        qFatal("no field %s", key);
-    return i;
 }
 
 const QString Plain = QStringLiteral("plain.hdr");

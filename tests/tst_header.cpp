@@ -4,6 +4,7 @@
 #include "headerfile.h"
 #include "levelheader.h"
 #include "smalldisk.h"
+#include "testfiles.h"
 
 #include <QFile>
 #include <QProcess>
@@ -31,18 +32,6 @@ QByteArray pattern(int size, int seed = 1)
     for (int i = 0; i < size; ++i)
         bytes[i] = char((i * 7 + seed * 13 + i / 256) & 0xFF);
     return bytes;
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // A record with recognisable contents, to see that a failed load leaves it alone.

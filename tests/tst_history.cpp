@@ -15,14 +15,6 @@
 
 namespace {
 
-int indexOf(const char *key)
-{
-    const int i = fieldIndex(key);
-    if (i < 0)
-        qFatal("no field %s", key);
-    return i;
-}
-
 // A loaded header whose fields are all set one way or another.
 LevelHeader loaded()
 {

@@ -219,13 +219,13 @@ void TstHostile::fileChangedBetweenLoadAndSave()
         QCOMPARE(::read(reader, &byte, 1), ssize_t(0)); // no writer left, nothing written
         ::close(reader);
     } else if (onDisk == u"unchanged") {
-        QCOMPARE(Editor::read(path), original);
+        QCOMPARE(readFile(path), original);
     } else if (onDisk == u"nothing") {
         QVERIFY(!info.exists());
         QVERIFY(!QFileInfo::exists(info.absolutePath()));
     } else {
         QVERIFY(info.isFile());
-        QCOMPARE(Editor::read(path), record.left(size));
+        QCOMPARE(readFile(path), record.left(size));
     }
 }
 
@@ -252,7 +252,7 @@ void TstHostile::fileSizeLimitFailsTheSave()
     QCOMPARE(editor.prompts->messages.size(), 1);
     QCOMPARE(editor.prompts->messages.constFirst().text, saveError(path));
     QCOMPARE(editor.prompts->messages.constFirst().icon, QMessageBox::Warning);
-    QCOMPARE(Editor::read(path), original);
+    QCOMPARE(readFile(path), original);
 }
 
 void TstHostile::fullDiskFailsTheSave_data()
@@ -274,7 +274,7 @@ void TstHostile::fullDiskFailsTheSave()
     const QString path = disk.filePath(QStringLiteral("LEVL0001.HDR"));
     editor.load(path);
     QVERIFY(editor.prompts->messages.isEmpty());
-    QCOMPARE(Editor::read(path), QByteArray());
+    QCOMPARE(readFile(path), QByteArray());
     editor.click("Image2");
     QVERIFY(disk.fill());
 
@@ -285,7 +285,7 @@ void TstHostile::fullDiskFailsTheSave()
     QCOMPARE(editor.prompts->messages.constFirst().icon, QMessageBox::Warning);
     QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR*"));
     QVERIFY(QFileInfo::exists(path));
-    QCOMPARE(Editor::read(path), QByteArray());
+    QCOMPARE(readFile(path), QByteArray());
 }
 
 QTEST_MAIN(TstHostile)

@@ -221,8 +221,8 @@ void TstLoadSave::failedLoadKeepsTheCurrentFile()
     editor.trigger("Save1");
     QCOMPARE(editor.prompts->messages.size(), 2);
     QCOMPARE(editor.prompts->messages.last().text, loaded + QStringLiteral(" saved"));
-    QCOMPARE(Editor::read(loaded), shown);
-    QCOMPARE(Editor::read(other), otherBytes);
+    QCOMPARE(readFile(loaded), shown);
+    QCOMPARE(readFile(other), otherBytes);
 }
 
 void TstLoadSave::captionShowsTheFileNameExactly_data()
@@ -339,7 +339,7 @@ void TstLoadSave::readOnlyFileLoadsButSaveFails()
     editor.trigger("Save1");
     QCOMPARE(editor.prompts->messages.size(), 1);
     QCOMPARE(editor.prompts->messages.constFirst().text, QStringLiteral("Error saving ") + path + ReadOnlyHint);
-    QCOMPARE(Editor::read(path), bytes);
+    QCOMPARE(readFile(path), bytes);
 }
 
 void TstLoadSave::dialogFilterAndFolder()

@@ -136,7 +136,7 @@ void TstOpening::commandLine_data()
     QTest::newRow("--help") << QStringList{"/usr/bin/glimmerdeck", "--help"} << false << 0 << usage << none << none;
     QTest::newRow("-h") << QStringList{"glimmerdeck", "-h"} << false << 0 << usage << none << none;
     QTest::newRow("--version") << QStringList{"glimmerdeck", "--version"} << false << 0
-                               << QStringLiteral("glimmerdeck 1.3\n") << none << none;
+                               << QStringLiteral("glimmerdeck " GLIMMERDECK_VERSION "\n") << none << none;
     QTest::newRow("unknown option")
         << QStringList{"glimmerdeck", "--frobnicate"} << false << 2 << none
         << QStringLiteral("Unknown option '--frobnicate'. Put -- before a file name that starts with -.\n\n") + usage
@@ -460,7 +460,7 @@ void TstOpening::keysLoadAndSave()
     editor.click("Command1");
     QTest::keyClick(&editor.window, Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(editor.prompts->messages.constLast().text, path + QStringLiteral(" saved"));
-    QCOMPARE(quint8(Editor::read(path).at(98)), quint8(0x03));
+    QCOMPARE(quint8(readFile(path).at(98)), quint8(0x03));
 }
 
 // After a file is opened from the command line, the real Load dialog shows its folder and name,

@@ -10,9 +10,6 @@ namespace {
 
 using Expected::PickerRow;
 
-// Start -1 stands for the editor as it starts, with no file opened.
-constexpr int NoFile = -1;
-
 void addColumns()
 {
     QTest::addColumn<bool>("next");

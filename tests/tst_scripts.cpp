@@ -18,27 +18,6 @@ QByteArray headerWithScripts(int offset, int value)
     return bytes;
 }
 
-// Presses one key: a key name, a character typed with AltGr ("AltGr+@"), or the text of a key.
-void press(MaskedEntry *box, const QString &key)
-{
-    static const QHash<QString, Qt::Key> named = {
-        {"Home", Qt::Key_Home},           {"End", Qt::Key_End},
-        {"Left", Qt::Key_Left},           {"Right", Qt::Key_Right},
-        {"Backspace", Qt::Key_Backspace}, {"Delete", Qt::Key_Delete},
-        {"Space", Qt::Key_Space},
-    };
-    if (key == u"SelectAll")
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    else if (key.startsWith(u"AltGr+"))
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_Q, key.mid(6), Qt::ControlModifier | Qt::AltModifier);
-    else if (named.contains(key))
-        QTest::keyClick(box, named[key]);
-    else if (key.size() == 1 && key[0].unicode() < 128)
-        QTest::keyClick(box, key[0].toLatin1());
-    else
-        QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, key, Qt::NoModifier);
-}
-
 } // namespace
 
 class TstScripts : public QObject

@@ -296,26 +296,6 @@ QStringList randomKeys(QRandomGenerator &random)
     return keys;
 }
 
-void press(MaskedEntry *box, const QString &key)
-{
-    if (key == u"SelectAll")
-        QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
-    else if (key == u"Home")
-        QTest::keyClick(box, Qt::Key_Home);
-    else if (key == u"End")
-        QTest::keyClick(box, Qt::Key_End);
-    else if (key == u"Left")
-        QTest::keyClick(box, Qt::Key_Left);
-    else if (key == u"Right")
-        QTest::keyClick(box, Qt::Key_Right);
-    else if (key == u"Backspace")
-        QTest::keyClick(box, Qt::Key_Backspace);
-    else if (key == u"Delete")
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClick(box, key[0].toLatin1());
-}
-
 } // namespace
 
 class TstSessions : public QObject
@@ -412,7 +392,7 @@ void TstSessions::randomSessionsFollowTheRules()
                 if (opened) {
                     disk = model.bytes + disk.mid(Size);
                     savedAt = at;
-                    QVERIFY2(Editor::read(path) == disk, qPrintable(log.join(u' ')));
+                    QVERIFY2(readFile(path) == disk, qPrintable(log.join(u' ')));
                 }
             } else if (roll < 97) {
                 // Load with the dialog cancelled reads the current file again, dropping the edits;

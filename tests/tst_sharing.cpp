@@ -19,17 +19,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readBytes(const QString &path)
-{
-    return Editor::read(path);
-}
 using Answer = Prompts::Answer;
 using HeaderFile::Access;
 
@@ -127,7 +116,7 @@ void TstSharing::locksShareReadsAndSerialiseWrites()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("LEVL0001.HDR"));
     const QByteArray bytes = headerBytes({{88, 2}}, 700);
-    writeBytes(path, bytes);
+    writeFile(path, bytes);
 
     OtherLock other(path, otherWrites);
     QVERIFY(other.held());
@@ -138,7 +127,7 @@ void TstSharing::locksShareReadsAndSerialiseWrites()
         LevelHeader header;
         QCOMPARE(HeaderFile::save(path, header, HeaderFile::IfMissing::Fail, nullptr, {0ms, {}}).error,
                  HeaderFile::LockTimedOut);
-        QCOMPARE(readBytes(path), bytes);
+        QCOMPARE(readFile(path), bytes);
     }
 }
 
@@ -147,7 +136,7 @@ void TstSharing::lockLetGoMeanwhileIsTaken()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("LEVL0001.HDR"));
-    writeBytes(path, headerBytes());
+    writeFile(path, headerBytes());
     OtherLock other(path, true);
     QVERIFY(other.held());
     int waits = 0;
@@ -172,7 +161,7 @@ void TstSharing::twoSetRunsLoseNoChange()
     const QByteArray start = headerBytes({}, 616);
     int lost = 0;
     for (int round = 0; round < 300; ++round) {
-        writeBytes(path, start);
+        writeFile(path, start);
         QProcess tribes;
         QProcess volcano;
         tribes.start(QStringLiteral(GLIMMERDECK_HDR), {"set", "-s", "tribes=3", path});
@@ -180,7 +169,7 @@ void TstSharing::twoSetRunsLoseNoChange()
         QVERIFY(tribes.waitForFinished(30000) && volcano.waitForFinished(30000));
         QCOMPARE(tribes.exitCode(), 0);
         QCOMPARE(volcano.exitCode(), 0);
-        const QByteArray after = readBytes(path);
+        const QByteArray after = readFile(path);
         if (quint8(after[Expected::Tribes.offset]) != 3 || !(quint8(after[2]) & 0x01))
             ++lost;
     }
@@ -224,13 +213,13 @@ void TstSharing::saveWaitsForAnotherWriter()
         lock.release();
     });
     letGo.start(50);
-    const QByteArray before = Editor::read(path);
+    const QByteArray before = readFile(path);
     editor.prompts->replies.push_back(Answer::Cancel);
     editor.trigger("Save1");
 
     QVERIFY(busyPointerWhileWaiting);
     QVERIFY(!QApplication::overrideCursor());
-    const QByteArray after = Editor::read(path);
+    const QByteArray after = readFile(path);
     if (other == u"keeps") {
         QVERIFY(editor.prompts->questions.isEmpty());
         QCOMPARE(editor.prompts->messages.constLast().text,
@@ -299,7 +288,7 @@ void TstSharing::fifoSwappedInIsNeverOpened()
     const QByteArray plain = QFile::encodeName(dir.filePath(QStringLiteral("plain")));
     const QByteArray fresh = QFile::encodeName(dir.filePath(QStringLiteral("fresh")));
     QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
-    writeBytes(QFile::decodeName(plain), headerBytes());
+    writeFile(QFile::decodeName(plain), headerBytes());
 
     std::atomic<bool> released = false;
     std::atomic<bool> stop = false;
@@ -364,7 +353,7 @@ void TstSharing::remountedFileIsTheSameFile()
 
     Editor editor;
     const QString path = mountPoint + QStringLiteral("/LEVL0001.HDR");
-    writeBytes(path, headerBytes({{88, 2}}));
+    writeFile(path, headerBytes({{88, 2}}));
     editor.load(path);
     editor.click("Image2");
     QVERIFY(run(QStringLiteral("umount"), {mountPoint}));
@@ -375,7 +364,7 @@ void TstSharing::remountedFileIsTheSameFile()
     editor.trigger("Save1");
     QVERIFY(editor.prompts->questions.isEmpty());
     QCOMPARE(editor.prompts->messages.constLast().text, path + QStringLiteral(" saved"));
-    QCOMPARE(Editor::read(path), editor.window.header().copyOut());
+    QCOMPARE(readFile(path), editor.window.header().copyOut());
 }
 
 QTEST_MAIN(TstSharing)

@@ -10,9 +10,6 @@ namespace {
 
 constexpr int Flags = 98;
 
-// Start -1 stands for the editor as it starts, with no file opened.
-constexpr int NoFile = -1;
-
 QString caption(const Editor &e, const char *button)
 {
     return e.get<QAbstractButton>(button)->text();

@@ -160,7 +160,7 @@ void TstUnsaved::loadingTheSameFileAgain()
         editor.trigger("Undo1");
     else if (before != u"discard")
         editor.trigger("Save1");
-    const QByteArray onDisk = Editor::read(path);
+    const QByteArray onDisk = readFile(path);
     if (before == u"change") {
         QByteArray other = onDisk;
         other[96] = 9;
@@ -256,7 +256,7 @@ void TstUnsaved::askBeforeDroppingEdits()
         QCOMPARE(asked.answers, (QList<Answer>{Answer::Save, Answer::Discard, Answer::Cancel}));
     }
     QCOMPARE(wentOn, goesOn);
-    QCOMPARE(Editor::read(path), savedEdits ? record : file);
+    QCOMPARE(readFile(path), savedEdits ? record : file);
     if (failingSave)
         QCOMPARE(editor.prompts->messages.constLast().icon, QMessageBox::Warning);
     if (!goesOn) {
@@ -341,13 +341,13 @@ void TstUnsaved::changedBehindTheEditorsBack()
         } else {
             editor.write(other);
         }
-        const QByteArray before = Editor::read(path);
+        const QByteArray before = change == u"delete" ? QByteArray() : readFile(path);
 
         editor.prompts->replies.push_back(reply);
         editor.trigger("Save1");
         if (details.isEmpty()) {
             QVERIFY(editor.prompts->questions.isEmpty());
-            QCOMPARE(Editor::read(path), record + before.mid(616));
+            QCOMPARE(readFile(path), record + before.mid(616));
             break;
         }
         QCOMPARE(editor.prompts->questions.size(), 1);
@@ -360,11 +360,11 @@ void TstUnsaved::changedBehindTheEditorsBack()
             QVERIFY(editor.prompts->messages.isEmpty());
             QCOMPARE(QFile::exists(path), change != u"delete");
             if (change != u"delete")
-                QCOMPARE(Editor::read(path), before);
+                QCOMPARE(readFile(path), before);
             QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR*"));
         } else {
             QCOMPARE(editor.prompts->messages.constLast().text, path + QStringLiteral(" saved"));
-            QCOMPARE(Editor::read(path).left(616), record);
+            QCOMPARE(readFile(path).left(616), record);
             QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR"));
             // What was just saved is what the file now holds: the next Save asks nothing.
             editor.trigger("Save1");
@@ -392,7 +392,7 @@ void TstUnsaved::enterKeepsTheOtherProgramsChange()
     });
     editor.trigger("Save1");
     QCOMPARE(shown, QStringLiteral("Question"));
-    QCOMPARE(Editor::read(path), other);
+    QCOMPARE(readFile(path), other);
     QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR*"));
 }
 
@@ -439,7 +439,7 @@ void TstUnsaved::sessionEnds()
 
     QCOMPARE(editor.window.endSession(mayAsk), goesOn);
     QCOMPARE(editor.prompts->questions.size(), edited && mayAsk ? 1 : 0);
-    QCOMPARE(Editor::read(path), saved ? record : onDisk);
+    QCOMPARE(readFile(path), saved ? record : onDisk);
     if (!mayAsk)
         QVERIFY(editor.prompts->messages.isEmpty());
     QCOMPARE(editor.title(), saved || !edited ? QStringLiteral("LEVL0001.HDR") : QStringLiteral("LEVL0001.HDR*"));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "expected.h"
+#include "failure.h"
 #include "levelheader.h"
 
 #include <QByteArray>
@@ -17,3 +19,13 @@ LevelHeader headerOf(const QByteArray &bytes);
 
 // The bytes with one bit set or cleared.
 QByteArray withBit(QByteArray bytes, int offset, quint8 bit, bool set);
+
+// The bytes with both bits of an alliance set or cleared.
+QByteArray withBits(QByteArray bytes, const Expected::AllianceRow &pair, bool set);
+
+// The index of the field with that key in the program's field table; -1, with a failure, when no
+// field has it.
+int indexOf(const char *key, CallSite caller = CallSite::current());
+
+// A start of NoFile in a row stands for the model or the window as it starts, with no file loaded.
+constexpr int NoFile = -1;

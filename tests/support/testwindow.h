@@ -5,10 +5,12 @@
 // dialog and message boxes answer from a script, and files made from bytes.
 
 #include "expected.h"
+#include "failure.h"
 #include "headerbytes.h"
 #include "mainwindow.h"
 #include "picturebox.h"
 #include "prompts.h"
+#include "testfiles.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -59,54 +61,21 @@ public:
     QStringList filters;
     QString startsAt;
 
-    void startAt(const QString &file) override { startsAt = file; }
-
+    void startAt(const QString &file) override;
     Answer ask(QWidget *, const QString &title, const QString &question, const QString &details,
-               const QList<Answer> &offered, Answer preferred) override
-    {
-        questions.append({title, question, details, offered, preferred});
-        if (replies.empty())
-            return Answer::Cancel;
-        const Answer reply = replies.front();
-        replies.pop_front();
-        return reply;
-    }
-
-    std::optional<QString> chooseFile(QWidget *, const QString &filter) override
-    {
-        filters.append(filter);
-        if (answers.empty())
-            return std::nullopt;
-        const bool cancelled = !answers.front().has_value();
-        const QString path = answers.front().value_or(QString());
-        answers.pop_front();
-        if (cancelled)
-            return std::nullopt;
-        return path;
-    }
+               const QList<Answer> &offered, Answer preferred) override;
+    std::optional<QString> chooseFile(QWidget *, const QString &filter) override;
     void message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
-                 const QString &details) override
-    {
-        messages.append({icon, title, text, details});
-    }
+                 const QString &details) override;
 };
 
 // Answers the next modal dialog of the real prompts: runs action on it once it is on screen,
 // from inside the dialog's own event loop.
-inline void whenModalShows(std::function<void(QWidget *)> action)
-{
-    auto *poll = new QTimer;
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, [poll, action] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start();
-}
+void whenModalShows(std::function<void(QWidget *)> action);
+
+// Presses one key in a control: a key name ("Home", "Backspace", "SelectAll" for Ctrl+A), a
+// character typed with AltGr ("AltGr+@"), or the text of a key.
+void press(QWidget *control, const QString &key);
 
 // Runs one step inside the application's event loop, after those queued before it.
 template <typename F> void later(QObject *context, F step)
@@ -145,49 +114,20 @@ template <typename F> bool stepEndsTheRun(F step)
 class Editor
 {
 public:
-    Editor()
-    {
-        auto scripted = std::make_unique<ScriptedPrompts>();
-        prompts = scripted.get();
-        window.setPrompts(std::move(scripted));
-    }
+    Editor();
 
-    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("LEVL0001.HDR"))
-    {
-        const QString path = dir.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
-
-    static QByteArray read(const QString &path)
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    // Writes bytes to a file of that name in the editor's folder; its path, or empty on failure.
+    QString write(const QByteArray &bytes, const QString &name = QStringLiteral("LEVL0001.HDR"),
+                  CallSite caller = CallSite::current());
 
     // Chooses path in the open dialog and runs Load from the File menu.
-    void load(const QString &path)
-    {
-        prompts->answers.push_back(path);
-        trigger("Load1");
-    }
+    void load(const QString &path);
 
     // Writes bytes to a file and loads it.
-    QString loadBytes(const QByteArray &bytes)
-    {
-        const QString path = write(bytes);
-        load(path);
-        return path;
-    }
+    QString loadBytes(const QByteArray &bytes);
 
     // Runs Save and returns the file's bytes afterwards.
-    QByteArray saveAndRead()
-    {
-        trigger("Save1");
-        return read(window.currentFile());
-    }
+    QByteArray saveAndRead(CallSite caller = CallSite::current());
 
     // Runs a step that may ask about unsaved edits, answering Discard if it does.
     template<typename Step>
@@ -200,57 +140,36 @@ public:
 
     // The title as the window's frame shows it: "[*]" marks unsaved edits with "*" or nothing,
     // and "[*][*]" stands for a literal "[*]".
-    QString title() const
-    {
-        const QString escaped = QStringLiteral("\x01");
-        QString t = window.windowTitle();
-        t.replace(QStringLiteral("[*][*]"), escaped);
-        t.replace(QStringLiteral("[*]"), window.isWindowModified() ? QStringLiteral("*") : QString());
-        return t.replace(escaped, QStringLiteral("[*]"));
-    }
+    QString title() const;
 
-    void trigger(const char *action)
-    {
-        auto *a = window.findChild<QAction *>(QLatin1StringView(action));
-        QVERIFY2(a, action);
-        a->trigger();
-    }
+    void trigger(const char *action, CallSite caller = CallSite::current());
 
     template<typename T = QWidget>
-    T *get(const char *name) const
+    T *get(const char *name, CallSite caller = CallSite::current()) const
     {
         auto *w = window.findChild<T *>(QLatin1StringView(name));
         if (!w)
-            qFatal("no control %s", name);
+            helperFailed(qPrintable(QStringLiteral("no control ") + QLatin1StringView(name)), caller);
         return w;
     }
 
     // Clicks a control in its middle, as a user would.
-    void click(const char *name) const { QTest::mouseClick(get(name), Qt::LeftButton); }
+    void click(const char *name, CallSite caller = CallSite::current()) const;
 
-    quint8 byte(int offset) { return window.header().byteAt(offset); }
+    quint8 byte(int offset);
 
     // Which tribe bar a tribe button shows (TribeImage 0 to 3), Expected::NoBar for none, or -1
     // for a picture that is no bar.
-    int barOf(const QAbstractButton *button) const
-    {
-        if (button->icon().isNull())
-            return Expected::NoBar;
-        const QImage shown = button->icon().pixmap(QSize(24, 13)).toImage().convertToFormat(QImage::Format_ARGB32);
-        for (int i = 0; i < 4; ++i)
-            if (shown == window.pictures().picture(u"TribeImage", i).toImage().convertToFormat(QImage::Format_ARGB32))
-                return i;
-        return -1;
-    }
+    int barOf(const QAbstractButton *button) const;
 
     // One element of a control array (the four "Tribe" buttons), found by its "index" property.
     template<typename T = QWidget>
-    T *element(const char *name, int index) const
+    T *element(const char *name, int index, CallSite caller = CallSite::current()) const
     {
         for (T *w : window.findChildren<T *>(QLatin1StringView(name)))
             if (w->property("index").toInt() == index)
                 return w;
-        qFatal("no control %s(%d)", name, index);
+        helperFailed(qPrintable(QStringLiteral("no control %1(%2)").arg(QLatin1StringView(name)).arg(index)), caller);
         return nullptr;
     }
 
