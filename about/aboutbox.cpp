@@ -72,8 +72,8 @@ AboutBox::AboutBox(const QPixmap &icon, QWidget *parent)
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(Twips::toPixels(120), Twips::toPixels(1680) - 1, Twips::toPixels(6480 - 120), 2);
 
-    blackText(
-        addLabel(this, "lblDisclaimer", QStringLiteral("MIT License, no warranty."), Twips::toPixels(120, 1800, 2535, 345)));
+    blackText(addLabel(this, "lblDisclaimer", QStringLiteral("MIT License, no warranty."),
+                       Twips::toPixels(120, 1800, 2535, 345)));
     addLabel(this, "Label1", QStringLiteral("Contact: see the help file"), Twips::toPixels(2640, 1800, 2415, 375));
 
     QWidget::setTabOrder(ok, picture);

@@ -2,8 +2,8 @@
 // glimmerdeck-hdr on a pack of 1,000 headers against its floor: this same program, which links
 // nothing of Qt, making the same system calls per file in a bare loop (to read: open the path
 // bare, fstat, open the file through /proc, close the bare one, fstat, a shared lock, pread,
-// close; to set: the same open with an exclusive lock, pread, fallocate, pwrite, fsync, close). Both are started as processes the same way and timed from start to end, alternately,
-// in the same run.
+// close; to set: the same open with an exclusive lock, pread, fallocate, pwrite, fsync, close). Both are started as
+// processes the same way and timed from start to end, alternately, in the same run.
 //
 //   bench_hdr [runs] [glimmerdeck-hdr]
 //
@@ -44,7 +44,7 @@ constexpr unsigned char FogBit = 0x01;
 int openRegular(const char *path, int flags, short lockType)
 {
     const int reference = ::open(path, O_PATH | O_CLOEXEC);
-    struct stat st {};
+    struct stat st = {};
     if (reference < 0 || ::fstat(reference, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (reference >= 0)
             ::close(reference);
@@ -54,7 +54,7 @@ int openRegular(const char *path, int flags, short lockType)
     std::snprintf(through, sizeof through, "/proc/self/fd/%d", reference);
     const int fd = ::open(through, flags | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
     ::close(reference);
-    struct flock whole {};
+    struct flock whole = {};
     whole.l_type = lockType;
     whole.l_whence = SEEK_SET;
     if (fd >= 0 && (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || ::fcntl(fd, F_OFD_SETLK, &whole) != 0)) {

@@ -119,7 +119,7 @@ QString droppedFile(const QMimeData *data)
     if (!url.isLocalFile())
         return {};
     const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    struct stat st {};
+    struct stat st = {};
     if (bytes.isEmpty() || ::stat(bytes.constData(), &st) != 0 || S_ISDIR(st.st_mode))
         return {};
     return FileName::fromNative(bytes);
@@ -338,7 +338,7 @@ void MainWindow::bindControls()
             if (binding == std::end(Bindings))
                 continue;
             QWidget *w = view.widget;
-            const int fixed = binding->argument == Argument::Index ? w->property("index").toInt()
+            const int fixed = binding->argument == Argument::Index      ? w->property("index").toInt()
                               : binding->argument == Argument::Previous ? 1
                                                                         : 0;
             const EditAction action{binding->kind, f, fixed};
@@ -346,8 +346,9 @@ void MainWindow::bindControls()
                 box->setPress(PictureBox::Press::Toggles);
                 connect(box, &PictureBox::clicked, this, [this, action] { m_document.perform(action); });
             } else if (auto *entry = qobject_cast<MaskedEntry *>(w)) {
-                connect(entry, &MaskedEntry::valueEdited, this,
-                        [this, action](int typed) { m_document.perform({action.kind, action.field, typed}); });
+                connect(entry, &MaskedEntry::valueEdited, this, [this, action](int typed) {
+                    m_document.perform({action.kind, action.field, typed});
+                });
                 connect(entry, &QLineEdit::editingFinished, &m_document.history(), &EditHistory::closeTyping);
             } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
                 const bool fromSignal = binding->argument == Argument::Signal;
@@ -411,7 +412,8 @@ void MainWindow::draw(const View &view)
         auto *box = static_cast<PictureBox *>(view.widget);
         showPreview(*box, row.picture, landscape ? Rules::landscapePreview(value) : Rules::treePreview(value),
                     m_pictures);
-        box->setAccessibleDescription((landscape ? QStringLiteral("Scheme %1") : QStringLiteral("Style %1")).arg(value));
+        box->setAccessibleDescription(
+            (landscape ? QStringLiteral("Scheme %1") : QStringLiteral("Style %1")).arg(value));
         break;
     }
     case Role::Number: {
@@ -500,7 +502,11 @@ HeaderFile::Wait MainWindow::lockWait(std::chrono::milliseconds limit)
 class MainWindow::Busy
 {
 public:
-    explicit Busy(MainWindow &window) : m_window(window) { m_window.m_busy = true; }
+    explicit Busy(MainWindow &window)
+        : m_window(window)
+    {
+        m_window.m_busy = true;
+    }
     ~Busy()
     {
         m_window.m_busy = false;
@@ -669,10 +675,10 @@ bool MainWindow::mayLoseEdits()
 bool MainWindow::mayOverwrite(const HeaderDocument::OnDisk &found)
 {
     using Answer = Prompts::Answer;
-    return m_prompts->ask(this, QString::fromLatin1(Title),
-                          QStringLiteral("%1 was changed by another program since it was loaded. Overwrite it?")
-                              .arg(fileName()),
-                          m_document.describeChange(found), {Answer::Overwrite, Answer::Cancel}, Answer::Cancel)
+    return m_prompts->ask(
+               this, QString::fromLatin1(Title),
+               QStringLiteral("%1 was changed by another program since it was loaded. Overwrite it?").arg(fileName()),
+               m_document.describeChange(found), {Answer::Overwrite, Answer::Cancel}, Answer::Cancel)
            == Answer::Overwrite;
 }
 

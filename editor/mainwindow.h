@@ -47,8 +47,7 @@ public:
 
     // Loads a file named on the command line or dropped on the window, as if it had been chosen
     // in the Load dialog. A missing file is created only with IfMissing::Create.
-    void openFile(const QString &path, HeaderFile::IfMissing missing,
-                  LoadFailure failure = LoadFailure::InTheWindow);
+    void openFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure = LoadFailure::InTheWindow);
 
     // How long Load and Save wait for another program that holds the file's lock.
     void setLockWait(std::chrono::milliseconds limit);
@@ -92,8 +91,7 @@ private:
     enum class Saved { Yes, No, NeedsAnswer };
 
     void showMessage(QMessageBox::Icon icon, const QString &text, const QString &details = QString());
-    void loadFile(const QString &path, HeaderFile::IfMissing missing,
-                  LoadFailure failure = LoadFailure::InTheWindow);
+    void loadFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure = LoadFailure::InTheWindow);
     Saved saveFile(Asking asking);
     QString lockDetails(const HeaderFile::Result &result) const;
     HeaderFile::Wait lockWait(std::chrono::milliseconds limit);

@@ -120,11 +120,11 @@ void DialogPrompts::startAt(const QString &file)
     m_startAt = file;
 }
 
-void DialogPrompts::message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                            const QString &text, const QString &details)
+void DialogPrompts::message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                            const QString &details)
 {
-    QMessageBox box(icon, title, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(icon, title, details.isEmpty() ? text : text + QStringLiteral("\n\n") + details, QMessageBox::Ok,
+                    parent);
     // The text holds file paths, shown as typed even where they look like markup.
     box.setTextFormat(Qt::PlainText);
     fitTitle(box);

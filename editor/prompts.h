@@ -25,8 +25,8 @@ public:
     // The open dialog shows the file's folder and name next time, as if the user had chosen it.
     virtual void startAt(const QString &file) = 0;
     // Shows a message; details, when not empty, are shown below it.
-    virtual void message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                         const QString &text, const QString &details) = 0;
+    virtual void message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                         const QString &details) = 0;
     // Asks a question with the given answers; Escape and closing the box are Cancel, which is
     // always one of them, and Enter gives the preferred answer. details is shown below the
     // question, when not empty.
@@ -40,8 +40,8 @@ class DialogPrompts : public Prompts
 public:
     std::optional<QString> chooseFile(QWidget *parent, const QString &filter) override;
     void startAt(const QString &file) override;
-    void message(QWidget *parent, QMessageBox::Icon icon, const QString &title,
-                 const QString &text, const QString &details) override;
+    void message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                 const QString &details) override;
     Answer ask(QWidget *parent, const QString &title, const QString &question, const QString &details,
                const QList<Answer> &answers, Answer preferred) override;
 
@@ -60,5 +60,4 @@ public:
 private:
     QFileDialog *m_open = nullptr;
     QString m_startAt; // a file opened another way, for the dialog to show next
-
 };

@@ -12,7 +12,7 @@
 
 bool isPrivateFolder(const QString &path)
 {
-    struct stat status {};
+    struct stat status = {};
     if (path.isEmpty() || ::lstat(QFile::encodeName(path).constData(), &status) != 0)
         return false;
     return S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() && (status.st_mode & 07777) == 0700;

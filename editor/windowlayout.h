@@ -46,12 +46,14 @@ struct ControlRow
 // The picture entries that rows of the layout name: the icons' own pictures and the arrays that
 // previews and tribe buttons show. Each row's picture must be on this list (windowlayoutchecks.cpp)
 // and the picture store must hold each entry (tst_layout), since its catalogue is not constexpr.
+// clang-format off
 inline constexpr const char *PictureEntries[] = {
     "Image33", "Image34", "Image35", "Image36", "Image37", "Image38", "Image39", "Image40", "Image41",
     "Image42", "Image43", "Image44", "Image45", "Image46", "Image47", "Image48", "Image53", "Image25",
     "Image26", "Image27", "Image28", "Image29", "Image30", "Image31", "Image32", "Image49", "Treepic",
     "TribeImage",
 };
+// clang-format on
 
 inline constexpr double NumberFontPoints = 26.25; // the big number under a picker's preview
 inline constexpr double DigitsFontPoints = 8.25;  // a script box's three digits
@@ -62,7 +64,12 @@ namespace Row {
 // A row of the given kind at its place, with every other member at its default.
 constexpr ControlRow placed(const char *name, Kind kind, const char *parent, Place place)
 {
-    return {.name = name, .kind = kind, .parent = parent, .left = place.left, .top = place.top, .width = place.width,
+    return {.name = name,
+            .kind = kind,
+            .parent = parent,
+            .left = place.left,
+            .top = place.top,
+            .width = place.width,
             .height = place.height};
 }
 

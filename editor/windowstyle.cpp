@@ -57,10 +57,10 @@ void WindowStyle::drawGroupBoxFrame(const QStyleOption *option, QPainter *painte
 {
     const auto *box = qobject_cast<const QGroupBox *>(widget);
     const bool bare = box && !box->isCheckable() && box->title().isEmpty();
-    const int top = bare ? GroupBoxTopMargin
-                         : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget),
-                                    option->fontMetrics.height())
-                               + GroupBoxTopMargin;
+    const int top =
+        bare ? GroupBoxTopMargin
+             : std::max(pixelMetric(PM_ExclusiveIndicatorHeight, option, widget), option->fontMetrics.height())
+                   + GroupBoxTopMargin;
     const QRect f = option->rect.adjusted(1, top + 1, 0, 0);
     if (f.width() < 6 || f.height() < 6)
         return;

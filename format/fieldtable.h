@@ -20,10 +20,10 @@ struct Field
     std::string_view name;
     FieldKind kind;
     int offset;
-    quint8 mask = 0;       // the field's bit, or 0 when it is the whole byte
-    int pairOffset = -1;   // an alliance's second bit, in the other tribe's ally mask
+    quint8 mask = 0;     // the field's bit, or 0 when it is the whole byte
+    int pairOffset = -1; // an alliance's second bit, in the other tribe's ally mask
     quint8 pairMask = 0;
-    int low = 0;           // the values the editor writes, from low to high
+    int low = 0; // the values the editor writes, from low to high
     int high = 1;
 
     constexpr bool isBit() const { return mask != 0; }
@@ -62,8 +62,13 @@ constexpr Field onOff(std::string_view key, std::string_view name, int offset, q
 constexpr Field alliance(std::string_view key, std::string_view name, int offset, quint8 mask, int pairOffset,
                          quint8 pairMask)
 {
-    return {.key = key, .name = name, .kind = FieldKind::Alliance, .offset = offset, .mask = mask,
-            .pairOffset = pairOffset, .pairMask = pairMask};
+    return {.key = key,
+            .name = name,
+            .kind = FieldKind::Alliance,
+            .offset = offset,
+            .mask = mask,
+            .pairOffset = pairOffset,
+            .pairMask = pairMask};
 }
 
 // A whole byte, and the values the editor writes to it.

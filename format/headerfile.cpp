@@ -68,7 +68,7 @@ int openExisting(const char *name, int flags, int &fd)
     const int reference = openRetrying(name, O_PATH | O_CLOEXEC);
     if (reference < 0)
         return errno;
-    struct stat st {};
+    struct stat st = {};
     if (::fstat(reference, &st) != 0) {
         const int error = errno;
         ::close(reference);
@@ -94,7 +94,7 @@ int openExisting(const char *name, int flags, int &fd)
 // system that keeps no locks gives 0 as well: the file is then used without one.
 int lock(int fd, HeaderFile::Access access, const HeaderFile::Wait &wait)
 {
-    struct flock whole {};
+    struct flock whole = {};
     whole.l_type = access == HeaderFile::Access::Read ? F_RDLCK : F_WRLCK;
     whole.l_whence = SEEK_SET;
     const auto until = std::chrono::steady_clock::now() + wait.limit;
@@ -165,7 +165,7 @@ LockedFile::LockedFile(const QString &path, Access access, IfMissing missing, co
         m_error = m_fd >= 0 ? 0 : errno == EEXIST ? ENOENT : errno;
         m_created = m_fd >= 0;
     }
-    struct stat st {};
+    struct stat st = {};
     if (m_error == 0 && ::fstat(m_fd, &st) != 0)
         m_error = errno;
     else if (m_error == 0 && !S_ISREG(st.st_mode))
@@ -203,7 +203,7 @@ Result LockedFile::read(LevelHeader &header, qint64 *size)
         got += n;
     }
     if (size) {
-        struct stat st {};
+        struct stat st = {};
         if (::fstat(m_fd, &st) != 0)
             return {errno};
         *size = st.st_size;

@@ -209,9 +209,9 @@ private:
         for (int i = 0; i < Size; ++i) {
             const quint8 changed = quint8(bytes.at(i) ^ m_original.at(i)) & ~m_owned[size_t(i)];
             if (changed)
-                fail(std::string(where) + ": bits 0x" + QByteArray::number(changed, 16).toStdString() + " of offset " +
-                     std::to_string(i) + " changed, though no control owns them; record " +
-                     bytes.toHex().toStdString() + ", file " + m_original.toHex().toStdString());
+                fail(std::string(where) + ": bits 0x" + QByteArray::number(changed, 16).toStdString() + " of offset "
+                     + std::to_string(i) + " changed, though no control owns them; record "
+                     + bytes.toHex().toStdString() + ", file " + m_original.toHex().toStdString());
         }
     }
 
@@ -265,11 +265,12 @@ private:
 
         for (size_t i = 0; i < std::size(ScriptBoxes); ++i) {
             const QString digits = m_f.scripts[i]->text();
-            const bool threeDigits = digits.size() == 3 && std::all_of(digits.begin(), digits.end(),
-                                                                       [](QChar c) { return c >= u'0' && c <= u'9'; });
+            const bool threeDigits = digits.size() == 3 && std::all_of(digits.begin(), digits.end(), [](QChar c) {
+                                         return c >= u'0' && c <= u'9';
+                                     });
             if (!threeDigits || digits.toInt() != byte(ScriptBoxes[i].offset))
-                fail(std::string(ScriptBoxes[i].box) + " shows " + str(digits) + " over the byte " +
-                     std::to_string(byte(ScriptBoxes[i].offset)));
+                fail(std::string(ScriptBoxes[i].box) + " shows " + str(digits) + " over the byte "
+                     + std::to_string(byte(ScriptBoxes[i].offset)));
         }
 
         const int count = byte(88);
@@ -279,8 +280,8 @@ private:
         for (int i = 1; i < 4; ++i) {
             const int picture = m_f.editor.barOf(m_f.tribes[size_t(i)]);
             if (picture != (i < count ? i : 4))
-                fail("tribe button " + std::to_string(i) + " shows the bar " + std::to_string(picture) + " for " +
-                     std::to_string(count) + " tribes");
+                fail("tribe button " + std::to_string(i) + " shows the bar " + std::to_string(picture) + " for "
+                     + std::to_string(count) + " tribes");
         }
     }
 

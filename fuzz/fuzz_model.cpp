@@ -82,8 +82,8 @@ void onlyChanged(const Bits &diff, const Bits &allowed, const char *what)
     for (int i = 0; i < FieldsEnd; ++i) {
         const quint8 changed = diff[size_t(i)] & ~allowed[size_t(i)];
         if (changed)
-            fail(std::string(what) + " changed bits 0x" + QByteArray::number(changed, 16).toStdString() + " of offset " +
-                 std::to_string(i));
+            fail(std::string(what) + " changed bits 0x" + QByteArray::number(changed, 16).toStdString() + " of offset "
+                 + std::to_string(i));
     }
 }
 
@@ -95,8 +95,8 @@ void checkViews(const EditorModel &model)
         const Field &field = Fields[f];
         const int stored = field.isBit() ? int((h.byteAt(field.offset) & field.mask) != 0) : h.byteAt(field.offset);
         if (model.shown(f) != stored)
-            fail(std::string(field.key) + " shows " + std::to_string(model.shown(f)) + " over the stored " +
-                 std::to_string(stored) + " in " + hex(h));
+            fail(std::string(field.key) + " shows " + std::to_string(model.shown(f)) + " over the stored "
+                 + std::to_string(stored) + " in " + hex(h));
     }
     const int tribes = h.byteAt(88);
     if (tribes < 1 || tribes > 4)
@@ -219,8 +219,8 @@ public:
         for (int i = 0; i < Size; ++i) {
             const quint8 changed = quint8(m_model.header().byteAt(i) ^ m_file.byteAt(i)) & ~m_owned[size_t(i)];
             if (changed)
-                fail("bits 0x" + QByteArray::number(changed, 16).toStdString() + " of offset " + std::to_string(i) +
-                     " changed, though no field owns them");
+                fail("bits 0x" + QByteArray::number(changed, 16).toStdString() + " of offset " + std::to_string(i)
+                     + " changed, though no field owns them");
         }
     }
 
@@ -234,8 +234,9 @@ private:
         for (int f = 0; f < FieldCount; ++f) {
             const Field &field = Fields[f];
             const Bits &bits = FieldBits[size_t(f)];
-            const bool stored = (diff[size_t(field.offset)] & bits[size_t(field.offset)])
-                                || (field.pairOffset >= 0 && (diff[size_t(field.pairOffset)] & bits[size_t(field.pairOffset)]));
+            const bool stored =
+                (diff[size_t(field.offset)] & bits[size_t(field.offset)])
+                || (field.pairOffset >= 0 && (diff[size_t(field.pairOffset)] & bits[size_t(field.pairOffset)]));
             if (stored && !changes.has(f))
                 fail(std::string(Fields[f].key) + " changed in the record but was not reported");
         }

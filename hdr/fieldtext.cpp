@@ -39,7 +39,8 @@ void appendPart(std::string &out, int n)
 }
 
 // The parts, texts and numbers, one after the other in one string.
-template <typename... Parts> std::string joined(const Parts &...parts)
+template<typename... Parts>
+std::string joined(const Parts &...parts)
 {
     std::string text;
     text.reserve(160);
@@ -213,8 +214,8 @@ std::string meaningOf(const Field &field)
     case FieldKind::Tribes:
         return "how many tribes play: Blue and up to three computer tribes (" + place + ")";
     case FieldKind::Alliance:
-        return name + " are allies (" + place + " and " + where(field.pairOffset, field.pairMask) +
-               ", written together)";
+        return name + " are allies (" + place + " and " + where(field.pairOffset, field.pairMask)
+               + ", written together)";
     case FieldKind::Script:
         return "the computer-player script of " + name + " (" + place + ")";
     }

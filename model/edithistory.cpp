@@ -91,8 +91,8 @@ private:
     template<typename Change, typename Key>
     static void merge(std::vector<Change> &changes, const Change &later, Key Change::*key)
     {
-        const auto same = std::find_if(changes.begin(), changes.end(),
-                                       [&](const Change &c) { return c.*key == later.*key; });
+        const auto same =
+            std::find_if(changes.begin(), changes.end(), [&](const Change &c) { return c.*key == later.*key; });
         if (same != changes.end())
             same->after = later.after;
         else

@@ -87,8 +87,8 @@ QString PictureStore::fileOf(QAnyStringView entry, int index)
         if (!a->pattern)
             return QStringLiteral(":/assets/") + QLatin1StringView(TribeBars[index]);
         const int n = index <= a->firstDistinct ? 0 : index;
-        const QString number = a->count > 10 ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'))
-                                             : QString::number(n);
+        const QString number =
+            a->count > 10 ? QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')) : QString::number(n);
         return QStringLiteral(":/assets/") + QLatin1StringView(a->pattern).arg(number);
     }
     for (const auto &row : Pictures)
@@ -110,8 +110,8 @@ QPixmap PictureStore::picture(QAnyStringView entry, int index, QSize box, qreal 
     const QSize device = box.isValid() ? QSize(int(std::ceil(box.width() * devicePixelRatio)),
                                                int(std::ceil(box.height() * devicePixelRatio)))
                                        : QSize();
-    const QString key = file + QLatin1Char('@') + QString::number(device.width()) + QLatin1Char('x')
-                        + QString::number(device.height());
+    const QString key =
+        file + QLatin1Char('@') + QString::number(device.width()) + QLatin1Char('x') + QString::number(device.height());
     auto it = m_cache.constFind(key);
     if (it == m_cache.constEnd())
         it = m_cache.insert(key, decode(file, device, devicePixelRatio));
@@ -121,8 +121,8 @@ QPixmap PictureStore::picture(QAnyStringView entry, int index, QSize box, qreal 
 QPixmap PictureStore::decode(const QString &file, QSize size, qreal devicePixelRatio) const
 {
     const QImage ahead = FirstFrame::find(QStringView(file).mid(file.lastIndexOf(u'/') + 1), size);
-    QPixmap picture = ahead.isNull() ? QPixmap::fromImage(readPicture(file, size))
-                                     : QPixmap::fromImage(ahead, Qt::NoOpaqueDetection);
+    QPixmap picture =
+        ahead.isNull() ? QPixmap::fromImage(readPicture(file, size)) : QPixmap::fromImage(ahead, Qt::NoOpaqueDetection);
     // Only a real change of ratio touches the pixmap: that would copy a picture decoded ahead.
     if (size.isValid() && picture.devicePixelRatio() != devicePixelRatio)
         picture.setDevicePixelRatio(devicePixelRatio);

@@ -175,7 +175,7 @@ void checkFiles(const QString &folder, const FileBytes &written)
     const FileBytes files = fixtures();
     for (auto it = files.begin(); it != files.end(); ++it)
         QVERIFY2(readFile(folder + u'/' + it.key()) == written.value(it.key(), it.value()), qPrintable(it.key()));
-    struct stat st {};
+    struct stat st = {};
     QVERIFY(::stat(QFile::encodeName(folder + QStringLiteral("/fifo")).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
     QVERIFY(QFileInfo(folder + QStringLiteral("/folder")).isDir());
     QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/missing.hdr")));
@@ -671,7 +671,7 @@ void TstHdr::unchangedFilesAreNotWritten()
     QCOMPARE(finished.status, 0);
     QCOMPARE(finished.err, QString());
     for (const QString &name : {Plain, Short}) {
-        struct stat st {};
+        struct stat st = {};
         QCOMPARE(::stat(QFile::encodeName(dir.filePath(name)).constData(), &st), 0);
         QCOMPARE(qint64(st.st_mtim.tv_sec), qint64(past[1].tv_sec));
     }

@@ -474,7 +474,7 @@ void TstHeader::saveKeepsTheSameFile()
     QVERIFY(writeFile(path, pattern(616)));
     QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0640), 0);
     QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
-    struct stat before {};
+    struct stat before = {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &before), 0);
 
     LevelHeader header;
@@ -482,7 +482,7 @@ void TstHeader::saveKeepsTheSameFile()
     header.updateByte(97, LevelHeader::Update::Replace, 6);
     QVERIFY(HeaderFile::save(path, header));
 
-    struct stat after {};
+    struct stat after = {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &after), 0);
     QCOMPARE(after.st_ino, before.st_ino);
     QCOMPARE(after.st_mode, before.st_mode);

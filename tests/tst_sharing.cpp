@@ -30,7 +30,7 @@ public:
     OtherLock(const QString &path, bool exclusive)
     {
         m_fd = ::open(QFile::encodeName(path).constData(), (exclusive ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-        struct flock whole {};
+        struct flock whole = {};
         whole.l_type = exclusive ? F_WRLCK : F_RDLCK;
         whole.l_whence = SEEK_SET;
         m_held = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &whole) == 0;
@@ -358,7 +358,7 @@ void TstSharing::remountedFileIsTheSameFile()
     editor.click("Image2");
     QVERIFY(run(QStringLiteral("umount"), {mountPoint}));
     QVERIFY(run(QStringLiteral("mount"), {second, mountPoint}));
-    struct stat seen {};
+    struct stat seen = {};
     QCOMPARE(::stat(QFile::encodeName(path).constData(), &seen), 0);
 
     editor.trigger("Save1");

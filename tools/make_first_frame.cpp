@@ -96,11 +96,13 @@ int main(int argc, char *argv[])
                 + QByteArray::number(n) + "},\n";
         ++n;
     }
-    const QByteArray text = "// Made by glimmerdeck_first_frame from assets/ at build time.\n"
-                            "#include \"firstframe.h\"\n\nnamespace FirstFrame::Pixels {\n\n"
-                            + arrays + "} // namespace FirstFrame::Pixels\n\nnamespace {\n\nusing namespace FirstFrame::Pixels;\n\n"
-                            + "constexpr FirstFramePicture Pictures[] = {\n" + rows + "};\n\n} // namespace\n\n"
-                              "std::span<const FirstFramePicture> FirstFrame::pictures()\n{\n    return Pictures;\n}\n";
+    const QByteArray text =
+        "// Made by glimmerdeck_first_frame from assets/ at build time.\n"
+        "#include \"firstframe.h\"\n\nnamespace FirstFrame::Pixels {\n\n"
+        + arrays + "} // namespace FirstFrame::Pixels\n\nnamespace {\n\nusing namespace FirstFrame::Pixels;\n\n"
+        + "constexpr FirstFramePicture Pictures[] = {\n" + rows
+        + "};\n\n} // namespace\n\n"
+          "std::span<const FirstFramePicture> FirstFrame::pictures()\n{\n    return Pictures;\n}\n";
     QSaveFile out(args[2]);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit())
         return fail(QStringLiteral("cannot write %1").arg(args[2]));

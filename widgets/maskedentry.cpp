@@ -40,7 +40,8 @@ MaskedEntry::MaskedEntry(QWidget *parent)
 
 void MaskedEntry::setValue(int value)
 {
-    const QString digits = QStringLiteral("%1").arg(value >= 0 && value <= m_maximum ? value : 0, Positions, 10, Prompt);
+    const QString digits =
+        QStringLiteral("%1").arg(value >= 0 && value <= m_maximum ? value : 0, Positions, 10, Prompt);
     if (digits != text())
         setText(digits.right(Positions));
 }
