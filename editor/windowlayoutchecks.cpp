@@ -13,9 +13,11 @@ namespace WindowLayout {
 
 namespace {
 
+// Whether two names are the same text; the pointers themselves are not compared, since a
+// compiler may not compare the addresses of two string literals while it evaluates constants.
 constexpr bool same(const char *a, const char *b)
 {
-    return a == b || (a && b && std::string_view(a) == std::string_view(b));
+    return a && b ? std::string_view(a) == std::string_view(b) : !a && !b;
 }
 
 // The row index of the frame of this name before the given row, or -1.
