@@ -23,6 +23,22 @@ void toggleVolcano(HeaderDocument &document)
     document.perform({EditAction::Kind::Toggle, fieldIndex("spell.volcano")});
 }
 
+// Writes bytes as LEVL0001.HDR in dir and opens it in the document with Volcano clicked, so that
+// there is an unsaved edit; the file's path, or an empty one after failing the calling test.
+QString openEdited(const QTemporaryDir &dir, const QByteArray &bytes, HeaderDocument &document,
+                   CallSite caller = CallSite::current())
+{
+    const QString path = dir.filePath(QStringLiteral("LEVL0001.HDR"));
+    if (!writeFile(path, bytes, caller))
+        return {};
+    if (!document.load(path, HeaderFile::IfMissing::Fail)) {
+        helperFailed("the header could not be opened", caller);
+        return {};
+    }
+    toggleVolcano(document);
+    return path;
+}
+
 } // namespace
 
 class TstDocument : public QObject
@@ -125,11 +141,9 @@ void TstDocument::loadingAgainKeepsStepsOnlyWhenNothingChanged()
     QFETCH(QString, before);
     QFETCH(bool, kept);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("LEVL0001.HDR"));
-    QVERIFY(writeFile(path, headerBytes({{88, 2}})));
     HeaderDocument document;
-    QVERIFY(document.load(path, HeaderFile::IfMissing::Fail));
-    toggleVolcano(document);
+    const QString path = openEdited(dir, headerBytes({{88, 2}}), document);
+    QVERIFY(!path.isEmpty());
     if (before != u"unsaved")
         QCOMPARE(document.save().outcome, Outcome::Saved);
     if (before == u"changed")
@@ -171,12 +185,10 @@ void TstDocument::changedOnDisk()
     QFETCH(QString, change);
     QFETCH(QString, details);
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("LEVL0001.HDR"));
     const QByteArray file = headerBytes({{88, 2}}, 700);
-    QVERIFY(writeFile(path, file));
     HeaderDocument document;
-    QVERIFY(document.load(path, HeaderFile::IfMissing::Fail));
-    toggleVolcano(document);
+    const QString path = openEdited(dir, file, document);
+    QVERIFY(!path.isEmpty());
     const QByteArray record = document.model().header().copyOut();
 
     QByteArray other = file;
@@ -233,11 +245,9 @@ void TstDocument::changedOnDisk()
 void TstDocument::overwriteHoldsOnlyForWhatWasSeen()
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("LEVL0001.HDR"));
-    QVERIFY(writeFile(path, headerBytes({{88, 2}})));
     HeaderDocument document;
-    QVERIFY(document.load(path, HeaderFile::IfMissing::Fail));
-    toggleVolcano(document);
+    const QString path = openEdited(dir, headerBytes({{88, 2}}), document);
+    QVERIFY(!path.isEmpty());
 
     QVERIFY(writeFile(path, headerBytes({{88, 3}})));
     const HeaderDocument::SaveAttempt first = document.save();
