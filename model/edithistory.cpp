@@ -63,10 +63,7 @@ public:
                 m_shown.push_back({quint8(f), before.shown[size_t(f)], after.shown[size_t(f)]});
         m_bytes.shrink_to_fit();
         m_shown.shrink_to_fit();
-        if (!m_history.m_lastChanges.fields.any())
-            setObsolete(true);
-        else
-            setText(stepName(model, m_action.field));
+        setText(stepName(model, m_action.field));
         emit m_history.changed(m_history.m_lastChanges);
     }
 
@@ -75,7 +72,7 @@ public:
     bool mergeWith(const QUndoCommand *other) override
     {
         const auto *next = static_cast<const Step *>(other);
-        if (next->m_session != m_session || next->m_action.field != m_action.field || next->isObsolete())
+        if (next->m_session != m_session || next->m_action.field != m_action.field)
             return false;
         for (const ByteChange &change : next->m_bytes)
             merge(m_bytes, change, &ByteChange::offset);

@@ -27,7 +27,8 @@ HeaderFile::Result HeaderDocument::load(const QString &path, HeaderFile::IfMissi
     HeaderFile::Identity identity;
     if (const HeaderFile::Result read = HeaderFile::load(path, loaded, missing, &identity, m_wait); !read)
         return read;
-    const bool sameAsBefore = path == m_path && identity == m_identity && loaded == m_onDisk && !hasUnsavedEdits();
+    const bool sameAsBefore =
+        path == m_path && loaded == m_onDisk && HeaderFile::sameFile(m_identity, identity, true) && !hasUnsavedEdits();
     m_path = path;
     m_onDisk = loaded;
     m_identity = identity;
