@@ -97,24 +97,35 @@ std::optional<Change> parseChange(QStringView text, QString &error)
         return std::nullopt;
     }
     const QByteArray key = text.left(equals).toLatin1();
-    const QStringView value = text.mid(equals + 1);
     const int i = fieldIndexIgnoringCase(std::string_view(key.constData(), size_t(key.size())));
     if (i < 0) {
         error = QStringLiteral("no field has the key \"%1\"; the keys are: %2").arg(text.left(equals), allKeys());
         return std::nullopt;
     }
-    const Field &field = Fields[i];
+    if (const std::optional<int> value = parseValue(i, text.mid(equals + 1), error))
+        return Change{i, *value};
+    return std::nullopt;
+}
+
+std::optional<int> parseValue(int fieldIndex, QStringView value, QString &error)
+{
+    const Field &field = Fields[fieldIndex];
     const QString keyText = QString::fromLatin1(field.key.data(), qsizetype(field.key.size()));
     if (isOnOff(field)) {
-        if (value.compare(u"on", Qt::CaseInsensitive) == 0)
-            return Change{i, 1};
-        if (value.compare(u"off", Qt::CaseInsensitive) == 0)
-            return Change{i, 0};
+        if (value.compare(u"on", Qt::CaseInsensitive) == 0 || value.compare(u"true", Qt::CaseInsensitive) == 0)
+            return 1;
+        if (value.compare(u"off", Qt::CaseInsensitive) == 0 || value.compare(u"false", Qt::CaseInsensitive) == 0)
+            return 0;
         error = QStringLiteral("%1 takes on or off, not \"%2\"").arg(keyText, value);
         return std::nullopt;
     }
     if (const std::optional<int> n = decimalValue(value); n && *n >= field.low && *n <= field.high)
-        return Change{i, *n};
+        return *n;
+    if (field.kind == FieldKind::Landscape && value.size() == 1) {
+        const char16_t c = QChar(value.front()).toLower().unicode();
+        if (c >= u'a' && c <= u'z' && 10 + (c - u'a') <= field.high)
+            return 10 + (c - u'a');
+    }
     error = QStringLiteral("%1 takes a number from %2 to %3, not \"%4\"")
                 .arg(keyText)
                 .arg(field.low)

@@ -43,6 +43,11 @@ struct Change
 // keys there are or the values the key takes.
 std::optional<Change> parseChange(QStringView text, QString &error);
 
+// Reads the value of one field as set takes it: on/off or true/false for a bit field, a number in
+// the field's range, and for landscape also its label (0-9, a-z); on failure sets error to what the
+// field takes.
+std::optional<int> parseValue(int fieldIndex, QStringView value, QString &error);
+
 // A bit field's value is on or off (an alliance by its first bit), any other field's a number.
 bool isOnOff(const Field &field);
 
