@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fieldtable.h"
+#include "headerfile.h"
+#include "headerdocument.h"
+
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+#include <QUndoStack>
+
+#include <memory>
+#include <vector>
+
+// The header files of one folder as a table: a row per LEVL*.HDR file (any case, no subfolders,
+// sorted by name), the file name and then a column per field in listing order. Each row is one
+// open file with its record as last read or written and its record as edited; the pack has one
+// history, whose every step may change many rows. Nothing is repaired on load, and a save writes
+// only the fields the user changed, under the file's lock, with the check for another program's
+// change that a single document makes. While a folder is open, files added to it or removed from
+// it come and go, and a file another program changed is read again unless its row has unsaved
+// edits, which are then marked as changed on disk.
+class PackModel : public QAbstractTableModel
+{
+    Q_OBJECT
+
+public:
+    enum Role {
+        FieldRole = Qt::UserRole, // data and headerData: a column's field index; -1 for the name
+        ValueRole,                // the field's value as stored (Rules::value), an int
+        NoteRole,                 // what the single window would repair or show otherwise; empty if nothing
+        UnsavedRole,              // bool: the row has edits not yet written
+        ChangedOnDiskRole,        // bool: another program changed the file while the row had unsaved edits
+        ErrorRole,                // why the file could not be read; empty when it was read
+        PathRole,                 // the file's full path
+    };
+
+    static constexpr int NameColumn = 0;
+    static int columnOfField(int field);
+    static int fieldOfColumn(int column); // -1 for the name column
+
+    explicit PackModel(QObject *parent = nullptr);
+    ~PackModel() override;
+
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // Reads every header of folder into a new table with a new history, and follows the folder.
+    void open(const QString &folder);
+    QString folder() const;
+    bool hasUnsavedEdits() const;
+    QUndoStack &undoStack();
+    // How long saves and reads wait for another program that holds a file's lock.
+    void setWait(const HeaderFile::Wait &wait);
+
+    // One undoable step each, named for what it did ("FOG on in 12 levels"); a refused or empty
+    // change makes no step and, when refused, says why in error.
+    bool setValue(const QModelIndexList &cells, int value, QString *error = nullptr);
+    // Flag cells: all on if any is off, else all off.
+    bool toggle(const QModelIndexList &cells);
+    // Each cell's text read as the command line reads a value; the first wrong one, named by file
+    // and key, refuses them all.
+    bool setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QString *error = nullptr);
+    // Applies what the single window repairs when it loads a file to these rows.
+    bool repair(const QList<int> &rows);
+    // The cells' values as tab-separated text, rows and columns in the order given.
+    QString copy(const QModelIndexList &cells) const;
+
+    // How saving rows went: the files written, those another program changed (not written; with
+    // what was found and its description in the window's words), and those that failed.
+    struct SaveReport
+    {
+        struct Changed
+        {
+            int row;
+            HeaderDocument::OnDisk found;
+            QString description;
+        };
+        struct Failed
+        {
+            int row;
+            QString reason;
+        };
+        QList<int> saved;
+        QList<Changed> changedOnDisk;
+        QList<Failed> failed;
+    };
+    // Writes the rows with unsaved edits among rows (all rows when empty); a row another program
+    // changed is written only when accepted holds it as now found.
+    SaveReport save(const QList<int> &rows = {}, const QList<SaveReport::Changed> &accepted = {});
+    // Puts the rows back as their files hold them, dropping their edits and the history.
+    void discard();
+
+    // Looks at the folder again now: what the watcher does on its own.
+    void refresh();
+
+signals:
+    void unsavedEditsChanged(bool unsaved);
+
+private:
+    struct Row;
+    std::vector<std::unique_ptr<Row>> m_rows;
+    QString m_folder;
+    QUndoStack m_undo;
+    HeaderFile::Wait m_wait;
+    class Watcher;
+    std::unique_ptr<Watcher> m_watcher;
+};
