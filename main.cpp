@@ -22,7 +22,9 @@ int main(int argc, char *argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerdeck.Glimmerdeck"));
     MainWindow window;
     window.show();
-    if (line.file)
+    if (line.folder)
+        window.openFolder(*line.folder);
+    else if (line.file)
         window.openFile(*line.file, HeaderFile::IfMissing::Fail, MainWindow::LoadFailure::AlsoOnStandardError);
     return app.exec();
 }

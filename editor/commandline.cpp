@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -32,7 +33,9 @@ CommandLine parseCommandLine(const QStringList &arguments)
                                      QStringLiteral("Shows the program's version."));
     parser.addOption(help);
     parser.addOption(version);
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A level header to open; it must exist."),
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+                                 QStringLiteral("A level header to open, which must exist, or a folder of "
+                                                "headers to open in the pack view."),
                                  QStringLiteral("[FILE]"));
     // The program reads its command line before any application object exists, which is where
     // the parser would take the program's name from; the usage names it as it is installed.
@@ -57,7 +60,12 @@ CommandLine parseCommandLine(const QStringList &arguments)
                           : FileName::unknownOption(arguments, parser.unknownOptionNames().constFirst());
         line.errors = mistake + QStringLiteral("\n\n") + usage;
     } else if (!parser.positionalArguments().isEmpty()) {
-        line.file = parser.positionalArguments().constFirst();
+        const QString name = parser.positionalArguments().constFirst();
+        struct stat st = {};
+        if (::stat(FileName::toNative(name).constData(), &st) == 0 && S_ISDIR(st.st_mode))
+            line.folder = name;
+        else
+            line.file = name;
     }
     return line;
 }

@@ -16,9 +16,11 @@ struct CommandLine
     QString output;
     QString errors;
     std::optional<QString> file;
+    std::optional<QString> folder; // a folder named instead of a file, for the pack view
 };
 
-// Reads the arguments, the program's own path first: glimmerdeck [--help] [--version] [FILE].
+// Reads the arguments, the program's own path first: glimmerdeck [--help] [--version] [FILE]; a
+// FILE that names a folder opens it in the pack view.
 // An unknown option or more than one file is a mistake: the usage on standard error, status 2.
 // Options of one dash are whole words, so that "-LEVL0001.HDR" is named as one unknown option.
 CommandLine parseCommandLine(const QStringList &arguments);

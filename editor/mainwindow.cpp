@@ -7,6 +7,7 @@
 #include "headerfile.h"
 #include "help.h"
 #include "maskedentry.h"
+#include "packwindow.h"
 #include "picturebox.h"
 #include "prompts.h"
 #include "windowfonts.h"
@@ -123,11 +124,26 @@ QString droppedFile(const QMimeData *data)
     return FileName::fromNative(bytes);
 }
 
-// A drag the window takes: one existing file, offered to be copied. It is taken as a copy even
-// when the source proposes a move, so that the source never deletes its file.
+// The one existing local folder that a drag carries; empty for anything else.
+QString droppedFolder(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    const QByteArray bytes =
+        QByteArray::fromPercentEncoding(data->urls().constFirst().path(QUrl::FullyEncoded).toLatin1());
+    struct stat st = {};
+    if (bytes.isEmpty() || ::stat(bytes.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return {};
+    return FileName::fromNative(bytes);
+}
+
+// A drag the window takes: one existing file, or one folder for the pack view, offered to be
+// copied. It is taken as a copy even when the source proposes a move, so that the source never
+// deletes its file.
 bool takeAsCopy(QDropEvent *event)
 {
-    if (!(event->possibleActions() & Qt::CopyAction) || droppedFile(event->mimeData()).isEmpty()) {
+    if (!(event->possibleActions() & Qt::CopyAction)
+        || (droppedFile(event->mimeData()).isEmpty() && droppedFolder(event->mimeData()).isEmpty())) {
         event->ignore();
         return false;
     }
@@ -149,6 +165,7 @@ Changes everything()
 MainWindow::MainWindow(QWidget *parent)
     : QMainWindow(parent)
     , m_prompts(std::make_unique<DialogPrompts>())
+    , m_lockLimit(HeaderFile::Wait().limit)
 {
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Glimmerdeck"));
@@ -180,6 +197,8 @@ MainWindow::~MainWindow() = default;
 void MainWindow::setPrompts(std::unique_ptr<Prompts> prompts)
 {
     m_prompts = std::move(prompts);
+    if (m_pack)
+        m_pack->setPrompts(m_prompts.get());
 }
 
 template<typename T>
@@ -298,6 +317,9 @@ void MainWindow::buildMenus()
     QAction *loadItem = file->addAction(QStringLiteral("&Load"), this, &MainWindow::load);
     loadItem->setObjectName(QStringLiteral("Load1"));
     loadItem->setShortcuts(standardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
+    QAction *folderItem = file->addAction(QStringLiteral("Open &Folder…"), this, &MainWindow::chooseFolder);
+    folderItem->setObjectName(QStringLiteral("OpenFolder1"));
+    folderItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     file->addSeparator()->setObjectName(QStringLiteral("Line"));
     QAction *exitItem = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::exit);
     exitItem->setObjectName(QStringLiteral("Exit1"));
@@ -479,7 +501,33 @@ void MainWindow::openFile(const QString &path, HeaderFile::IfMissing missing, Lo
 
 void MainWindow::setLockWait(std::chrono::milliseconds limit)
 {
+    m_lockLimit = limit;
     m_document.setWait(lockWait(limit));
+    if (m_pack)
+        m_pack->setLockWait(limit);
+}
+
+void MainWindow::chooseFolder()
+{
+    if (const std::optional<QString> folder = m_prompts->chooseFolder(this))
+        openFolder(*folder);
+}
+
+// The pack view opens a level here as Load would, asking first about this window's unsaved edits.
+void MainWindow::openFolder(const QString &folder)
+{
+    if (!m_pack) {
+        m_pack = std::make_unique<PackWindow>();
+        m_pack->setPrompts(m_prompts.get());
+        m_pack->setLockWait(m_lockLimit);
+        connect(m_pack.get(), &PackWindow::openLevel, this, [this](const QString &path) {
+            openFile(path, HeaderFile::IfMissing::Fail);
+            show();
+            raise();
+            activateWindow();
+        });
+    }
+    m_pack->openFolder(folder);
 }
 
 // While another program holds the file's lock, the window goes on drawing itself and running its
@@ -585,7 +633,7 @@ QString MainWindow::lockDetails(const HeaderFile::Result &result) const
 
 void MainWindow::exit()
 {
-    if (m_busy || !mayLoseEdits())
+    if (m_busy || !mayLoseEdits() || (m_pack && !m_pack->mayLoseEdits()))
         return;
     m_leaving = true;
     QApplication::quit();
@@ -593,7 +641,7 @@ void MainWindow::exit()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_busy && (m_leaving || mayLoseEdits()))
+    if (!m_busy && (m_leaving || (mayLoseEdits() && (!m_pack || !m_pack->isVisible() || m_pack->close()))))
         QMainWindow::closeEvent(event);
     else
         event->ignore();
@@ -633,7 +681,11 @@ void MainWindow::dragMoveEvent(QDragMoveEvent *event)
 
 void MainWindow::dropEvent(QDropEvent *event)
 {
-    if (takeAsCopy(event))
+    if (!takeAsCopy(event))
+        return;
+    if (const QString folder = droppedFolder(event->mimeData()); !folder.isEmpty())
+        openFolder(folder);
+    else
         openFile(droppedFile(event->mimeData()), HeaderFile::IfMissing::Fail);
 }
 
@@ -660,7 +712,9 @@ bool MainWindow::mayLoseEdits()
         return saveFile(Asking::Allowed) == Saved::Yes;
     case Answer::Discard:
         return true;
+    case Answer::SaveAll:
     case Answer::Overwrite:
+    case Answer::Skip:
     case Answer::Cancel:
         break;
     }

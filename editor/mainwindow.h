@@ -16,6 +16,7 @@
 #include <optional>
 #include <vector>
 
+class PackWindow;
 class Prompts;
 class QAction;
 class QLabel;
@@ -52,6 +53,11 @@ public:
     // How long Load and Save wait for another program that holds the file's lock.
     void setLockWait(std::chrono::milliseconds limit);
 
+    // Shows the folder's headers in the pack view, which is made the first time it is asked for.
+    void openFolder(const QString &folder);
+    // The pack view, or nothing when it was never asked for.
+    PackWindow *packWindow() const { return m_pack.get(); }
+
     // Answers the end of the desktop session: false when the user cancelled it. With leave to ask,
     // unsaved edits are asked about as before closing; without it they are saved when Save would
     // ask nothing, and otherwise left unsaved with a line on standard error.
@@ -59,6 +65,8 @@ public:
 
 public slots:
     void load();
+    // Asks for a folder and shows it in the pack view.
+    void chooseFolder();
     // Writes the record to the current file; false when nothing was written.
     bool save();
     // Ends the program, once unsaved edits are saved or the user lets them go.
@@ -109,6 +117,8 @@ private:
     HeaderDocument m_document;
     PictureStore m_pictures;
     std::unique_ptr<Prompts> m_prompts;
+    std::unique_ptr<PackWindow> m_pack;
+    std::chrono::milliseconds m_lockLimit;
     bool m_leaving = false;
     bool m_busy = false;          // a Load or Save is under way, perhaps waiting for a lock
     bool m_waitingCursor = false; // and shows the busy pointer while it waits

@@ -11,6 +11,7 @@
 #include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
+#include <QInputDialog>
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -120,6 +121,27 @@ void DialogPrompts::startAt(const QString &file)
     m_startAt = file;
 }
 
+std::optional<QString> DialogPrompts::chooseFolder(QWidget *parent)
+{
+    keepNoDialogSettings();
+    const QString start = m_open ? m_open->directory().absolutePath() : initialFolder(QDir::homePath());
+    const QString folder = QFileDialog::getExistingDirectory(
+        parent, QStringLiteral("Open Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(folder);
+}
+
+std::optional<QString> DialogPrompts::askText(QWidget *parent, const QString &title, const QString &label,
+                                              const QString &initial)
+{
+    bool accepted = false;
+    const QString text = QInputDialog::getText(parent, title, label, QLineEdit::Normal, initial, &accepted);
+    if (!accepted)
+        return std::nullopt;
+    return text;
+}
+
 void DialogPrompts::message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                             const QString &details)
 {
@@ -146,11 +168,17 @@ Prompts::Answer DialogPrompts::ask(QWidget *parent, const QString &title, const 
         case Answer::Save:
             button = box.addButton(QMessageBox::Save);
             break;
+        case Answer::SaveAll:
+            button = box.addButton(QMessageBox::SaveAll);
+            break;
         case Answer::Discard:
             button = box.addButton(QMessageBox::Discard);
             break;
         case Answer::Overwrite:
             button = box.addButton(QStringLiteral("Overwrite"), QMessageBox::AcceptRole);
+            break;
+        case Answer::Skip:
+            button = box.addButton(QStringLiteral("Skip"), QMessageBox::ActionRole);
             break;
         case Answer::Cancel:
             button = box.addButton(QMessageBox::Cancel);

@@ -16,7 +16,7 @@ class Prompts
 {
 public:
     // The answers a question offers.
-    enum class Answer { Save, Discard, Overwrite, Cancel };
+    enum class Answer { Save, SaveAll, Discard, Overwrite, Skip, Cancel };
 
     virtual ~Prompts() = default;
 
@@ -24,6 +24,11 @@ public:
     virtual std::optional<QString> chooseFile(QWidget *parent, const QString &filter) = 0;
     // The open dialog shows the file's folder and name next time, as if the user had chosen it.
     virtual void startAt(const QString &file) = 0;
+    // Shows the dialog that picks a folder; the chosen full path, or nothing when cancelled.
+    virtual std::optional<QString> chooseFolder(QWidget *parent) = 0;
+    // Asks for one line of text, offering initial; nothing when cancelled.
+    virtual std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
+                                           const QString &initial) = 0;
     // Shows a message; details, when not empty, are shown below it.
     virtual void message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                          const QString &details) = 0;
@@ -40,6 +45,9 @@ class DialogPrompts : public Prompts
 public:
     std::optional<QString> chooseFile(QWidget *parent, const QString &filter) override;
     void startAt(const QString &file) override;
+    std::optional<QString> chooseFolder(QWidget *parent) override;
+    std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
+                                   const QString &initial) override;
     void message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
                  const QString &details) override;
     Answer ask(QWidget *parent, const QString &title, const QString &question, const QString &details,

@@ -225,7 +225,8 @@ void TstLayout::menus()
         return list;
     };
     QCOMPARE(items(menus[0]->menu()),
-             (QStringList{"Save1=&Save (disabled) Ctrl+S", "Load1=&Load Ctrl+O", "Line=-", "Exit1=E&xit Ctrl+Q"}));
+             (QStringList{"Save1=&Save (disabled) Ctrl+S", "Load1=&Load Ctrl+O",
+                          "OpenFolder1=Open &Folder… Ctrl+Shift+O", "Line=-", "Exit1=E&xit Ctrl+Q"}));
     QCOMPARE(items(menus[1]->menu()), (QStringList{"Undo1=&Undo (disabled) Ctrl+Z", "Redo1=&Redo (disabled) Ctrl+Shift+Z"}));
     QVERIFY(menus[1]->menu()->actions()[1]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
     QCOMPARE(items(menus[2]->menu()), (QStringList{"Help2=&Help F1", "About1=&About"}));

@@ -411,7 +411,6 @@ void TstOpening::refusedDropsChangeNothing_data()
     QTest::newRow("a file that is not there") << "missing";
     QTest::newRow("a file offered for a move only") << "move";
     QTest::newRow("two files") << "two";
-    QTest::newRow("a folder") << "folder";
     QTest::newRow("a remote address") << "remote";
     QTest::newRow("plain text") << "text";
 }
@@ -434,8 +433,6 @@ void TstOpening::refusedDropsChangeNothing()
         offered = Qt::MoveAction;
     } else if (what == u"two")
         data = dragged({QUrl::fromLocalFile(path), QUrl::fromLocalFile(other)});
-    else if (what == u"folder")
-        data = dragged({QUrl::fromLocalFile(editor.dir.path())});
     else if (what == u"remote")
         data = dragged({QUrl(QStringLiteral("https://levels.example.org/LEVL0002.HDR"))});
     else

@@ -19,6 +19,17 @@ Prompts::Answer ScriptedPrompts::ask(QWidget *, const QString &title, const QStr
     return reply;
 }
 
+std::optional<QString> ScriptedPrompts::chooseFolder(QWidget *)
+{
+    return chooseFile(nullptr, QStringLiteral("folder"));
+}
+
+std::optional<QString> ScriptedPrompts::askText(QWidget *, const QString &, const QString &label, const QString &)
+{
+    textsAskedFor.append(label);
+    return chooseFile(nullptr, QStringLiteral("text"));
+}
+
 std::optional<QString> ScriptedPrompts::chooseFile(QWidget *, const QString &filter)
 {
     filters.append(filter);

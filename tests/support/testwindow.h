@@ -49,8 +49,9 @@ struct AskedQuestion
     Prompts::Answer preferred;
 };
 
-// Answers the open dialog from a queue (an empty optional is Cancel) and questions from another
-// (Cancel once it is empty), and records every message and question.
+// Answers the open dialog, the folder dialog and the text asked for from a queue (an empty optional
+// is Cancel) and questions from another (Cancel once it is empty), and records every message and
+// question.
 class ScriptedPrompts : public Prompts
 {
 public:
@@ -59,9 +60,13 @@ public:
     QList<ShownMessage> messages;
     QList<AskedQuestion> questions;
     QStringList filters;
+    QStringList textsAskedFor; // the labels of the text questions
     QString startsAt;
 
     void startAt(const QString &file) override;
+    std::optional<QString> chooseFolder(QWidget *) override;
+    std::optional<QString> askText(QWidget *, const QString &title, const QString &label,
+                                   const QString &initial) override;
     Answer ask(QWidget *, const QString &title, const QString &question, const QString &details,
                const QList<Answer> &offered, Answer preferred) override;
     std::optional<QString> chooseFile(QWidget *, const QString &filter) override;

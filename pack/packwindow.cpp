@@ -1,0 +1,638 @@
+// SPDX-License-Identifier: MIT
+#include "packwindow.h"
+
+#include "fieldtable.h"
+#include "fieldtext.h"
+#include "filename.h"
+#include "packtable.h"
+#include "prompts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+constexpr const char *Title = "Glimmerdeck pack";
+
+// The one local folder that a drag carries; empty for anything else.
+QString droppedFolder(const QMimeData *data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return {};
+    const QUrl url = data->urls().constFirst();
+    const QString name = FileName::fromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+    return QFileInfo(name).isDir() ? name : QString();
+}
+
+// Cells in the order the table shows them: row by row, left to right.
+void sortShown(QModelIndexList &cells)
+{
+    std::sort(cells.begin(), cells.end(), [](const QModelIndex &a, const QModelIndex &b) {
+        return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
+    });
+}
+
+// The desktop's keys for a standard command, or the usual one where the desktop names none.
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeyCombination usual)
+{
+    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(usual)} : keys;
+}
+
+// Tab-separated text as a spreadsheet puts it on the clipboard: rows of cells, the last line
+// break dropped.
+QList<QStringList> readGrid(QString text)
+{
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    QList<QStringList> grid;
+    if (text.isEmpty())
+        return grid;
+    for (const QString &line : text.split(u'\n'))
+        grid.append(line.split(u'\t'));
+    return grid;
+}
+
+} // namespace
+
+// Marks the window busy with its files for as long as it lives: saves and opening wait their
+// turn, and a busy pointer shown meanwhile goes.
+class PackWindow::Busy
+{
+public:
+    explicit Busy(PackWindow &window)
+        : m_window(window)
+    {
+        m_window.m_busy = true;
+    }
+    ~Busy()
+    {
+        m_window.m_busy = false;
+        if (m_window.m_waitingCursor) {
+            QApplication::restoreOverrideCursor();
+            m_window.m_waitingCursor = false;
+        }
+    }
+    Busy(const Busy &) = delete;
+    Busy &operator=(const Busy &) = delete;
+
+private:
+    PackWindow &m_window;
+};
+
+PackWindow::PackWindow(QWidget *parent)
+    : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("Pack"));
+    setWindowTitle(QString::fromLatin1(Title));
+    setWindowIcon(m_pictures.picture(u"Globe"));
+    setAcceptDrops(true);
+
+    m_proxy = new PackProxy(m_pictures, this);
+    m_proxy->setSourceModel(&m_model);
+    m_table = new PackTable(m_pictures, this);
+    m_delegate = new PackDelegate(m_table);
+    m_table->setItemDelegate(m_delegate);
+    m_table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    m_table->setModel(m_proxy);
+    setCentralWidget(m_table);
+    m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("PackStatus"));
+    statusBar()->addWidget(m_status, 1);
+
+    buildMenus();
+    setLockWait(HeaderFile::Wait().limit);
+
+    connect(m_delegate, &PackDelegate::typed, this, [this](const QModelIndex &index, const QString &text) {
+        // Applied once the editor has closed, so that a refusal's message never opens inside it.
+        const QPersistentModelIndex at(index);
+        QMetaObject::invokeMethod(
+            this, [this, at, text] { applyTyped(at, text); }, Qt::QueuedConnection);
+    });
+    connect(m_table, &PackTable::toggleRequested, this, &PackWindow::toggle);
+    connect(m_table, &PackTable::copyRequested, this, &PackWindow::copy);
+    connect(m_table, &PackTable::pasteRequested, this, &PackWindow::paste);
+    connect(m_table, &QAbstractItemView::activated, this, &PackWindow::activate);
+    connect(&m_model, &PackModel::unsavedEditsChanged, this, &PackWindow::updateTitle);
+
+    auto *later = new QTimer(this);
+    later->setSingleShot(true);
+    connect(later, &QTimer::timeout, this, [this] {
+        updateSpans();
+        updateStatus();
+    });
+    const auto soon = [later] { later->start(0); };
+    connect(m_proxy, &QAbstractItemModel::rowsInserted, this, soon);
+    connect(m_proxy, &QAbstractItemModel::rowsRemoved, this, soon);
+    connect(m_proxy, &QAbstractItemModel::modelReset, this, soon);
+    connect(m_proxy, &QAbstractItemModel::layoutChanged, this, soon);
+    connect(m_proxy, &QAbstractItemModel::dataChanged, this, soon);
+
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1280, 800);
+    resize(std::min(1180, screen.width() * 9 / 10), std::min(640, screen.height() * 8 / 10));
+}
+
+PackWindow::~PackWindow() = default;
+
+void PackWindow::setPrompts(Prompts *prompts)
+{
+    m_prompts = prompts;
+}
+
+Prompts &PackWindow::prompts()
+{
+    if (m_prompts)
+        return *m_prompts;
+    if (!m_ownPrompts)
+        m_ownPrompts = std::make_unique<DialogPrompts>();
+    return *m_ownPrompts;
+}
+
+// While another program holds a file's lock, the window goes on drawing itself under a busy
+// pointer; what the user types or clicks meanwhile waits until the call ends.
+void PackWindow::setLockWait(std::chrono::milliseconds limit)
+{
+    m_model.setWait({limit, [this] {
+                         if (!m_waitingCursor) {
+                             QApplication::setOverrideCursor(Qt::BusyCursor);
+                             m_waitingCursor = true;
+                         }
+                         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                     }});
+}
+
+void PackWindow::buildMenus()
+{
+    auto *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("PackFile"));
+    QAction *open = file->addAction(QStringLiteral("Open &Folder…"), this, &PackWindow::chooseFolder);
+    open->setObjectName(QStringLiteral("PackOpenFolder"));
+    open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    QAction *save = file->addAction(QStringLiteral("Save &All"), this, &PackWindow::saveAll);
+    save->setObjectName(QStringLiteral("PackSaveAll"));
+    save->setShortcuts(standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+    QAction *close = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    close->setObjectName(QStringLiteral("PackClose"));
+    close->setShortcuts(standardKeys(QKeySequence::Close, Qt::CTRL | Qt::Key_W));
+
+    auto *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    edit->setObjectName(QStringLiteral("PackEdit"));
+    QAction *undo = m_model.undoStack().createUndoAction(this, QStringLiteral("&Undo"));
+    undo->setObjectName(QStringLiteral("PackUndo"));
+    undo->setShortcuts(QKeySequence::Undo);
+    QAction *redo = m_model.undoStack().createRedoAction(this, QStringLiteral("&Redo"));
+    redo->setObjectName(QStringLiteral("PackRedo"));
+    redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    edit->addAction(undo);
+    edit->addAction(redo);
+    edit->addSeparator();
+    QAction *copyItem = edit->addAction(QStringLiteral("&Copy"), this, &PackWindow::copy);
+    copyItem->setObjectName(QStringLiteral("PackCopy"));
+    copyItem->setShortcuts(QKeySequence::Copy);
+    QAction *pasteItem = edit->addAction(QStringLiteral("&Paste"), this, &PackWindow::paste);
+    pasteItem->setObjectName(QStringLiteral("PackPaste"));
+    pasteItem->setShortcuts(QKeySequence::Paste);
+    edit->addSeparator();
+    QAction *on = edit->addAction(QStringLiteral("Set O&n"), this, [this] { setAll(1); });
+    on->setObjectName(QStringLiteral("PackSetOn"));
+    QAction *off = edit->addAction(QStringLiteral("Set O&ff"), this, [this] { setAll(0); });
+    off->setObjectName(QStringLiteral("PackSetOff"));
+    m_setTo = edit->addAction(QStringLiteral("Set &To…"), this, &PackWindow::setTo);
+    m_setTo->setObjectName(QStringLiteral("PackSetTo"));
+    edit->addSeparator();
+    QAction *repairItem = edit->addAction(QStringLiteral("&Repair"), this, &PackWindow::repair);
+    repairItem->setObjectName(QStringLiteral("PackRepair"));
+    repairItem->setToolTip(QStringLiteral("Makes the repairs the level window makes when it loads a file"));
+
+    // The cell menu offers the same commands as the Edit menu, for the cells under the pointer.
+    auto *cellMenu = new QMenu(this);
+    cellMenu->setObjectName(QStringLiteral("PackCellMenu"));
+    cellMenu->addActions({on, off, m_setTo});
+    cellMenu->addSeparator();
+    cellMenu->addAction(repairItem);
+    cellMenu->addSeparator();
+    cellMenu->addActions({copyItem, pasteItem});
+    connect(m_table, &QWidget::customContextMenuRequested, this, [this, cellMenu](const QPoint &at) {
+        const QModelIndex index = m_table->indexAt(at);
+        if (index.isValid() && !m_table->selectionModel()->isSelected(index))
+            m_table->setCurrentIndex(index);
+        cellMenu->popup(m_table->viewport()->mapToGlobal(at));
+    });
+}
+
+bool PackWindow::openFolder(const QString &folder)
+{
+    if (m_busy || !mayLoseEdits())
+        return false;
+    {
+        const Busy busy(*this);
+        m_model.open(FileName::absolute(folder));
+    }
+    updateTitle();
+    sizeColumns();
+    updateSpans();
+    updateStatus();
+    if (m_proxy->rowCount() > 0)
+        m_table->setCurrentIndex(m_proxy->index(0, PackModel::NameColumn));
+    show();
+    raise();
+    activateWindow();
+    m_table->setFocus();
+    return true;
+}
+
+void PackWindow::chooseFolder()
+{
+    if (m_busy)
+        return;
+    if (const std::optional<QString> folder = prompts().chooseFolder(this))
+        openFolder(*folder);
+}
+
+// The name column fits the names; every other column its header's picture or name and a value.
+void PackWindow::sizeColumns()
+{
+    auto *header = m_table->horizontalHeader();
+    header->setResizeContentsPrecision(200);
+    m_table->resizeColumnToContents(PackModel::NameColumn);
+    const int value = m_table->fontMetrics().horizontalAdvance(QStringLiteral("255")) + 18;
+    for (int c = PackModel::NameColumn + 1; c < m_proxy->columnCount(); ++c)
+        header->resizeSection(c, std::max(header->sectionSizeHint(c), value));
+}
+
+// A row that could not be read says why across its value cells.
+void PackWindow::updateSpans()
+{
+    m_table->clearSpans();
+    const int columns = m_proxy->columnCount();
+    for (int row = 0; row < m_proxy->rowCount(); ++row)
+        if (!m_proxy->index(row, 0).data(PackModel::ErrorRole).toString().isEmpty())
+            m_table->setSpan(row, PackModel::NameColumn + 1, 1, columns - 1);
+}
+
+void PackWindow::updateStatus()
+{
+    int unsaved = 0, unreadable = 0;
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const QModelIndex index = m_model.index(row, 0);
+        unsaved += index.data(PackModel::UnsavedRole).toBool();
+        unreadable += !index.data(PackModel::ErrorRole).toString().isEmpty();
+    }
+    QStringList parts{m_model.rowCount() == 1 ? QStringLiteral("1 level")
+                                              : QStringLiteral("%1 levels").arg(m_model.rowCount())};
+    if (unsaved)
+        parts << QStringLiteral("%1 with unsaved edits").arg(unsaved);
+    if (unreadable)
+        parts << QStringLiteral("%1 that cannot be read").arg(unreadable);
+    m_status->setText(parts.join(QStringLiteral(", ")));
+}
+
+void PackWindow::updateTitle()
+{
+    QString folder = FileName::readable(QDir::toNativeSeparators(m_model.folder()));
+    folder.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(folder + QStringLiteral("[*] - ") + QString::fromLatin1(Title));
+    setWindowModified(m_model.hasUnsavedEdits());
+}
+
+QModelIndex PackWindow::toSource(const QModelIndex &index) const
+{
+    return m_proxy->mapToSource(index);
+}
+
+QModelIndexList PackWindow::toSource(const QModelIndexList &indexes) const
+{
+    QModelIndexList source;
+    source.reserve(indexes.size());
+    for (const QModelIndex &index : indexes)
+        source.append(m_proxy->mapToSource(index));
+    return source;
+}
+
+// The selected cells in the table's order; the current cell when nothing is selected.
+QModelIndexList PackWindow::selectedCells() const
+{
+    QModelIndexList cells = m_table->selectionModel()->selectedIndexes();
+    if (cells.isEmpty() && m_table->currentIndex().isValid())
+        cells.append(m_table->currentIndex());
+    sortShown(cells);
+    return cells;
+}
+
+QModelIndexList PackWindow::selectedFieldCells(bool onOffOnly, int column) const
+{
+    QModelIndexList cells;
+    for (const QModelIndex &index : selectedCells()) {
+        const int field = m_proxy->fieldOf(index.column());
+        if (field < 0 || (column >= 0 && index.column() != column) || (onOffOnly && !FieldText::isOnOff(Fields[field])))
+            continue;
+        cells.append(index);
+    }
+    return cells;
+}
+
+QList<int> PackWindow::selectedRows() const
+{
+    QList<int> rows;
+    for (const QModelIndex &index : selectedCells())
+        rows.append(toSource(index).row());
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+void PackWindow::refuse(const QString &why)
+{
+    prompts().message(this, QMessageBox::Warning, QString::fromLatin1(Title), why, QString());
+}
+
+void PackWindow::toggle()
+{
+    const QModelIndexList cells = selectedFieldCells(true);
+    if (cells.isEmpty())
+        statusBar()->showMessage(QStringLiteral("Space turns the selected flags on or off"), 4000);
+    else
+        m_model.toggle(toSource(cells));
+}
+
+void PackWindow::setAll(int value)
+{
+    const QModelIndexList cells = selectedFieldCells(true);
+    QString error;
+    if (!cells.isEmpty() && !m_model.setValue(toSource(cells), value, &error) && !error.isEmpty())
+        refuse(error);
+}
+
+// Asks for one value for the selected cells of the current cell's column.
+void PackWindow::setTo()
+{
+    QModelIndex current = m_table->currentIndex();
+    if (!current.isValid() || m_proxy->fieldOf(current.column()) < 0) {
+        const QModelIndexList cells = selectedFieldCells(false);
+        if (cells.isEmpty())
+            return;
+        current = cells.constFirst();
+    }
+    const int field = m_proxy->fieldOf(current.column());
+    QModelIndexList cells = selectedFieldCells(false, current.column());
+    if (cells.isEmpty())
+        cells.append(current);
+    const std::optional<QString> text = prompts().askText(
+        this, QString::fromLatin1(Title),
+        QStringLiteral("%1 in %2 (%3):")
+            .arg(Fields[field].displayName(),
+                 cells.size() == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(cells.size()),
+                 QString::fromStdString(FieldText::valuesOf(Fields[field]))),
+        current.data(Qt::EditRole).toString());
+    if (text)
+        applyTyped(current, *text);
+}
+
+// A value typed into a cell goes to every selected cell of its column, or to none when it is
+// outside the field's range.
+void PackWindow::applyTyped(const QModelIndex &index, const QString &text)
+{
+    if (!index.isValid())
+        return;
+    const int field = m_proxy->fieldOf(index.column());
+    if (field < 0)
+        return;
+    QModelIndexList cells = selectedFieldCells(false, index.column());
+    if (!cells.contains(index))
+        cells.append(index);
+    QString error;
+    const std::optional<int> value = FieldText::parseValue(field, text.trimmed(), error);
+    if (!value) {
+        refuse(error + u'.');
+        return;
+    }
+    if (!m_model.setValue(toSource(cells), *value, &error) && !error.isEmpty())
+        refuse(error);
+}
+
+void PackWindow::repair()
+{
+    const QList<int> rows = selectedRows();
+    if (!rows.isEmpty() && !m_model.repair(rows))
+        statusBar()->showMessage(QStringLiteral("Nothing to repair in the selected levels"), 4000);
+}
+
+void PackWindow::copy()
+{
+    const QModelIndexList cells = selectedCells();
+    if (!cells.isEmpty())
+        QGuiApplication::clipboard()->setText(m_model.copy(toSource(cells)));
+}
+
+// Pastes tab-separated text from its top left cell at the selection's top left; one value goes to
+// every selected cell. The name column takes nothing. A wrong value refuses the whole paste.
+void PackWindow::paste()
+{
+    const QList<QStringList> grid = readGrid(QGuiApplication::clipboard()->text());
+    const QModelIndexList selected = selectedCells();
+    if (grid.isEmpty() || selected.isEmpty())
+        return;
+    QList<std::pair<QModelIndex, QString>> cells;
+    if (grid.size() == 1 && grid.constFirst().size() == 1) {
+        for (const QModelIndex &index : selectedFieldCells(false))
+            cells.append({toSource(index), grid.constFirst().constFirst()});
+    } else {
+        int top = selected.constFirst().row(), left = selected.constFirst().column();
+        for (const QModelIndex &index : selected)
+            left = std::min(left, index.column());
+        for (int r = 0; r < grid.size(); ++r) {
+            for (int c = 0; c < grid[r].size(); ++c) {
+                const QModelIndex index = m_proxy->index(top + r, left + c);
+                if (!index.isValid()) {
+                    refuse(QStringLiteral("The pasted text has %1 rows of up to %2 values, more than the table "
+                                          "holds from the selected cell. Nothing was pasted.")
+                               .arg(grid.size())
+                               .arg(std::ranges::max(grid, {}, &QStringList::size).size()));
+                    return;
+                }
+                if (m_proxy->fieldOf(index.column()) >= 0)
+                    cells.append({toSource(index), grid[r][c]});
+            }
+        }
+    }
+    QString error;
+    if (!cells.isEmpty() && !m_model.setTexts(cells, &error) && !error.isEmpty())
+        refuse(error + QStringLiteral(" Nothing was pasted."));
+}
+
+// Enter or a double-click on a name opens that level in the single-level window, once its
+// unsaved edits in the pack are saved.
+void PackWindow::activate(const QModelIndex &index)
+{
+    if (!index.isValid() || index.column() != PackModel::NameColumn || m_busy)
+        return;
+    const QModelIndex source = toSource(index);
+    const QString path = source.data(PackModel::PathRole).toString();
+    if (source.data(PackModel::UnsavedRole).toBool()) {
+        using Answer = Prompts::Answer;
+        const Answer answer = prompts().ask(
+            this, QString::fromLatin1(Title),
+            QStringLiteral("%1 has unsaved edits in the pack. Save them before opening it?").arg(rowName(source.row())),
+            QString(), {Answer::Save, Answer::Cancel}, Answer::Save);
+        if (answer != Answer::Save || !saveRows({source.row()}))
+            return;
+    }
+    emit openLevel(path);
+}
+
+QString PackWindow::rowName(int sourceRow) const
+{
+    return FileName::readable(m_model.index(sourceRow, PackModel::NameColumn).data(Qt::DisplayRole).toString());
+}
+
+bool PackWindow::saveAll()
+{
+    return !m_busy && saveRows({});
+}
+
+// Saves the rows (every row when empty). The files another program changed are listed in one
+// question (Overwrite them, Skip them, or Cancel), and the files that failed in one message with
+// the system's reasons; true when every row asked for was saved.
+bool PackWindow::saveRows(const QList<int> &rows)
+{
+    using Answer = Prompts::Answer;
+    PackModel::SaveReport report;
+    {
+        const Busy busy(*this);
+        report = m_model.save(rows);
+    }
+    QList<PackModel::SaveReport::Failed> failed = report.failed;
+    int saved = int(report.saved.size());
+    bool cancelled = false;
+    while (!report.changedOnDisk.isEmpty()) {
+        QStringList lines;
+        for (const auto &changed : std::as_const(report.changedOnDisk))
+            lines << rowName(changed.row) + QStringLiteral(": ") + changed.description;
+        const int n = int(report.changedOnDisk.size());
+        const Answer answer = prompts().ask(
+            this, QString::fromLatin1(Title),
+            (n == 1 ? QStringLiteral("1 file was changed by another program since it was read. Overwrite it?")
+                    : QStringLiteral("%1 files were changed by another program since they were read. Overwrite them?")
+                          .arg(n)),
+            lines.join(u'\n'), {Answer::Overwrite, Answer::Skip, Answer::Cancel}, Answer::Skip);
+        if (answer == Answer::Cancel)
+            cancelled = true;
+        if (answer != Answer::Overwrite)
+            break;
+        QList<int> again;
+        for (const auto &changed : std::as_const(report.changedOnDisk))
+            again << changed.row;
+        {
+            const Busy busy(*this);
+            report = m_model.save(again, report.changedOnDisk);
+        }
+        failed += report.failed;
+        saved += int(report.saved.size());
+    }
+    if (!failed.isEmpty()) {
+        QStringList lines;
+        for (const auto &failure : std::as_const(failed))
+            lines << rowName(failure.row) + QStringLiteral(": ") + failure.reason;
+        prompts().message(this, QMessageBox::Warning, QString::fromLatin1(Title),
+                          failed.size() == 1 ? QStringLiteral("1 file could not be saved:")
+                                             : QStringLiteral("%1 files could not be saved:").arg(failed.size()),
+                          lines.join(u'\n'));
+    }
+    if (saved > 0)
+        statusBar()->showMessage(
+            saved == 1 ? QStringLiteral("1 file saved") : QStringLiteral("%1 files saved").arg(saved), 5000);
+    updateStatus();
+    if (cancelled)
+        return false;
+    if (rows.isEmpty())
+        return !m_model.hasUnsavedEdits();
+    for (const int row : rows)
+        if (m_model.index(row, 0).data(PackModel::UnsavedRole).toBool())
+            return false;
+    return true;
+}
+
+// How many rows hold unsaved edits.
+static int unsavedRows(const PackModel &model)
+{
+    int n = 0;
+    for (int row = 0; row < model.rowCount(); ++row)
+        n += model.index(row, 0).data(PackModel::UnsavedRole).toBool();
+    return n;
+}
+
+bool PackWindow::mayLoseEdits()
+{
+    if (!m_model.hasUnsavedEdits())
+        return true;
+    using Answer = Prompts::Answer;
+    const int n = unsavedRows(m_model);
+    const QString levels = n == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(n);
+    switch (prompts().ask(this, QString::fromLatin1(Title),
+                          QStringLiteral("Save changes to %1 in %2?")
+                              .arg(levels, FileName::readable(QDir::toNativeSeparators(m_model.folder()))),
+                          QString(), {Answer::SaveAll, Answer::Discard, Answer::Cancel}, Answer::SaveAll)) {
+    case Answer::SaveAll:
+        return saveAll();
+    case Answer::Discard:
+        m_model.discard();
+        updateTitle();
+        return true;
+    case Answer::Save:
+    case Answer::Overwrite:
+    case Answer::Skip:
+    case Answer::Cancel:
+        break;
+    }
+    return false;
+}
+
+void PackWindow::closeEvent(QCloseEvent *event)
+{
+    if (!m_busy && mayLoseEdits())
+        QMainWindow::closeEvent(event);
+    else
+        event->ignore();
+}
+
+void PackWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFolder(event->mimeData()).isEmpty() && (event->possibleActions() & Qt::CopyAction)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void PackWindow::dropEvent(QDropEvent *event)
+{
+    const QString folder = droppedFolder(event->mimeData());
+    if (folder.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
+        event->ignore();
+        return;
+    }
+    event->setDropAction(Qt::CopyAction);
+    event->accept();
+    openFolder(folder);
+}

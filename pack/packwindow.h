@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "packmodel.h"
+#include "picturestore.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class PackDelegate;
+class PackProxy;
+class PackTable;
+class Prompts;
+class QAction;
+class QLabel;
+
+// The pack view: every header of one folder in a table of its own window, changed many at a time
+// with one history, saved together, and followed while the folder changes.
+class PackWindow : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit PackWindow(QWidget *parent = nullptr);
+    ~PackWindow() override;
+
+    // The questions and messages; not owned. Without them the window asks with dialogs of its own.
+    void setPrompts(Prompts *prompts);
+    // How long saves and reads wait for another program that holds a file's lock.
+    void setLockWait(std::chrono::milliseconds limit);
+
+    PackModel &model() { return m_model; }
+    PackTable *table() const { return m_table; }
+
+    // Shows the folder's headers once the edits of the folder shown are saved or let go; false
+    // when the user cancelled.
+    bool openFolder(const QString &folder);
+    // Asks about unsaved edits (Save All, Discard, Cancel); true when none are left to lose.
+    bool mayLoseEdits();
+
+public slots:
+    void chooseFolder();
+    // Writes every row with unsaved edits; true when none is left unsaved.
+    bool saveAll();
+
+signals:
+    // The user asked to open the level of path in the single-level window.
+    void openLevel(const QString &path);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    class Busy;
+
+    void buildMenus();
+    void sizeColumns();
+    void updateSpans();
+    void updateStatus();
+    void updateTitle();
+    Prompts &prompts();
+
+    QModelIndexList selectedCells() const;
+    QModelIndexList selectedFieldCells(bool onOffOnly, int column = -1) const;
+    QList<int> selectedRows() const;
+    QModelIndex toSource(const QModelIndex &index) const;
+    QModelIndexList toSource(const QModelIndexList &indexes) const;
+
+    void toggle();
+    void setAll(int value);
+    void setTo();
+    void applyTyped(const QModelIndex &index, const QString &text);
+    void repair();
+    void copy();
+    void paste();
+    void activate(const QModelIndex &index);
+    void refuse(const QString &why);
+    bool saveRows(const QList<int> &rows);
+    QString rowName(int sourceRow) const;
+
+    PackModel m_model;
+    PictureStore m_pictures;
+    PackProxy *m_proxy = nullptr;
+    PackDelegate *m_delegate = nullptr;
+    PackTable *m_table = nullptr;
+    QLabel *m_status = nullptr;
+    Prompts *m_prompts = nullptr;
+    std::unique_ptr<Prompts> m_ownPrompts;
+    bool m_busy = false;
+    bool m_waitingCursor = false;
+    QAction *m_setTo = nullptr;
+};
