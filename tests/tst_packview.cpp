@@ -1,0 +1,605 @@
+// SPDX-License-Identifier: MIT
+// The pack view through its keys and clicks: the ways into it, selecting and changing many levels,
+// refusals, copy and paste, undo, Save All with its question and message, closing with unsaved
+// edits, following the folder, and opening one level in the main window.
+
+#include "commandline.h"
+#include "packmodel.h"
+#include "packtable.h"
+#include "packwindow.h"
+#include "testwindow.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QUndoStack>
+#include <QUrl>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+// Where the fields the tests change are stored.
+constexpr int FogByte = 98, FogBit = 0x01;
+constexpr int TribesByte = 88;
+constexpr int ViririByte = 89, RezezuvByte = 90;
+
+// Another program's lock on a file, held through a descriptor of its own.
+class OtherLock
+{
+public:
+    explicit OtherLock(const QString &path)
+    {
+        m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC);
+        struct flock whole = {};
+        whole.l_type = F_WRLCK;
+        whole.l_whence = SEEK_SET;
+        m_held = m_fd >= 0 && ::fcntl(m_fd, F_OFD_SETLK, &whole) == 0;
+    }
+    ~OtherLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    OtherLock(const OtherLock &) = delete;
+    OtherLock &operator=(const OtherLock &) = delete;
+    bool held() const { return m_held; }
+
+private:
+    int m_fd = -1;
+    bool m_held = false;
+};
+
+// A main window with scripted prompts and a folder of three headers: LEVL0001.HDR to LEVL0003.HDR
+// with tribe counts 2, 3 and 4, fog off in all and on in the second.
+class PackFixture
+{
+public:
+    PackFixture()
+    {
+        editor.write(headerBytes({{TribesByte, 2}}), QStringLiteral("LEVL0001.HDR"));
+        editor.write(headerBytes({{TribesByte, 3}, {FogByte, FogBit}}), QStringLiteral("LEVL0002.HDR"));
+        editor.write(headerBytes({{TribesByte, 4}}), QStringLiteral("LEVL0003.HDR"));
+        editor.window.setLockWait(std::chrono::milliseconds(200));
+    }
+
+    // Opens the folder as the File menu does and waits until the pack window has the keyboard.
+    bool open()
+    {
+        editor.prompts->answers.push_back(editor.dir.path());
+        editor.trigger("OpenFolder1");
+        return activate();
+    }
+
+    bool activate()
+    {
+        PackWindow *p = pack();
+        if (!p)
+            return false;
+        p->activateWindow();
+        return QTest::qWaitForWindowActive(p);
+    }
+
+    PackWindow *pack() const { return editor.window.packWindow(); }
+    PackTable *table() const { return pack()->findChild<PackTable *>(QStringLiteral("PackTable")); }
+    QString path(int n) const { return editor.dir.filePath(QStringLiteral("LEVL000%1.HDR").arg(n)); }
+
+    // The column whose header is named name (its tooltip and accessible name).
+    int column(const QString &name) const
+    {
+        const QAbstractItemModel *m = table()->model();
+        for (int c = 0; c < m->columnCount(); ++c)
+            if (m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString() == name)
+                return c;
+        return -1;
+    }
+
+    QModelIndex cell(int row, const QString &name) const { return table()->model()->index(row, column(name)); }
+
+    // What a screen reader is told of a cell.
+    QString text(int row, const QString &name) const { return cell(row, name).data(Qt::AccessibleTextRole).toString(); }
+
+    QStringList columnTexts(const QString &name) const
+    {
+        QStringList texts;
+        for (int row = 0; row < table()->model()->rowCount(); ++row)
+            texts << text(row, name);
+        return texts;
+    }
+
+    void click(int row, const QString &name, Qt::KeyboardModifiers keys = Qt::NoModifier) const
+    {
+        const QModelIndex at = cell(row, name);
+        table()->scrollTo(at);
+        QTest::mouseClick(table()->viewport(), Qt::LeftButton, keys, table()->visualRect(at).center());
+    }
+
+    // Selects rows first to last of a column, by a click and a Shift+click.
+    void selectColumnCells(const QString &name, int first, int last) const
+    {
+        click(first, name);
+        click(last, name, Qt::ShiftModifier);
+    }
+
+    // The pack window's title as its frame shows it.
+    QString title() const
+    {
+        QString t = pack()->windowTitle();
+        t.replace(QStringLiteral("[*][*]"), QStringLiteral("\x01"));
+        t.replace(QStringLiteral("[*]"), pack()->isWindowModified() ? QStringLiteral("*") : QString());
+        return t.replace(QStringLiteral("\x01"), QStringLiteral("[*]"));
+    }
+
+    Editor editor;
+};
+
+QMimeData *draggedFolder(const QString &folder)
+{
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(folder)});
+    return data;
+}
+
+} // namespace
+
+class TstPackView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startsWithoutPackWindow();
+    void opensFolder_data();
+    void opensFolder();
+    void spaceTogglesFlagsAndUndoRedo();
+    void typedValueSetsTheColumn_data();
+    void typedValueSetsTheColumn();
+    void contextMenuSetsOnAndOff();
+    void copyAndPasteThroughTheClipboard();
+    void wrongPasteIsRefusedWhole();
+    void headersNameEachColumn();
+    void saveAllAsksOnceAndReportsFailures();
+    void closeWithUnsavedEdits_data();
+    void closeWithUnsavedEdits();
+    void exitAsksAboutThePack();
+    void followsTheFolder();
+    void enterOnANameOpensTheLevel_data();
+    void enterOnANameOpensTheLevel();
+};
+
+// Starting the editor makes no pack window; nor does loading a level.
+void TstPackView::startsWithoutPackWindow()
+{
+    Editor editor;
+    editor.load(editor.write(headerBytes({{TribesByte, 2}})));
+    QVERIFY(!editor.window.packWindow());
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY(w->objectName() != u"Pack");
+}
+
+void TstPackView::opensFolder_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("File menu") << "menu";
+    QTest::newRow("Ctrl+Shift+O") << "keys";
+    QTest::newRow("command line") << "argument";
+    QTest::newRow("drop on the main window") << "drop";
+    QTest::newRow("the pack's own File menu") << "pack menu";
+}
+
+// Each way in shows the folder's headers, sorted by name in any case, without its subfolders or
+// other files, in a window of its own titled with the folder; the main window stays as it was.
+void TstPackView::opensFolder()
+{
+    QFETCH(QString, way);
+    PackFixture f;
+    f.editor.write(headerBytes({{TribesByte, 1}}), QStringLiteral("levl0004.hdr"));
+    f.editor.write(headerBytes(), QStringLiteral("notes.txt"));
+    QVERIFY(QDir(f.editor.dir.path()).mkdir(QStringLiteral("sub")));
+    f.editor.write(headerBytes(), QStringLiteral("sub/LEVL0009.HDR"));
+    const QString mainTitle = f.editor.title();
+    const QString folder = f.editor.dir.path();
+
+    if (way == u"menu") {
+        f.editor.prompts->answers.push_back(folder);
+        f.editor.trigger("OpenFolder1");
+    } else if (way == u"keys") {
+        f.editor.window.show();
+        f.editor.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.editor.window));
+        f.editor.prompts->answers.push_back(folder);
+        QTest::keyClick(&f.editor.window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    } else if (way == u"argument") {
+        const CommandLine line = parseCommandLine({QStringLiteral("glimmerdeck"), folder});
+        QVERIFY(line.startWindow && line.folder && !line.file);
+        f.editor.window.openFolder(*line.folder);
+    } else if (way == u"drop") {
+        QMimeData *data = draggedFolder(folder);
+        const QPoint middle = f.editor.window.rect().center();
+        QDragEnterEvent enter(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f.editor.window, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent dropped(QPointF(middle), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(&f.editor.window, &dropped);
+        delete data;
+    } else {
+        QTemporaryDir other;
+        f.editor.prompts->answers.push_back(other.path());
+        f.editor.trigger("OpenFolder1");
+        QVERIFY(f.pack());
+        QCOMPARE(f.table()->model()->rowCount(), 0);
+        f.editor.prompts->answers.push_back(folder);
+        f.pack()->findChild<QAction *>(QStringLiteral("PackOpenFolder"))->trigger();
+    }
+
+    QVERIFY(f.pack());
+    QCOMPARE(f.pack()->objectName(), QStringLiteral("Pack"));
+    QVERIFY(f.pack()->isVisible());
+    QVERIFY(f.pack()->isWindow() && !f.pack()->parent());
+    QVERIFY(f.pack()->maximumWidth() > f.pack()->minimumWidth());
+    QVERIFY(f.title().startsWith(QDir::toNativeSeparators(folder)));
+    QVERIFY(!f.title().contains(u'*'));
+    QCOMPARE(f.columnTexts(QStringLiteral("File")),
+             (QStringList{"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR", "levl0004.hdr"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"2", "3", "4", "1"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"off", "on", "off", "off"}));
+    QCOMPARE(f.editor.title(), mainTitle);
+    QVERIFY(f.editor.prompts->messages.isEmpty());
+}
+
+// Space turns the selected flags all on when any is off, else all off; each press is one step,
+// undone and redone by Ctrl+Z and Ctrl+Shift+Z. Nothing is written until a save.
+void TstPackView::spaceTogglesFlagsAndUndoRedo()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    const QByteArray before = readFile(f.path(2));
+    f.selectColumnCells(QStringLiteral("FOG"), 0, 2);
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on"}));
+    QVERIFY(f.title().contains(u'*'));
+    QCOMPARE(f.cell(0, QStringLiteral("File")).data(Qt::FontRole).value<QFont>().bold(), true);
+    QVERIFY(f.cell(0, QStringLiteral("File")).data(Qt::DisplayRole).toString().endsWith(u'*'));
+    QVERIFY(f.pack()->findChild<QAction *>(QStringLiteral("PackUndo"))->text().contains(QStringLiteral("FOG")));
+
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"off", "off", "off"}));
+    QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on"}));
+    QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"off", "on", "off"}));
+    QVERIFY(!f.title().contains(u'*'));
+    QCOMPARE(f.cell(0, QStringLiteral("File")).data(Qt::FontRole).value<QFont>().bold(), false);
+    QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on"}));
+    QCOMPARE(readFile(f.path(2)), before);
+    QCOMPARE(readFile(f.path(1)), headerBytes({{TribesByte, 2}}));
+}
+
+void TstPackView::typedValueSetsTheColumn_data()
+{
+    QTest::addColumn<QString>("column");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QStringList>("after");   // the column's texts afterwards
+    QTest::addColumn<QString>("refusal");     // what the refusal's message holds; empty for none
+    QTest::newRow("a number") << "Tribes" << "3" << QStringList{"3", "3", "4"} << "";
+    QTest::newRow("outside the range") << "Tribes" << "9" << QStringList{"2", "3", "4"} << "1 to 4";
+    QTest::newRow("zero tribes") << "Tribes" << "0" << QStringList{"2", "3", "4"} << "1 to 4";
+    QTest::newRow("a script number") << "Viriri" << "255" << QStringList{"255", "255", "0"} << "";
+    QTest::newRow("a script number too big") << "Viriri" << "256" << QStringList{"0", "0", "0"} << "0 to 255";
+    QTest::newRow("a landscape label") << "Landscape" << "z" << QStringList{"z", "z", "0"} << "";
+    QTest::newRow("not a number") << "Tribes" << "x" << QStringList{"2", "3", "4"} << "1 to 4";
+}
+
+// Typing a value in a cell and Enter sets every selected cell of that column as one step; a value
+// outside the field's range is refused, naming the range, and nothing changes.
+void TstPackView::typedValueSetsTheColumn()
+{
+    QFETCH(QString, column);
+    QFETCH(QString, typed);
+    QFETCH(QStringList, after);
+    QFETCH(QString, refusal);
+    PackFixture f;
+    QVERIFY(f.open());
+    f.selectColumnCells(column, 0, 1);
+    const int steps = f.pack()->model().undoStack().count();
+    QTest::keyClicks(f.table(), typed);
+    auto *entry = f.table()->findChild<QLineEdit *>(QStringLiteral("PackEntry"));
+    QVERIFY(entry);
+    QTest::keyClick(entry, Qt::Key_Return);
+    QTRY_COMPARE(f.columnTexts(column), after);
+    if (refusal.isEmpty()) {
+        QCOMPARE(f.pack()->model().undoStack().count(), steps + 1);
+        QVERIFY(f.editor.prompts->messages.isEmpty());
+    } else {
+        QTRY_COMPARE(f.editor.prompts->messages.size(), 1);
+        QVERIFY2(f.editor.prompts->messages[0].text.contains(refusal), qPrintable(f.editor.prompts->messages[0].text));
+        QCOMPARE(f.pack()->model().undoStack().count(), steps);
+        QVERIFY(!f.title().contains(u'*'));
+    }
+}
+
+// The cell menu's Set On and Set Off act on the selected flags only.
+void TstPackView::contextMenuSetsOnAndOff()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    f.click(0, QStringLiteral("FOG"));
+    f.click(2, QStringLiteral("FOG"), Qt::ControlModifier);
+    f.click(0, QStringLiteral("Tribes"), Qt::ControlModifier);
+    auto *menu = f.pack()->findChild<QMenu *>(QStringLiteral("PackCellMenu"));
+    QVERIFY(menu);
+    QStringList items;
+    for (QAction *a : menu->actions())
+        if (!a->isSeparator())
+            items << a->text();
+    QVERIFY(items.contains(QStringLiteral("Set O&n")) && items.contains(QStringLiteral("Set O&ff"))
+            && items.contains(QStringLiteral("Set &To…")));
+    f.pack()->findChild<QAction *>(QStringLiteral("PackSetOn"))->trigger();
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"2", "3", "4"}));
+    f.pack()->findChild<QAction *>(QStringLiteral("PackSetOff"))->trigger();
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"off", "on", "off"}));
+
+    f.editor.prompts->answers.push_back(QStringLiteral("4"));
+    f.click(1, QStringLiteral("Tribes"));
+    f.pack()->findChild<QAction *>(QStringLiteral("PackSetTo"))->trigger();
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"2", "4", "4"}));
+    QVERIFY(f.editor.prompts->textsAskedFor.constFirst().contains(QStringLiteral("1-4")));
+}
+
+// Ctrl+C puts the selection on the clipboard as tab-separated rows; Ctrl+V pastes such rows from
+// the selection's top left cell as one step.
+void TstPackView::copyAndPasteThroughTheClipboard()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    f.click(0, QStringLiteral("FOG"));
+    f.click(1, QStringLiteral("Landscape"), Qt::ShiftModifier);
+    QTest::keyClick(f.table(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text().trimmed(), QStringLiteral("off\toff\t0\non\toff\t0"));
+
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\t8\r\n9\t10\r\n"));
+    f.click(1, QStringLiteral("Viriri"));
+    const int steps = f.pack()->model().undoStack().count();
+    QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"0", "7", "9"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("Rezezuv")), (QStringList{"0", "8", "10"}));
+    QCOMPARE(f.pack()->model().undoStack().count(), steps + 1);
+    QVERIFY(f.editor.prompts->messages.isEmpty());
+    QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"0", "0", "0"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("Rezezuv")), (QStringList{"0", "0", "0"}));
+
+    // One value goes to every selected cell.
+    QGuiApplication::clipboard()->setText(QStringLiteral("on"));
+    f.selectColumnCells(QStringLiteral("GOD"), 0, 2);
+    QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("GOD")), (QStringList{"on", "on", "on"}));
+    for (int n = 1; n <= 3; ++n)
+        QCOMPARE(readFile(f.path(n)).at(ViririByte), '\0');
+}
+
+// One wrong value refuses the whole paste and names the cell; nothing changes.
+void TstPackView::wrongPasteIsRefusedWhole()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    QGuiApplication::clipboard()->setText(QStringLiteral("7\t8\n9\t300\n"));
+    f.click(0, QStringLiteral("Viriri"));
+    const int steps = f.pack()->model().undoStack().count();
+    QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"0", "0", "0"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("Rezezuv")), (QStringList{"0", "0", "0"}));
+    QCOMPARE(f.pack()->model().undoStack().count(), steps);
+    QCOMPARE(f.editor.prompts->messages.size(), 1);
+    const QString text = f.editor.prompts->messages[0].text;
+    QVERIFY2(text.contains(QStringLiteral("LEVL0002.HDR")) && text.contains(QStringLiteral("script.rezezuv"))
+                 && text.contains(QStringLiteral("300")),
+             qPrintable(text));
+
+    // A block that runs past the table's last row is refused too.
+    QGuiApplication::clipboard()->setText(QStringLiteral("1\n2\n3\n"));
+    f.click(2, QStringLiteral("Viriri"));
+    QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(f.editor.prompts->messages.size(), 2);
+    QCOMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"0", "0", "0"}));
+}
+
+// Every column has a name, the spells and huts show their own pictures, the groups are labelled,
+// and sorting by a column changes no file.
+void TstPackView::headersNameEachColumn()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    const QAbstractItemModel *m = f.table()->model();
+    for (int c = 0; c < m->columnCount(); ++c) {
+        QVERIFY(!m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString().isEmpty());
+        QCOMPARE(m->headerData(c, Qt::Horizontal, Qt::ToolTipRole), m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole));
+    }
+    const int blast = f.column(QStringLiteral("Blast"));
+    const int balloon = f.column(QStringLiteral("Balloon Hut"));
+    QVERIFY(blast > 0 && balloon > 0);
+    QVERIFY(!m->headerData(blast, Qt::Horizontal, PackProxy::HeaderPictureRole).value<QPixmap>().isNull());
+    QVERIFY(!m->headerData(balloon, Qt::Horizontal, PackProxy::HeaderPictureRole).value<QPixmap>().isNull());
+    auto *header = qobject_cast<PackHeader *>(f.table()->horizontalHeader());
+    QVERIFY(header);
+    QCOMPARE(header->groupOf(blast), QStringLiteral("Spells"));
+    QCOMPARE(header->groupOf(balloon), QStringLiteral("Huts"));
+    QCOMPARE(header->groupOf(f.column(QStringLiteral("Blue + Red"))), QStringLiteral("Alliances"));
+    QCOMPARE(header->groupOf(f.column(QStringLiteral("Vuziv"))), QStringLiteral("Scripts"));
+
+    const QByteArray before = readFile(f.path(1)) + readFile(f.path(2)) + readFile(f.path(3));
+    const int tribes = f.column(QStringLiteral("Tribes"));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(tribes) + 4, header->height() - 4));
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(header->sectionViewportPosition(tribes) + 4, header->height() - 4));
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"4", "3", "2"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("File")), (QStringList{"LEVL0003.HDR", "LEVL0002.HDR", "LEVL0001.HDR"}));
+    QCOMPARE(readFile(f.path(1)) + readFile(f.path(2)) + readFile(f.path(3)), before);
+    QVERIFY(!f.title().contains(u'*'));
+}
+
+// Ctrl+S writes every edited row. The file another program changed is named in one question (here
+// answered Overwrite) and the file that could not be written in one message with the reason; the
+// others are saved, and the failed row keeps its edit.
+void TstPackView::saveAllAsksOnceAndReportsFailures()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    f.selectColumnCells(QStringLiteral("Viriri"), 0, 2);
+    QTest::keyClicks(f.table(), QStringLiteral("7"));
+    QTest::keyClick(f.table()->findChild<QLineEdit *>(QStringLiteral("PackEntry")), Qt::Key_Return);
+    QTRY_COMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"7", "7", "7"}));
+
+    QByteArray changed = headerBytes({{TribesByte, 3}, {FogByte, FogBit}, {RezezuvByte, 5}});
+    QVERIFY(writeFile(f.path(2), changed));
+    OtherLock lock(f.path(3));
+    QVERIFY(lock.held());
+    f.editor.prompts->replies.push_back(Prompts::Answer::Overwrite);
+    QVERIFY(f.activate());
+    QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
+
+    QCOMPARE(f.editor.prompts->questions.size(), 1);
+    const AskedQuestion &question = f.editor.prompts->questions[0];
+    QCOMPARE(question.answers, (QList<Prompts::Answer>{Prompts::Answer::Overwrite, Prompts::Answer::Skip,
+                                                      Prompts::Answer::Cancel}));
+    QVERIFY2(question.details.contains(QStringLiteral("LEVL0002.HDR")), qPrintable(question.details));
+    QVERIFY(!question.details.contains(QStringLiteral("LEVL0003.HDR")));
+    QCOMPARE(f.editor.prompts->messages.size(), 1);
+    const ShownMessage &message = f.editor.prompts->messages[0];
+    QVERIFY2(message.details.contains(QStringLiteral("LEVL0003.HDR")) && !message.details.contains(QStringLiteral("LEVL0001")),
+             qPrintable(message.details));
+    QVERIFY(message.details.size() > QStringLiteral("LEVL0003.HDR: ").size());
+
+    QCOMPARE(readFile(f.path(1)), headerBytes({{TribesByte, 2}, {ViririByte, 7}}));
+    changed[ViririByte] = 7;
+    QCOMPARE(readFile(f.path(2)), changed);
+    QCOMPARE(readFile(f.path(3)), headerBytes({{TribesByte, 4}}));
+    QVERIFY(f.title().contains(u'*'));
+    QVERIFY(f.cell(2, QStringLiteral("File")).data(Qt::FontRole).value<QFont>().bold());
+    QVERIFY(!f.cell(0, QStringLiteral("File")).data(Qt::FontRole).value<QFont>().bold());
+}
+
+void TstPackView::closeWithUnsavedEdits_data()
+{
+    QTest::addColumn<Prompts::Answer>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<char>("fogByteAfter"); // LEVL0001.HDR's fog byte afterwards
+    QTest::newRow("Save All") << Prompts::Answer::SaveAll << true << char(FogBit);
+    QTest::newRow("Discard") << Prompts::Answer::Discard << true << char(0);
+    QTest::newRow("Cancel") << Prompts::Answer::Cancel << false << char(0);
+}
+
+// Closing the pack view with unsaved edits asks Save All, Discard or Cancel, as the main window asks.
+void TstPackView::closeWithUnsavedEdits()
+{
+    QFETCH(Prompts::Answer, answer);
+    QFETCH(bool, closes);
+    QFETCH(char, fogByteAfter);
+    PackFixture f;
+    QVERIFY(f.open());
+    f.click(0, QStringLiteral("FOG"));
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    f.editor.prompts->replies.push_back(answer);
+    QTest::keyClick(f.table(), Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(f.editor.prompts->questions.size(), 1);
+    QCOMPARE(f.editor.prompts->questions[0].answers,
+             (QList<Prompts::Answer>{Prompts::Answer::SaveAll, Prompts::Answer::Discard, Prompts::Answer::Cancel}));
+    QCOMPARE(f.pack()->isVisible(), !closes);
+    QCOMPARE(readFile(f.path(1)).at(FogByte), fogByteAfter);
+    QCOMPARE(f.title().contains(u'*'), !closes);
+    QCOMPARE(f.text(0, QStringLiteral("FOG")), answer == Prompts::Answer::Discard ? QStringLiteral("off")
+                                                                                 : QStringLiteral("on"));
+}
+
+// Exit from the main window asks about the pack's unsaved edits too; Cancel keeps everything.
+void TstPackView::exitAsksAboutThePack()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    f.click(0, QStringLiteral("FOG"));
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QVERIFY(!stepEndsTheRun([&] { f.editor.trigger("Exit1"); }));
+    QCOMPARE(f.editor.prompts->questions.size(), 1);
+    QVERIFY(f.editor.prompts->questions[0].question.contains(QStringLiteral("1 level")));
+    QVERIFY(f.pack()->isVisible());
+    QCOMPARE(f.text(0, QStringLiteral("FOG")), QStringLiteral("on"));
+}
+
+// Files added to the folder or removed from it come and go; a file changed by another program is
+// read again when its row has no unsaved edits, and marked when it has.
+void TstPackView::followsTheFolder()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    f.editor.write(headerBytes({{TribesByte, 1}}), QStringLiteral("LEVL0004.HDR"));
+    QTRY_COMPARE_WITH_TIMEOUT(f.columnTexts(QStringLiteral("File")),
+                              (QStringList{"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR", "LEVL0004.HDR"}), 20000);
+    QVERIFY(QFile::remove(f.path(2)));
+    QTRY_COMPARE_WITH_TIMEOUT(f.columnTexts(QStringLiteral("File")),
+                              (QStringList{"LEVL0001.HDR", "LEVL0003.HDR", "LEVL0004.HDR"}), 20000);
+
+    f.click(1, QStringLiteral("FOG"));
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QVERIFY(writeFile(f.path(1), headerBytes({{TribesByte, 4}})));
+    QVERIFY(writeFile(f.path(3), headerBytes({{TribesByte, 1}})));
+    QTRY_COMPARE_WITH_TIMEOUT(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"4", "4", "1"}), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.cell(1, QStringLiteral("File")).data(PackModel::ChangedOnDiskRole).toBool(), 20000);
+    QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("on"));
+}
+
+void TstPackView::enterOnANameOpensTheLevel_data()
+{
+    QTest::addColumn<bool>("mainHasEdits");
+    QTest::addColumn<bool>("rowHasEdits");
+    QTest::addColumn<QList<Prompts::Answer>>("answers");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("plain") << false << false << QList<Prompts::Answer>{} << true;
+    QTest::newRow("main window's edits discarded") << true << false << QList{Prompts::Answer::Discard} << true;
+    QTest::newRow("main window's edits kept") << true << false << QList{Prompts::Answer::Cancel} << false;
+    QTest::newRow("row saved first") << false << true << QList{Prompts::Answer::Save} << true;
+    QTest::newRow("row's edits kept") << false << true << QList{Prompts::Answer::Cancel} << false;
+}
+
+// Enter on a row's name opens that level in the main window, asking first about unsaved edits there
+// as Load does, and about the row's own unsaved edits, which are saved before it opens.
+void TstPackView::enterOnANameOpensTheLevel()
+{
+    QFETCH(bool, mainHasEdits);
+    QFETCH(bool, rowHasEdits);
+    QFETCH(QList<Prompts::Answer>, answers);
+    QFETCH(bool, opens);
+    PackFixture f;
+    const QString other = f.editor.write(headerBytes({{TribesByte, 1}}), QStringLiteral("other.hdr"));
+    f.editor.load(other);
+    if (mainHasEdits)
+        f.editor.click("Command1");
+    QVERIFY(f.open());
+    if (rowHasEdits) {
+        f.click(1, QStringLiteral("FOG"));
+        QTest::keyClick(f.table(), Qt::Key_Space);
+    }
+    f.click(1, QStringLiteral("File"));
+    f.editor.prompts->replies.assign(answers.begin(), answers.end());
+    QTest::keyClick(f.table(), Qt::Key_Return);
+    QCOMPARE(f.editor.prompts->questions.size(), answers.size());
+    QCOMPARE(f.editor.window.currentFile(), opens ? f.path(2) : other);
+    if (rowHasEdits) {
+        QCOMPARE(readFile(f.path(2)).at(FogByte), char(opens ? 0 : FogBit));
+        QCOMPARE(f.cell(1, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool(), !opens);
+    }
+    if (opens)
+        QCOMPARE(f.editor.window.header().copyOut(), readFile(f.path(2)).left(616));
+}
+
+QTEST_MAIN(TstPackView)
+#include "tst_packview.moc"
