@@ -17,6 +17,8 @@
 #include <QPainterPath>
 #include <QToolTip>
 
+#include <array>
+
 namespace {
 
 // The name of each group of columns, by the kind of field the group holds.
@@ -67,14 +69,29 @@ int PackProxy::fieldOf(int column) const
     return fieldOfSection(this, column);
 }
 
+// The texts of every byte's value, made once, so that drawing a cell copies a shared text and
+// allocates nothing.
 QString PackProxy::valueText(int field, int value)
 {
+    struct Texts
+    {
+        std::array<QString, 256> numbers, labels;
+        QString on = QStringLiteral("on"), off = QStringLiteral("off");
+        Texts()
+        {
+            for (int i = 0; i < 256; ++i) {
+                numbers[size_t(i)] = QString::number(i);
+                labels[size_t(i)] = Rules::landscapeLabel(i);
+            }
+        }
+    };
+    static const Texts texts;
     const Field &f = Fields[field];
     if (FieldText::isOnOff(f))
-        return value ? QStringLiteral("on") : QStringLiteral("off");
-    if (f.kind == FieldKind::Landscape)
-        return Rules::landscapeLabel(value);
-    return QString::number(value);
+        return value ? texts.on : texts.off;
+    if (value < 0 || value > 255)
+        return f.kind == FieldKind::Landscape ? Rules::landscapeLabel(value) : QString::number(value);
+    return f.kind == FieldKind::Landscape ? texts.labels[size_t(value)] : texts.numbers[size_t(value)];
 }
 
 QVariant PackProxy::data(const QModelIndex &index, int role) const
