@@ -66,7 +66,7 @@ PackProxy::PackProxy(const PictureStore &pictures, QObject *parent)
 
 int PackProxy::fieldOf(int column) const
 {
-    return fieldOfSection(this, column);
+    return column >= 0 && column < columnCount() ? PackModel::fieldOfColumn(column) : -1;
 }
 
 // The texts of every byte's value, made once, so that drawing a cell copies a shared text and
@@ -148,6 +148,9 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
             return first ? QStringLiteral("Cannot be read: ") + error : QString();
         case Qt::ForegroundRole:
             return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        case PackModel::ErrorRole:
+        case PackModel::PathRole:
+            return source.data(role);
         default:
             return {};
         }
@@ -294,6 +297,17 @@ QString PackHeader::groupOf(int section) const
     return {};
 }
 
+// A group of one column named as the column itself (Landscape, Tree style, Tribes) needs no band:
+// its column's name fills the header's whole height.
+QString PackHeader::bandOf(int section) const
+{
+    const QString group = groupOf(section);
+    const bool alone = (section == 0 || groupOf(section - 1) != group) && groupOf(section + 1) != group;
+    if (alone && group == model()->headerData(section, orientation(), Qt::AccessibleTextRole).toString())
+        return {};
+    return group;
+}
+
 int PackHeader::bandHeight() const
 {
     return fontMetrics().height() + 6;
@@ -302,7 +316,7 @@ int PackHeader::bandHeight() const
 QSize PackHeader::sizeHint() const
 {
     QSize size = QHeaderView::sizeHint();
-    size.setHeight(std::max(size.height(), HeaderPictureHeight + 8) + bandHeight());
+    size.setHeight(std::max(size.height(), HeaderPictureHeight + 8 + bandHeight()));
     return size;
 }
 
@@ -319,20 +333,12 @@ QSize PackHeader::sectionSizeFromContents(int logicalIndex) const
 
 void PackHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
-    const int band = groupOf(logicalIndex).isEmpty() ? 0 : bandHeight();
-    const QRect lower = rect.adjusted(0, band, 0, 0);
-    QHeaderView::paintSection(painter, lower, logicalIndex);
-    const QPixmap picture =
-        model()->headerData(logicalIndex, orientation(), PackProxy::HeaderPictureRole).value<QPixmap>();
-    if (!picture.isNull()) {
-        const QRect place =
-            QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, picture.deviceIndependentSize().toSize(), lower);
-        painter->drawPixmap(place.topLeft(), picture);
-    }
+    QHeaderView::paintSection(painter, rect.adjusted(0, bandOf(logicalIndex).isEmpty() ? 0 : bandHeight(), 0, 0),
+                              logicalIndex);
 }
 
-// The group bands are drawn over the sections' upper strip, one across each run of columns of a
-// group that the viewport shows.
+// The sections' pictures are drawn over them, and the group bands over their upper strip, one
+// across each run of columns of a group that the viewport shows.
 void PackHeader::paintEvent(QPaintEvent *event)
 {
     QHeaderView::paintEvent(event);
@@ -343,15 +349,24 @@ void PackHeader::paintEvent(QPaintEvent *event)
     int first = logicalIndexAt(0);
     if (first < 0)
         first = 0;
-    const int last = std::max(
-        first, logicalIndexAt(viewport()->width() - 1) < 0 ? count() - 1 : logicalIndexAt(viewport()->width() - 1));
+    const int lastShown = logicalIndexAt(viewport()->width() - 1);
+    const int last = std::max(first, lastShown < 0 ? count() - 1 : lastShown);
+    for (int section = first; section <= last; ++section) {
+        const QPixmap picture =
+            model()->headerData(section, orientation(), PackProxy::HeaderPictureRole).value<QPixmap>();
+        if (picture.isNull())
+            continue;
+        const QRect lower(sectionViewportPosition(section), band, sectionSize(section), height() - band);
+        const QSize size = picture.deviceIndependentSize().toSize();
+        painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, lower).topLeft(), picture);
+    }
     int start = first;
     while (start <= last) {
-        const QString group = groupOf(start);
+        const QString group = bandOf(start);
         int end = start;
-        while (end + 1 < count() && groupOf(end + 1) == group)
+        while (end + 1 < count() && bandOf(end + 1) == group)
             ++end;
-        while (start > 0 && groupOf(start - 1) == group && !group.isEmpty())
+        while (start > 0 && bandOf(start - 1) == group && !group.isEmpty())
             --start;
         if (!group.isEmpty()) {
             const int left = sectionViewportPosition(start);

@@ -75,6 +75,7 @@ protected:
     QSize sectionSizeFromContents(int logicalIndex) const override;
 
 private:
+    QString bandOf(int section) const;
     int bandHeight() const;
 };
 

@@ -20,6 +20,8 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
 #include <QUndoStack>
@@ -254,6 +256,8 @@ bool PackWindow::openFolder(const QString &folder)
     updateStatus();
     if (m_proxy->rowCount() > 0)
         m_table->setCurrentIndex(m_proxy->index(0, PackModel::NameColumn));
+    if (!isVisible())
+        fitToTable();
     show();
     raise();
     activateWindow();
@@ -278,6 +282,16 @@ void PackWindow::sizeColumns()
     const int value = m_table->fontMetrics().horizontalAdvance(QStringLiteral("255")) + 18;
     for (int c = PackModel::NameColumn + 1; c < m_proxy->columnCount(); ++c)
         header->resizeSection(c, std::max(header->sectionSizeHint(c), value));
+}
+
+// The window as wide as the whole table, where the screen has room for it.
+void PackWindow::fitToTable()
+{
+    const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                          : QRect(0, 0, 1280, 800);
+    const int wanted = m_table->verticalHeader()->sizeHint().width() + m_table->horizontalHeader()->length()
+                       + 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
+    resize(std::clamp(wanted, 480, screen.width() * 95 / 100), height());
 }
 
 // A row that could not be read says why across its value cells.

@@ -58,6 +58,7 @@ private:
 
     void buildMenus();
     void sizeColumns();
+    void fitToTable();
     void updateSpans();
     void updateStatus();
     void updateTitle();

@@ -129,6 +129,16 @@ public:
         click(last, name, Qt::ShiftModifier);
     }
 
+    // Types text into the current cell, whose first key opens the cell's entry, and presses Enter.
+    void type(const QString &text) const
+    {
+        QTest::keyClick(table(), text.at(0).toLatin1());
+        auto *entry = table()->findChild<QLineEdit *>(QStringLiteral("PackEntry"));
+        QVERIFY(entry);
+        QTest::keyClicks(entry, text.mid(1));
+        QTest::keyClick(entry, Qt::Key_Return);
+    }
+
     // The pack window's title as its frame shows it.
     QString title() const
     {
@@ -310,10 +320,7 @@ void TstPackView::typedValueSetsTheColumn()
     QVERIFY(f.open());
     f.selectColumnCells(column, 0, 1);
     const int steps = f.pack()->model().undoStack().count();
-    QTest::keyClicks(f.table(), typed);
-    auto *entry = f.table()->findChild<QLineEdit *>(QStringLiteral("PackEntry"));
-    QVERIFY(entry);
-    QTest::keyClick(entry, Qt::Key_Return);
+    f.type(typed);
     QTRY_COMPARE(f.columnTexts(column), after);
     if (refusal.isEmpty()) {
         QCOMPARE(f.pack()->model().undoStack().count(), steps + 1);
@@ -456,8 +463,7 @@ void TstPackView::saveAllAsksOnceAndReportsFailures()
     PackFixture f;
     QVERIFY(f.open());
     f.selectColumnCells(QStringLiteral("Viriri"), 0, 2);
-    QTest::keyClicks(f.table(), QStringLiteral("7"));
-    QTest::keyClick(f.table()->findChild<QLineEdit *>(QStringLiteral("PackEntry")), Qt::Key_Return);
+    f.type(QStringLiteral("7"));
     QTRY_COMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"7", "7", "7"}));
 
     QByteArray changed = headerBytes({{TribesByte, 3}, {FogByte, FogBit}, {RezezuvByte, 5}});
