@@ -94,16 +94,33 @@ QString PackProxy::valueText(int field, int value)
     return f.kind == FieldKind::Landscape ? texts.labels[size_t(value)] : texts.numbers[size_t(value)];
 }
 
+// A value cell asks the pack model only for what the role needs, since the table asks each shown
+// cell for every role it paints.
 QVariant PackProxy::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
     const int field = fieldOf(index.column());
+    if (field >= 0) {
+        switch (role) {
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        case Qt::FontRole:
+        case Qt::DecorationRole:
+        case Qt::CheckStateRole:
+        case Qt::BackgroundRole:
+        case Qt::SizeHintRole:
+            return {};
+        default:
+            break;
+        }
+    }
     const QModelIndex source = mapToSource(index);
+    if (role >= PackModel::FieldRole && role <= PackModel::PathRole)
+        return source.data(role);
     const QString error = source.data(PackModel::ErrorRole).toString();
     if (field < 0) {
         const bool unsaved = source.data(PackModel::UnsavedRole).toBool();
-        const bool changedOnDisk = source.data(PackModel::ChangedOnDiskRole).toBool();
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole: {
@@ -122,14 +139,14 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
         case Qt::DecorationRole:
             if (!error.isEmpty())
                 return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
-            if (changedOnDisk)
+            if (source.data(PackModel::ChangedOnDiskRole).toBool())
                 return QApplication::style()->standardIcon(QStyle::SP_BrowserReload);
             return {};
         case Qt::ToolTipRole: {
             QString tip = source.data(PackModel::PathRole).toString();
             if (!error.isEmpty())
                 tip += QStringLiteral("\n") + error;
-            if (changedOnDisk)
+            if (source.data(PackModel::ChangedOnDiskRole).toBool())
                 tip += QStringLiteral("\nChanged by another program since it was read; saving asks first.");
             if (unsaved)
                 tip += QStringLiteral("\nUnsaved edits");
@@ -148,28 +165,27 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
             return first ? QStringLiteral("Cannot be read: ") + error : QString();
         case Qt::ForegroundRole:
             return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
-        case PackModel::ErrorRole:
-        case PackModel::PathRole:
-            return source.data(role);
         default:
             return {};
         }
     }
-    const QVariant value = source.data(PackModel::ValueRole);
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:
-    case Qt::AccessibleTextRole:
+    case Qt::AccessibleTextRole: {
+        const QVariant value = source.data(PackModel::ValueRole);
         return value.isValid() ? valueText(field, value.toInt()) : QString();
+    }
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
         const QString note = source.data(PackModel::NoteRole).toString();
         if (role == Qt::ToolTipRole && note.isEmpty())
-            return Fields[field].displayName() + QStringLiteral(": ") + valueText(field, value.toInt());
+            return Fields[field].displayName() + QStringLiteral(": ")
+                   + valueText(field, source.data(PackModel::ValueRole).toInt());
         return note;
     }
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignCenter);
+    case Qt::ForegroundRole:
+        return {};
     default:
         return source.data(role);
     }
@@ -189,10 +205,14 @@ QVariant PackProxy::headerData(int section, Qt::Orientation orientation, int rol
         return name;
     case HeaderPictureRole:
         if (const char *picture = field >= 0 ? pictureOf(field) : nullptr) {
-            const QPixmap full = m_pictures.picture(QLatin1StringView(picture));
-            if (full.isNull())
-                return {};
-            return full.scaledToHeight(HeaderPictureHeight, Qt::SmoothTransformation);
+            QPixmap &small = m_headerPictures[size_t(field)];
+            if (small.isNull()) {
+                const QPixmap full = m_pictures.picture(QLatin1StringView(picture));
+                if (full.isNull())
+                    return {};
+                small = full.scaledToHeight(HeaderPictureHeight, Qt::SmoothTransformation);
+            }
+            return small;
         }
         return {};
     default:
@@ -236,12 +256,9 @@ void PackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         const QWidget *widget = option.widget;
         QStyle *style = widget ? widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &opt, painter, widget);
-        QStyleOptionViewItem check = opt;
-        const int side = style->pixelMetric(QStyle::PM_IndicatorWidth, &opt, widget);
-        check.rect = QStyle::alignedRect(opt.direction, Qt::AlignCenter, QSize(side, side), opt.rect);
-        check.state = (opt.state & ~QStyle::State_HasFocus)
-                      | (index.data(PackModel::ValueRole).toInt() ? QStyle::State_On : QStyle::State_Off);
-        style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, painter, widget);
+        const QPixmap &check = checkMark(index.data(PackModel::ValueRole).toInt() != 0, opt, painter->device());
+        const QSize size = check.deviceIndependentSize().toSize();
+        painter->drawPixmap(QStyle::alignedRect(opt.direction, Qt::AlignCenter, size, opt.rect).topLeft(), check);
     } else {
         QStyledItemDelegate::paint(painter, option, index);
     }
@@ -258,6 +275,34 @@ void PackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
         painter->fillPath(corner, QColor(214, 110, 0));
         painter->restore();
     }
+}
+
+// The style's check box of a state, drawn once and then copied into each cell, which is far
+// cheaper than drawing it in every cell of a scroll.
+const QPixmap &PackDelegate::checkMark(bool on, const QStyleOptionViewItem &option, QPaintDevice *device) const
+{
+    const QWidget *widget = option.widget;
+    QStyle *style = widget ? widget->style() : QApplication::style();
+    const int side = style->pixelMetric(QStyle::PM_IndicatorWidth, &option, widget);
+    const qreal ratio = device ? device->devicePixelRatioF() : 1.0;
+    const bool enabled = option.state & QStyle::State_Enabled;
+    const qint64 key = option.palette.cacheKey() ^ (qint64(side) << 40) ^ (qint64(ratio * 100) << 48) ^ enabled;
+    if (key != m_checkKey) {
+        m_checkKey = key;
+        for (const bool state : {false, true}) {
+            QPixmap &mark = m_checks[state];
+            mark = QPixmap(QSize(side, side) * ratio);
+            mark.setDevicePixelRatio(ratio);
+            mark.fill(Qt::transparent);
+            QPainter paint(&mark);
+            QStyleOptionViewItem check = option;
+            check.rect = QRect(0, 0, side, side);
+            check.state =
+                (enabled ? QStyle::State_Enabled : QStyle::State_None) | (state ? QStyle::State_On : QStyle::State_Off);
+            style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, &paint, widget);
+        }
+    }
+    return m_checks[on];
 }
 
 QWidget *PackDelegate::createEditor(QWidget *parent, const QStyleOptionViewItem &option, const QModelIndex &index) const

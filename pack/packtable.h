@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "fieldtable.h"
+
 #include <QHeaderView>
 #include <QPointer>
 #include <QSortFilterProxyModel>
 #include <QStyledItemDelegate>
 #include <QTableView>
+
+#include <array>
 
 class PictureStore;
 class QLabel;
@@ -37,6 +41,7 @@ protected:
 
 private:
     const PictureStore &m_pictures;
+    mutable std::array<QPixmap, FieldCount> m_headerPictures;
 };
 
 // Draws flags as check marks and a marker on values the single window would repair; the typed
@@ -54,6 +59,12 @@ public:
 
 signals:
     void typed(const QModelIndex &index, const QString &text) const;
+
+private:
+    const QPixmap &checkMark(bool on, const QStyleOptionViewItem &option, QPaintDevice *device) const;
+
+    mutable QPixmap m_checks[2];
+    mutable qint64 m_checkKey = -1;
 };
 
 // Column headers in two bands: the group's name (Spells, Huts, ...) across its columns on top,
