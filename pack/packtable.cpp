@@ -199,7 +199,6 @@ QVariant PackProxy::headerData(int section, Qt::Orientation orientation, int rol
     const QString name = field < 0 ? QStringLiteral("File") : Fields[field].displayName();
     switch (role) {
     case Qt::DisplayRole:
-        return field >= 0 && pictureOf(field) ? QString() : name;
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
         return name;
@@ -365,15 +364,22 @@ QSize PackHeader::sizeHint() const
     return size;
 }
 
+// A section with a picture is as wide as its picture; its name is for tooltips and screen readers.
 QSize PackHeader::sectionSizeFromContents(int logicalIndex) const
 {
-    QSize size = QHeaderView::sectionSizeFromContents(logicalIndex);
     const QPixmap picture =
         model()->headerData(logicalIndex, orientation(), PackProxy::HeaderPictureRole).value<QPixmap>();
-    if (!picture.isNull())
-        size.setWidth(std::max(size.width(), picture.width() + 12));
+    QSize size = picture.isNull() ? QHeaderView::sectionSizeFromContents(logicalIndex)
+                                  : picture.deviceIndependentSize().toSize() + QSize(14, 0);
     size.setHeight(std::max(size.height(), HeaderPictureHeight + 8) + bandHeight());
     return size;
+}
+
+void PackHeader::initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const
+{
+    QHeaderView::initStyleOptionForIndex(option, logicalIndex);
+    if (!model()->headerData(logicalIndex, orientation(), PackProxy::HeaderPictureRole).value<QPixmap>().isNull())
+        option->text.clear();
 }
 
 void PackHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const

@@ -9,7 +9,10 @@
 #include "packwindow.h"
 #include "testwindow.h"
 
+#include <QAccessible>
 #include <QClipboard>
+#include <QHelpEvent>
+#include <QLabel>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -175,6 +178,9 @@ private slots:
     void copyAndPasteThroughTheClipboard();
     void wrongPasteIsRefusedWhole();
     void headersNameEachColumn();
+    void screenReadersNameColumnsAndCells();
+    void landscapeShowsItsPreviewOnHover();
+    void repairIsOneStep();
     void saveAllAsksOnceAndReportsFailures();
     void closeWithUnsavedEdits_data();
     void closeWithUnsavedEdits();
@@ -453,6 +459,74 @@ void TstPackView::headersNameEachColumn()
     QCOMPARE(f.columnTexts(QStringLiteral("File")), (QStringList{"LEVL0003.HDR", "LEVL0002.HDR", "LEVL0001.HDR"}));
     QCOMPARE(readFile(f.path(1)) + readFile(f.path(2)) + readFile(f.path(3)), before);
     QVERIFY(!f.title().contains(u'*'));
+}
+
+// A screen reader finds a name for every column header, the picture columns too, and a text for
+// every cell.
+void TstPackView::screenReadersNameColumnsAndCells()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(f.table());
+    QVERIFY(table && table->tableInterface());
+    QAccessibleTableInterface *cells = table->tableInterface();
+    QCOMPARE(cells->rowCount(), 3);
+    QStringList names;
+    for (int c = 0; c < cells->columnCount(); ++c) {
+        const QString name = cells->columnDescription(c);
+        QVERIFY2(!name.isEmpty(), qPrintable(QString::number(c)));
+        names << name;
+    }
+    QCOMPARE(names.mid(0, 3), (QStringList{"File", "Blast", "Lightning"}));
+    QVERIFY(names.contains(QStringLiteral("Balloon Hut")) && names.contains(QStringLiteral("Yellow + Green")));
+    QCOMPARE(cells->cellAt(1, f.column(QStringLiteral("FOG")))->text(QAccessible::Name), QStringLiteral("on"));
+    QCOMPARE(cells->cellAt(0, f.column(QStringLiteral("Tribes")))->text(QAccessible::Name), QStringLiteral("2"));
+    QCOMPARE(cells->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("LEVL0003.HDR"));
+}
+
+// Resting the pointer on a landscape cell shows that scheme's preview; a level past the last scheme
+// says what the window would do.
+void TstPackView::landscapeShowsItsPreviewOnHover()
+{
+    PackFixture f;
+    f.editor.write(headerBytes({{TribesByte, 2}, {96, 40}}), QStringLiteral("LEVL0001.HDR"));
+    QVERIFY(f.open());
+    f.pack()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(f.pack()));
+    for (int row : {1, 0}) {
+        const QModelIndex at = f.cell(row, QStringLiteral("Landscape"));
+        f.table()->scrollTo(at);
+        const QPoint middle = f.table()->visualRect(at).center();
+        QHelpEvent hover(QEvent::ToolTip, middle, f.table()->viewport()->mapToGlobal(middle));
+        QCoreApplication::sendEvent(f.table()->viewport(), &hover);
+        auto *preview = f.pack()->findChild<QLabel *>(QStringLiteral("LandscapePreview"));
+        QVERIFY(preview && preview->isVisible());
+        QVERIFY(!preview->pixmap().isNull());
+    }
+    QCOMPARE(f.text(0, QStringLiteral("Landscape")), QStringLiteral("40"));
+    QVERIFY(!f.cell(0, QStringLiteral("Landscape")).data(Qt::ToolTipRole).toString().isEmpty());
+    QVERIFY(!f.cell(0, QStringLiteral("Landscape")).data(PackModel::NoteRole).toString().isEmpty());
+    QVERIFY(f.cell(1, QStringLiteral("Landscape")).data(PackModel::NoteRole).toString().isEmpty());
+}
+
+// Repair makes the window's load-time repairs in the selected rows as one step, and only there.
+void TstPackView::repairIsOneStep()
+{
+    PackFixture f;
+    f.editor.write(headerBytes({{TribesByte, 6}}), QStringLiteral("LEVL0001.HDR"));
+    f.editor.write(headerBytes({{TribesByte, 0}}), QStringLiteral("LEVL0003.HDR"));
+    QVERIFY(f.open());
+    QVERIFY(!f.cell(0, QStringLiteral("Tribes")).data(PackModel::NoteRole).toString().isEmpty());
+    QVERIFY(f.cell(1, QStringLiteral("Tribes")).data(PackModel::NoteRole).toString().isEmpty());
+    const int steps = f.pack()->model().undoStack().count();
+    f.click(0, QStringLiteral("File"));
+    f.click(1, QStringLiteral("FOG"), Qt::ShiftModifier);
+    f.pack()->findChild<QAction *>(QStringLiteral("PackRepair"))->trigger();
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"1", "3", "0"}));
+    QCOMPARE(f.pack()->model().undoStack().count(), steps + 1);
+    QVERIFY(f.cell(0, QStringLiteral("Tribes")).data(PackModel::NoteRole).toString().isEmpty());
+    QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"6", "3", "0"}));
 }
 
 // Ctrl+S writes every edited row. The file another program changed is named in one question (here
