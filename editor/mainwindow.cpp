@@ -662,7 +662,14 @@ bool MainWindow::endSession(bool mayAsk)
 void MainWindow::commitData(QSessionManager &manager)
 {
     const bool mayAsk = manager.allowsInteraction();
-    const bool goOn = endSession(mayAsk);
+    bool goOn = endSession(mayAsk);
+    if (goOn && m_pack && m_pack->model().hasUnsavedEdits()) {
+        if (mayAsk)
+            goOn = m_pack->mayLoseEdits();
+        else
+            std::fprintf(stderr, "glimmerdeck: the changes in the pack view were not saved, since saving them needs "
+                                 "an answer\n");
+    }
     if (mayAsk)
         manager.release();
     if (!goOn)
