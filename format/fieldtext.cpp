@@ -171,32 +171,36 @@ quint8 fieldBits(int offset)
     return FieldBitsTable[size_t(offset)];
 }
 
-std::vector<std::string> notes(const LevelHeader &header)
+std::string note(const LevelHeader &header, int fieldIndex)
 {
     using When = Rules::LoadRepair::When;
-    std::vector<std::string> notes;
-    for (int i : Order) {
-        const Field &f = Fields[i];
-        const int value = Rules::value(header, f);
-        const Rules::LoadRepair repair = Rules::loadRepair(header, f);
-        if (repair.when == When::Always) {
-            notes.push_back(joined(f.key, " is ", value, ", outside ", f.low, " to ", f.high,
-                                   ": the window shows one tribe and stores ", repair.value,
-                                   " when it loads the file"));
-        } else if (repair.when == When::TickChanges) {
-            const std::string_view shown = repair.value ? "on" : "off";
-            const std::string_view second = repair.value ? "off" : "on";
-            notes.push_back(joined(f.key, ": ", where(f.offset, f.mask), " is ", shown, " but ",
-                                   where(f.pairOffset, f.pairMask), " is ", second, "; the window shows it ", shown,
-                                   " and may set both bits ", shown, " when it loads the file"));
-        } else if (f.kind == FieldKind::Landscape && value > f.high) {
-            notes.push_back(joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
-                                   Rules::landscapeLabel(value).toStdString(), "\" with the picture of scheme 0"));
-        } else if (f.kind == FieldKind::TreeStyle && value > f.high) {
-            notes.push_back(
-                joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0"));
-        }
+    const Field &f = Fields[fieldIndex];
+    const int value = Rules::value(header, f);
+    const Rules::LoadRepair repair = Rules::loadRepair(header, f);
+    if (repair.when == When::Always)
+        return joined(f.key, " is ", value, ", outside ", f.low, " to ", f.high,
+                      ": the window shows one tribe and stores ", repair.value, " when it loads the file");
+    if (repair.when == When::TickChanges) {
+        const std::string_view shown = repair.value ? "on" : "off";
+        const std::string_view second = repair.value ? "off" : "on";
+        return joined(f.key, ": ", where(f.offset, f.mask), " is ", shown, " but ", where(f.pairOffset, f.pairMask),
+                      " is ", second, "; the window shows it ", shown, " and may set both bits ", shown,
+                      " when it loads the file");
     }
+    if (f.kind == FieldKind::Landscape && value > f.high)
+        return joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
+                      Rules::landscapeLabel(value).toStdString(), "\" with the picture of scheme 0");
+    if (f.kind == FieldKind::TreeStyle && value > f.high)
+        return joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0");
+    return {};
+}
+
+std::vector<std::string> notes(const LevelHeader &header)
+{
+    std::vector<std::string> notes;
+    for (int i : Order)
+        if (std::string text = note(header, i); !text.empty())
+            notes.push_back(std::move(text));
     return notes;
 }
 

@@ -61,8 +61,11 @@ void appendState(std::string &out, const LevelHeader &header, const Field &field
 // The bits of the byte at offset that some field is stored in.
 quint8 fieldBits(int offset);
 
-// Where the window would show something other than the bytes, or change them when it loads the
-// file as Rules::loadRepair says: one sentence each, in listing order.
+// Where the window would show something other than the bytes of one field, or change them when it
+// loads the file as Rules::loadRepair says, in one sentence; empty when it shows them as they are.
+std::string note(const LevelHeader &header, int fieldIndex);
+
+// The notes of every field that has one, in listing order.
 std::vector<std::string> notes(const LevelHeader &header);
 
 // The values a key takes, as "on|off" or "LOW-HIGH".
