@@ -176,11 +176,18 @@ int runOne(int count)
     window.resize(1180, 640);
     showPack(window, empty.path());
     const long before = residentBytes();
-    std::vector<double> view, plain;
+    std::vector<double> view, plain, model;
     for (int run = 0; run < runs; ++run) {
         plain.push_back(plainRead(pack.path()));
         showPack(window, empty.path());
         view.push_back(showPack(window, pack.path()));
+    }
+    for (int run = 0; run < runs; ++run) {
+        PackModel alone;
+        QElapsedTimer timer;
+        timer.start();
+        alone.open(pack.path());
+        model.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     const long after = residentBytes();
 
@@ -201,10 +208,10 @@ int runOne(int count)
     const double scrollMs = double(timer.nsecsElapsed()) / 1e6;
     const long scrollOpens = opens.load() - opensBefore;
 
-    const double v = median(view), p = median(plain);
-    std::printf("%6d headers: table shown %9.2f ms, plain read %8.2f ms, ratio %5.2f; "
-                "%6.0f bytes per header; scroll %d pages in %.1f ms, %ld files opened\n",
-                count, v, p, v / p, double(after - before) / count, pages, scrollMs, scrollOpens);
+    const double v = median(view), p = median(plain), m = median(model);
+    std::printf("%6d headers: table shown %9.2f ms (the pack model's open alone %8.2f ms), plain read %8.2f ms, "
+                "ratio %5.2f; %6.0f bytes per header; scroll %d pages in %.1f ms, %ld files opened\n",
+                count, v, m, p, v / p, double(after - before) / count, pages, scrollMs, scrollOpens);
     std::fflush(stdout);
     return 0;
 }
