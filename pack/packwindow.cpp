@@ -124,10 +124,21 @@ PackWindow::PackWindow(QWidget *parent)
     setLockWait(HeaderFile::Wait().limit);
 
     connect(m_delegate, &PackDelegate::typed, this, [this](const QModelIndex &index, const QString &text) {
-        // Applied once the editor has closed, so that a refusal's message never opens inside it.
-        const QPersistentModelIndex at(index);
+        // Applied to the cells selected now, once the editor has closed, so that a refusal's message
+        // never opens inside it and a click that closed the editor does not choose the cells.
+        QList<QPersistentModelIndex> cells;
+        for (const QModelIndex &cell : columnCells(index))
+            cells.append(cell);
         QMetaObject::invokeMethod(
-            this, [this, at, text] { applyTyped(at, text); }, Qt::QueuedConnection);
+            this,
+            [this, cells, text] {
+                QModelIndexList still;
+                for (const QPersistentModelIndex &cell : cells)
+                    if (cell.isValid())
+                        still.append(cell);
+                applyTyped(still, text);
+            },
+            Qt::QueuedConnection);
     });
     connect(m_table, &PackTable::toggleRequested, this, &PackWindow::toggle);
     connect(m_table, &PackTable::copyRequested, this, &PackWindow::copy);
@@ -419,21 +430,27 @@ void PackWindow::setTo()
                  QString::fromStdString(FieldText::valuesOf(Fields[field]))),
         current.data(Qt::EditRole).toString());
     if (text)
-        applyTyped(current, *text);
+        applyTyped(columnCells(current), *text);
 }
 
-// A value typed into a cell goes to every selected cell of its column, or to none when it is
-// outside the field's range.
-void PackWindow::applyTyped(const QModelIndex &index, const QString &text)
+// The selected cells of the index's column, and the index itself.
+QModelIndexList PackWindow::columnCells(const QModelIndex &index) const
 {
-    if (!index.isValid())
-        return;
-    const int field = m_proxy->fieldOf(index.column());
-    if (field < 0)
-        return;
     QModelIndexList cells = selectedFieldCells(false, index.column());
     if (!cells.contains(index))
         cells.append(index);
+    return cells;
+}
+
+// A value typed into a cell goes to the cells of its column, or to none when it is outside the
+// field's range.
+void PackWindow::applyTyped(const QModelIndexList &cells, const QString &text)
+{
+    if (cells.isEmpty())
+        return;
+    const int field = m_proxy->fieldOf(cells.constFirst().column());
+    if (field < 0)
+        return;
     QString error;
     const std::optional<int> value = FieldText::parseValue(field, text.trimmed(), error);
     if (!value) {

@@ -73,7 +73,8 @@ private:
     void toggle();
     void setAll(int value);
     void setTo();
-    void applyTyped(const QModelIndex &index, const QString &text);
+    QModelIndexList columnCells(const QModelIndex &index) const;
+    void applyTyped(const QModelIndexList &cells, const QString &text);
     void repair();
     void copy();
     void paste();

@@ -174,6 +174,7 @@ private slots:
     void spaceTogglesFlagsAndUndoRedo();
     void typedValueSetsTheColumn_data();
     void typedValueSetsTheColumn();
+    void valueTypedGoesWhereItWasTyped();
     void contextMenuSetsOnAndOff();
     void copyAndPasteThroughTheClipboard();
     void wrongPasteIsRefusedWhole();
@@ -337,6 +338,19 @@ void TstPackView::typedValueSetsTheColumn()
         QCOMPARE(f.pack()->model().undoStack().count(), steps);
         QVERIFY(!f.title().contains(u'*'));
     }
+}
+
+// A value typed and left by a click elsewhere goes to the cells selected while it was typed, not to
+// the cell clicked.
+void TstPackView::valueTypedGoesWhereItWasTyped()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    f.selectColumnCells(QStringLiteral("Tribes"), 0, 1);
+    QTest::keyClick(f.table(), '1');
+    QVERIFY(f.table()->findChild<QLineEdit *>(QStringLiteral("PackEntry")));
+    f.click(2, QStringLiteral("Tribes"));
+    QTRY_COMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"1", "1", "4"}));
 }
 
 // The cell menu's Set On and Set Off act on the selected flags only.
