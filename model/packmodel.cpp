@@ -7,8 +7,8 @@
 #include "openfile.h"
 #include "rules.h"
 
-#include <QFile>
 #include <QFileSystemWatcher>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,7 +19,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -156,23 +158,55 @@ private:
 };
 
 // Follows the folder: any change to it or to a file in it looks at the folder again soon after,
-// once for a burst of changes.
+// once for a burst of changes. Files coming and going are the folder watcher's; files written in
+// place are reported by one inotify watch on the folder, which Qt's folder watch does not ask for,
+// while a watch of each file costs Qt time that grows with the square of their number.
 class PackModel::Watcher
 {
 public:
-    explicit Watcher(PackModel &model)
+    Watcher(PackModel &model, const QString &folder)
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(100);
-        QObject::connect(&m_files, &QFileSystemWatcher::directoryChanged, &m_timer, qOverload<>(&QTimer::start));
-        QObject::connect(&m_files, &QFileSystemWatcher::fileChanged, &m_timer, qOverload<>(&QTimer::start));
         QObject::connect(&m_timer, &QTimer::timeout, &model, &PackModel::refresh);
+        QObject::connect(&m_folder, &QFileSystemWatcher::directoryChanged, &m_timer, qOverload<>(&QTimer::start));
+        m_folder.addPath(folder);
+        m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_inotify < 0)
+            return;
+        if (::inotify_add_watch(m_inotify, FileName::toNative(folder).constData(),
+                                IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_ONLYDIR)
+            < 0) {
+            ::close(m_inotify);
+            m_inotify = -1;
+            return;
+        }
+        m_written = std::make_unique<QSocketNotifier>(m_inotify, QSocketNotifier::Read);
+        QObject::connect(m_written.get(), &QSocketNotifier::activated, &m_timer, [this] {
+            alignas(inotify_event) char events[4096];
+            while (::read(m_inotify, events, sizeof events) > 0) {
+            }
+            m_timer.start();
+        });
     }
+
+    ~Watcher()
+    {
+        m_written.reset();
+        if (m_inotify >= 0)
+            ::close(m_inotify);
+    }
+
+    Watcher(const Watcher &) = delete;
+    Watcher &operator=(const Watcher &) = delete;
 
     void schedule() { m_timer.start(); }
 
-    QFileSystemWatcher m_files;
+private:
     QTimer m_timer;
+    QFileSystemWatcher m_folder;
+    int m_inotify = -1;
+    std::unique_ptr<QSocketNotifier> m_written;
 };
 
 int PackModel::columnOfField(int field)
@@ -311,12 +345,7 @@ void PackModel::open(const QString &folder)
     m_watcher.reset();
     endResetModel();
     refresh();
-    m_watcher = std::make_unique<Watcher>(*this);
-    QStringList paths{m_folder};
-    paths.reserve(qsizetype(m_rows.size()) + 1);
-    for (const Row &row : m_rows)
-        paths.append(row.file.path());
-    watch(paths, true);
+    m_watcher = std::make_unique<Watcher>(*this, m_folder);
     if (wasUnsaved)
         emit unsavedEditsChanged(false);
 }
@@ -658,25 +687,6 @@ void PackModel::discard()
     refresh();
 }
 
-void PackModel::watch(const QStringList &paths, bool add)
-{
-    if (!m_watcher || paths.isEmpty())
-        return;
-    // The watcher names files by the locale's encoding; a name that it cannot carry is not watched
-    // on its own, and the folder's watch still sees it come and go.
-    QStringList carried;
-    carried.reserve(paths.size());
-    for (const QString &path : paths)
-        if (QFile::encodeName(path) == FileName::toNative(path))
-            carried.append(path);
-    if (carried.isEmpty())
-        return;
-    if (add)
-        m_watcher->m_files.addPaths(carried);
-    else
-        m_watcher->m_files.removePaths(carried);
-}
-
 void PackModel::refresh()
 {
     if (m_folder.isEmpty())
@@ -709,8 +719,6 @@ void PackModel::refresh()
     }
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return nameLess(a.name, b.name); });
 
-    QStringList unwatched;
-    QStringList watched;
     size_t i = 0;
     size_t j = 0;
     while (i < m_rows.size() || j < entries.size()) {
@@ -729,8 +737,6 @@ void PackModel::refresh()
                 continue;
             }
             beginRemoveRows({}, int(i), int(end - 1));
-            for (size_t k = i; k < end; ++k)
-                unwatched.append(m_rows[k].file.path());
             m_rows.erase(m_rows.begin() + qsizetype(i), m_rows.begin() + qsizetype(end));
             endRemoveRows();
         } else if (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name)) {
@@ -738,7 +744,6 @@ void PackModel::refresh()
             std::vector<Row> added;
             while (j < entries.size() && (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name))) {
                 added.push_back(readRow(entries[j].name, entries[j].stamp));
-                watched.append(added.back().file.path());
                 ++j;
             }
             beginInsertRows({}, int(i), int(i + added.size() - 1));
@@ -765,10 +770,6 @@ void PackModel::refresh()
                         rowsChanged(int(i), int(i));
                     }
                 } else {
-                    if (!(fresh.file.identity() == row.file.identity())) {
-                        unwatched.append(row.file.path());
-                        watched.append(row.file.path());
-                    }
                     row = std::move(fresh);
                     rowsChanged(int(i), int(i));
                 }
@@ -777,7 +778,5 @@ void PackModel::refresh()
             ++j;
         }
     }
-    watch(unwatched, false);
-    watch(watched, true);
     countUnsaved();
 }

@@ -123,7 +123,6 @@ private:
     void put(const std::vector<FieldChange> &changes, bool after);
     void rowsChanged(int first, int last);
     void countUnsaved();
-    void watch(const QStringList &paths, bool add);
 
     std::vector<Row> m_rows; // sorted by name
     QString m_folder;
