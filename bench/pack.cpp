@@ -4,6 +4,7 @@
 // row; and a pass over every cell as a view scrolling from top to bottom asks for it, which must
 // read no file.
 
+#include "headerfile.h"
 #include "packmodel.h"
 
 #include <QCoreApplication>
@@ -67,6 +68,25 @@ size_t plainRead(const QByteArray &folder, std::vector<std::array<char, 616>> &r
     return records.size();
 }
 
+// The same files read by the format core's locked reader alone, the floor of any reader that
+// takes each file's lock and opens only regular files.
+size_t lockedRead(const QByteArray &folder, const QString &path, std::vector<LevelHeader> &headers)
+{
+    headers.clear();
+    DIR *dir = ::opendir(folder.constData());
+    if (!dir)
+        qFatal("cannot list %s", folder.constData());
+    while (const dirent *entry = ::readdir(dir)) {
+        if (std::strncmp(entry->d_name, "LEVL", 4) != 0)
+            continue;
+        LevelHeader header;
+        if (HeaderFile::load(path + u'/' + QString::fromLatin1(entry->d_name), header, HeaderFile::IfMissing::Fail))
+            headers.push_back(header);
+    }
+    ::closedir(dir);
+    return headers.size();
+}
+
 double millisecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -89,8 +109,8 @@ long long readCalls()
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    std::printf("%8s %10s %10s %7s %10s %12s %14s\n", "headers", "plain ms", "model ms", "ratio", "bytes/row",
-                "scroll ms", "scroll reads");
+    std::printf("%8s %10s %10s %10s %7s %7s %10s %10s %8s\n", "headers", "plain ms", "locked ms", "model ms", "ratio",
+                "locked", "bytes/row", "scroll ms", "reads");
     for (const int count : {100, 1000, 10000}) {
         QTemporaryDir dir;
         makePack(dir, count);
@@ -99,13 +119,21 @@ int main(int argc, char **argv)
         records.reserve(size_t(count));
         plainRead(folder, records); // the files in the page cache for both
 
+        std::vector<LevelHeader> headers;
+        headers.reserve(size_t(count));
         double plain = 1e300;
+        double locked = 1e300;
         double model = 1e300;
         for (int run = 0; run < Runs; ++run) {
             auto start = Clock::now();
             if (plainRead(folder, records) != size_t(count))
                 qFatal("the plain loop read the wrong number of files");
             plain = std::min(plain, millisecondsSince(start));
+
+            start = Clock::now();
+            if (lockedRead(folder, dir.path(), headers) != size_t(count))
+                qFatal("the locked reader read the wrong number of files");
+            locked = std::min(locked, millisecondsSince(start));
 
             PackModel pack;
             start = Clock::now();
@@ -137,13 +165,14 @@ int main(int argc, char **argv)
             }
         const double scroll = millisecondsSince(start);
         const long long reads = readCalls() - readsBefore - look;
-        std::printf("%8d %10.2f %10.2f %7.2f %10.0f %12.2f %14lld\n", count, plain, model, model / plain, perRow,
-                    scroll, reads);
+        std::printf("%8d %10.2f %10.2f %10.2f %7.2f %7.2f %10.0f %10.2f %8lld\n", count, plain, locked, model,
+                    model / plain, model / locked, perRow, scroll, reads);
         if (seen == 0)
             qFatal("no cell had a value");
     }
-    std::printf("(best of %d runs; plain: list the folder, open, read and close each file; model: PackModel::open,"
-                " reading every file under its lock and following the folder)\n",
+    std::printf("(best of %d runs. plain: list the folder, open, read and close each file; locked: the same with"
+                " HeaderFile::load; model: PackModel::open, which reads each file with it and follows the folder;"
+                " ratio: model to plain, locked: model to locked; reads: read calls while every cell is asked for)\n",
                 Runs);
     return 0;
 }

@@ -60,6 +60,18 @@ void putBits(LevelHeader &header, const Field &field, quint32 bits)
     }
 }
 
+// The label of every value of the landscape byte, made once, so that drawing a cell makes no string.
+const QString &landscapeLabel(int scheme)
+{
+    static const std::array<QString, 256> labels = [] {
+        std::array<QString, 256> all;
+        for (int n = 0; n < 256; ++n)
+            all[size_t(n)] = Rules::landscapeLabel(n);
+        return all;
+    }();
+    return labels[size_t(scheme & 0xFF)];
+}
+
 QString levels(int count)
 {
     return count == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(count);
@@ -270,7 +282,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (f.isBit())
             return {};
-        return f.kind == FieldKind::Landscape ? QVariant(Rules::landscapeLabel(value)) : QVariant(value);
+        return f.kind == FieldKind::Landscape ? QVariant(landscapeLabel(value)) : QVariant(value);
     case Qt::EditRole:
     case ValueRole:
         return value;
@@ -452,8 +464,8 @@ bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error
     const QString what =
         fields.size() <= 3 ? names.join(QStringLiteral(", ")) : QStringLiteral("%1 settings").arg(fields.size());
     const Field &first = Fields[fields.front()];
-    const QString shownValue = first.kind == FieldKind::Landscape && fields.size() == 1 ? Rules::landscapeLabel(value)
-                                                                                        : valueText(first, value);
+    const QString shownValue =
+        first.kind == FieldKind::Landscape && fields.size() == 1 ? landscapeLabel(value) : valueText(first, value);
     int rows = 0;
     for (size_t i = 0; i < changes.size(); ++i)
         rows += i == 0 || changes[i].name != changes[i - 1].name;
