@@ -236,7 +236,11 @@ PackModel::PackModel(QObject *parent)
 {
 }
 
-PackModel::~PackModel() = default;
+PackModel::~PackModel()
+{
+    m_watcher.reset();
+    m_undo.clear(); // while the rows its signals may lead a view to are still there
+}
 
 int PackModel::rowCount(const QModelIndex &parent) const
 {
@@ -250,7 +254,7 @@ int PackModel::columnCount(const QModelIndex &parent) const
 
 QVariant PackModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.model() != this)
+    if (!holds(index))
         return {};
     const Row &row = m_rows[size_t(index.row())];
     const int field = fieldOfColumn(index.column());
@@ -269,7 +273,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
         break;
     }
     if (field < 0) {
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == ValueRole)
             return row.shown;
         return {};
     }
@@ -321,7 +325,7 @@ QVariant PackModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags PackModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.model() != this)
+    if (!holds(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     const int field = fieldOfColumn(index.column());
@@ -356,8 +360,8 @@ void PackModel::open(const QString &folder)
     m_unsavedRows = 0;
     m_watcher.reset();
     endResetModel();
-    refresh();
     m_watcher = std::make_unique<Watcher>(*this, m_folder);
+    refresh();
     if (wasUnsaved)
         emit unsavedEditsChanged(false);
 }
@@ -399,6 +403,12 @@ int PackModel::rowOfName(const QString &name) const
     return at != m_rows.end() && at->name == name ? int(at - m_rows.begin()) : -1;
 }
 
+bool PackModel::holds(const QModelIndex &cell) const
+{
+    return cell.model() == this && cell.row() >= 0 && cell.row() < rowCount() && cell.column() >= 0
+           && cell.column() < columnCount();
+}
+
 const LevelHeader &PackModel::current(const Row &row) const
 {
     return row.edited ? *row.edited : row.file.onDisk();
@@ -424,7 +434,7 @@ bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error
     std::vector<std::pair<int, int>> targets; // row, field
     for (const QModelIndex &cell : cells) {
         const int field = fieldOfColumn(cell.column());
-        if (cell.model() != this || field < 0 || !m_rows[size_t(cell.row())].readable())
+        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].readable())
             continue;
         const Field &f = Fields[field];
         if (value < f.low || value > f.high) {
@@ -478,7 +488,7 @@ bool PackModel::toggle(const QModelIndexList &cells)
     bool anyOff = false;
     for (const QModelIndex &cell : cells) {
         const int field = fieldOfColumn(cell.column());
-        if (cell.model() != this || field < 0 || !Fields[field].isBit() || !m_rows[size_t(cell.row())].readable())
+        if (!holds(cell) || field < 0 || !Fields[field].isBit() || !m_rows[size_t(cell.row())].readable())
             continue;
         flags.append(cell);
         anyOff = anyOff || Rules::value(current(m_rows[size_t(cell.row())]), Fields[field]) == 0;
@@ -491,7 +501,7 @@ bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QS
     std::vector<std::pair<std::pair<int, int>, int>> targets; // (row, field), value
     for (const auto &[cell, text] : cells) {
         const int field = fieldOfColumn(cell.column());
-        if (cell.model() != this || field < 0 || !m_rows[size_t(cell.row())].readable())
+        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].readable())
             continue;
         QString why;
         const std::optional<int> value = FieldText::parseValue(field, text.trimmed(), why);
@@ -556,7 +566,7 @@ QString PackModel::copy(const QModelIndexList &cells) const
     QList<int> rows;
     QList<int> columns;
     for (const QModelIndex &cell : cells) {
-        if (cell.model() != this)
+        if (!holds(cell))
             continue;
         if (!rows.contains(cell.row()))
             rows.append(cell.row());
@@ -565,7 +575,7 @@ QString PackModel::copy(const QModelIndexList &cells) const
     }
     std::vector<bool> chosen(size_t(rowCount() * columnCount()), false);
     for (const QModelIndex &cell : cells)
-        if (cell.model() == this)
+        if (holds(cell))
             chosen[size_t(cell.row() * columnCount() + cell.column())] = true;
     QString text;
     for (int r : std::as_const(rows)) {
@@ -662,7 +672,7 @@ PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveRe
         Row &row = m_rows[size_t(r)];
         std::optional<OpenFile::OnDisk> agreed;
         for (const SaveReport::Changed &a : accepted)
-            if (a.row == r)
+            if (a.path.isEmpty() ? a.row == r : a.path == row.file.path())
                 agreed = a.found;
         const OpenFile::SaveAttempt attempt = row.file.save(*row.edited, agreed, m_wait);
         switch (attempt.outcome) {
@@ -674,7 +684,7 @@ PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveRe
             break;
         case Outcome::ChangedOnDisk:
             row.changedOnDisk = true;
-            report.changedOnDisk.append({r, attempt.found, row.file.describeChange(attempt.found)});
+            report.changedOnDisk.append({r, attempt.found, row.file.describeChange(attempt.found), row.file.path()});
             break;
         case Outcome::Failed:
             report.failed.append({r, attempt.result.reason()});

@@ -106,6 +106,7 @@ private slots:
     void saveReportsEachFile();
     void refresh_data();
     void refresh();
+    void savingARowWhoseFileWent();
     void followsTheFolderOnItsOwn();
     void stepsOutliveTheirRows();
     void discard();
@@ -513,17 +514,21 @@ void TstPackModel::saveReportsEachFile()
     QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), true);
     QCOMPARE(pack.cell(2, 0).data(PackModel::UnsavedRole).toBool(), true);
 
-    // Overwrite: the rows asked about again with what was found; the file still held fails again.
+    // Overwrite, after a file came in before the others while the user was asked: the answer still
+    // holds for the file found; the file still held fails again.
+    QVERIFY(pack.write(QStringLiteral("LEVL0000.HDR"), headerBytes({{88, 2}})));
+    pack.model.refresh();
     report = pack.model.save({}, report.changedOnDisk);
-    QCOMPARE(report.saved, QList<int>({1}));
+    QCOMPARE(report.saved, QList<int>({2}));
     QVERIFY(report.changedOnDisk.isEmpty());
     QCOMPARE(report.failed.size(), 1);
+    QCOMPARE(report.failed[0].row, 3);
     const QByteArray second = readFile(pack.path(QStringLiteral("LEVL0002.HDR")));
     QCOMPARE(second, headerBytes({{88, 3}}, 650)); // the pack's record over the other program's
-    QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
+    QCOMPARE(pack.cell(2, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
     QVERIFY(held.close());
-    report = pack.model.save({2});
-    QCOMPARE(report.saved, QList<int>({2}));
+    report = pack.model.save({3});
+    QCOMPARE(report.saved, QList<int>({3}));
     QVERIFY(!pack.model.hasUnsavedEdits());
     QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0004.HDR"))), headerBytes({{88, 2}}, 650));
 }
@@ -595,6 +600,30 @@ void TstPackModel::refresh()
         QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), change == u"change" ? 3 : 2);
         QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
     }
+}
+
+// A row kept for its edits after its file went asks before it is saved, and is written anew once
+// accepted.
+void TstPackModel::savingARowWhoseFileWent()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn)}, 4));
+    QVERIFY(QFile::remove(pack.path(QStringLiteral("LEVL0001.HDR"))));
+    pack.model.refresh();
+    QCOMPARE(pack.model.rowCount(), 1);
+    PackModel::SaveReport report = pack.model.save();
+    QCOMPARE(report.changedOnDisk.size(), 1);
+    QVERIFY(report.changedOnDisk[0].found.missing);
+    QCOMPARE(report.changedOnDisk[0].description, QStringLiteral("It is no longer there."));
+    QVERIFY(!QFile::exists(pack.path(QStringLiteral("LEVL0001.HDR"))));
+    report = pack.model.save({}, report.changedOnDisk);
+    QCOMPARE(report.saved, QList<int>({0}));
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0001.HDR"))), headerBytes({{88, 4}}));
+    pack.model.refresh();
+    QCOMPARE(pack.model.rowCount(), 1);
+    QCOMPARE(pack.cell(0, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
 }
 
 // The folder is followed without being asked: a file added, one changed in place by another
