@@ -7,8 +7,8 @@
 #include "openfile.h"
 #include "rules.h"
 
-#include <QFile>
 #include <QFileSystemWatcher>
+#include <QSocketNotifier>
 #include <QTimer>
 
 #include <algorithm>
@@ -19,7 +19,9 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,6 +58,18 @@ void putBits(LevelHeader &header, const Field &field, quint32 bits)
         header.updateByte(field.pairOffset, Update::ClearBits, field.pairMask);
         header.updateByte(field.pairOffset, Update::SetBits, quint8((bits >> 8) & field.pairMask));
     }
+}
+
+// The label of every value of the landscape byte, made once, so that drawing a cell makes no string.
+const QString &landscapeLabel(int scheme)
+{
+    static const std::array<QString, 256> labels = [] {
+        std::array<QString, 256> all;
+        for (int n = 0; n < 256; ++n)
+            all[size_t(n)] = Rules::landscapeLabel(n);
+        return all;
+    }();
+    return labels[size_t(scheme & 0xFF)];
 }
 
 QString levels(int count)
@@ -156,23 +170,55 @@ private:
 };
 
 // Follows the folder: any change to it or to a file in it looks at the folder again soon after,
-// once for a burst of changes.
+// once for a burst of changes. Files coming and going are the folder watcher's; files written in
+// place are reported by one inotify watch on the folder, which Qt's folder watch does not ask for,
+// while a watch of each file costs Qt time that grows with the square of their number.
 class PackModel::Watcher
 {
 public:
-    explicit Watcher(PackModel &model)
+    Watcher(PackModel &model, const QString &folder)
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(100);
-        QObject::connect(&m_files, &QFileSystemWatcher::directoryChanged, &m_timer, qOverload<>(&QTimer::start));
-        QObject::connect(&m_files, &QFileSystemWatcher::fileChanged, &m_timer, qOverload<>(&QTimer::start));
         QObject::connect(&m_timer, &QTimer::timeout, &model, &PackModel::refresh);
+        QObject::connect(&m_folder, &QFileSystemWatcher::directoryChanged, &m_timer, qOverload<>(&QTimer::start));
+        m_folder.addPath(folder);
+        m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_inotify < 0)
+            return;
+        if (::inotify_add_watch(m_inotify, FileName::toNative(folder).constData(),
+                                IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_ONLYDIR)
+            < 0) {
+            ::close(m_inotify);
+            m_inotify = -1;
+            return;
+        }
+        m_written = std::make_unique<QSocketNotifier>(m_inotify, QSocketNotifier::Read);
+        QObject::connect(m_written.get(), &QSocketNotifier::activated, &m_timer, [this] {
+            alignas(inotify_event) char events[4096];
+            while (::read(m_inotify, events, sizeof events) > 0) {
+            }
+            m_timer.start();
+        });
     }
+
+    ~Watcher()
+    {
+        m_written.reset();
+        if (m_inotify >= 0)
+            ::close(m_inotify);
+    }
+
+    Watcher(const Watcher &) = delete;
+    Watcher &operator=(const Watcher &) = delete;
 
     void schedule() { m_timer.start(); }
 
-    QFileSystemWatcher m_files;
+private:
     QTimer m_timer;
+    QFileSystemWatcher m_folder;
+    int m_inotify = -1;
+    std::unique_ptr<QSocketNotifier> m_written;
 };
 
 int PackModel::columnOfField(int field)
@@ -190,7 +236,11 @@ PackModel::PackModel(QObject *parent)
 {
 }
 
-PackModel::~PackModel() = default;
+PackModel::~PackModel()
+{
+    m_watcher.reset();
+    m_undo.clear(); // while the rows its signals may lead a view to are still there
+}
 
 int PackModel::rowCount(const QModelIndex &parent) const
 {
@@ -204,7 +254,7 @@ int PackModel::columnCount(const QModelIndex &parent) const
 
 QVariant PackModel::data(const QModelIndex &index, int role) const
 {
-    if (!index.isValid() || index.model() != this)
+    if (!holds(index))
         return {};
     const Row &row = m_rows[size_t(index.row())];
     const int field = fieldOfColumn(index.column());
@@ -223,7 +273,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
         break;
     }
     if (field < 0) {
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == ValueRole)
             return row.shown;
         return {};
     }
@@ -236,7 +286,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (f.isBit())
             return {};
-        return f.kind == FieldKind::Landscape ? QVariant(Rules::landscapeLabel(value)) : QVariant(value);
+        return f.kind == FieldKind::Landscape ? QVariant(landscapeLabel(value)) : QVariant(value);
     case Qt::EditRole:
     case ValueRole:
         return value;
@@ -275,7 +325,7 @@ QVariant PackModel::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags PackModel::flags(const QModelIndex &index) const
 {
-    if (!index.isValid() || index.model() != this)
+    if (!holds(index))
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     const int field = fieldOfColumn(index.column());
@@ -310,13 +360,8 @@ void PackModel::open(const QString &folder)
     m_unsavedRows = 0;
     m_watcher.reset();
     endResetModel();
+    m_watcher = std::make_unique<Watcher>(*this, m_folder);
     refresh();
-    m_watcher = std::make_unique<Watcher>(*this);
-    QStringList paths{m_folder};
-    paths.reserve(qsizetype(m_rows.size()) + 1);
-    for (const Row &row : m_rows)
-        paths.append(row.file.path());
-    watch(paths, true);
     if (wasUnsaved)
         emit unsavedEditsChanged(false);
 }
@@ -358,6 +403,12 @@ int PackModel::rowOfName(const QString &name) const
     return at != m_rows.end() && at->name == name ? int(at - m_rows.begin()) : -1;
 }
 
+bool PackModel::holds(const QModelIndex &cell) const
+{
+    return cell.model() == this && cell.row() >= 0 && cell.row() < rowCount() && cell.column() >= 0
+           && cell.column() < columnCount();
+}
+
 const LevelHeader &PackModel::current(const Row &row) const
 {
     return row.edited ? *row.edited : row.file.onDisk();
@@ -383,7 +434,7 @@ bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error
     std::vector<std::pair<int, int>> targets; // row, field
     for (const QModelIndex &cell : cells) {
         const int field = fieldOfColumn(cell.column());
-        if (cell.model() != this || field < 0 || !m_rows[size_t(cell.row())].readable())
+        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].readable())
             continue;
         const Field &f = Fields[field];
         if (value < f.low || value > f.high) {
@@ -423,8 +474,8 @@ bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error
     const QString what =
         fields.size() <= 3 ? names.join(QStringLiteral(", ")) : QStringLiteral("%1 settings").arg(fields.size());
     const Field &first = Fields[fields.front()];
-    const QString shownValue = first.kind == FieldKind::Landscape && fields.size() == 1 ? Rules::landscapeLabel(value)
-                                                                                        : valueText(first, value);
+    const QString shownValue =
+        first.kind == FieldKind::Landscape && fields.size() == 1 ? landscapeLabel(value) : valueText(first, value);
     int rows = 0;
     for (size_t i = 0; i < changes.size(); ++i)
         rows += i == 0 || changes[i].name != changes[i - 1].name;
@@ -437,7 +488,7 @@ bool PackModel::toggle(const QModelIndexList &cells)
     bool anyOff = false;
     for (const QModelIndex &cell : cells) {
         const int field = fieldOfColumn(cell.column());
-        if (cell.model() != this || field < 0 || !Fields[field].isBit() || !m_rows[size_t(cell.row())].readable())
+        if (!holds(cell) || field < 0 || !Fields[field].isBit() || !m_rows[size_t(cell.row())].readable())
             continue;
         flags.append(cell);
         anyOff = anyOff || Rules::value(current(m_rows[size_t(cell.row())]), Fields[field]) == 0;
@@ -450,7 +501,7 @@ bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QS
     std::vector<std::pair<std::pair<int, int>, int>> targets; // (row, field), value
     for (const auto &[cell, text] : cells) {
         const int field = fieldOfColumn(cell.column());
-        if (cell.model() != this || field < 0 || !m_rows[size_t(cell.row())].readable())
+        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].readable())
             continue;
         QString why;
         const std::optional<int> value = FieldText::parseValue(field, text.trimmed(), why);
@@ -515,7 +566,7 @@ QString PackModel::copy(const QModelIndexList &cells) const
     QList<int> rows;
     QList<int> columns;
     for (const QModelIndex &cell : cells) {
-        if (cell.model() != this)
+        if (!holds(cell))
             continue;
         if (!rows.contains(cell.row()))
             rows.append(cell.row());
@@ -524,7 +575,7 @@ QString PackModel::copy(const QModelIndexList &cells) const
     }
     std::vector<bool> chosen(size_t(rowCount() * columnCount()), false);
     for (const QModelIndex &cell : cells)
-        if (cell.model() == this)
+        if (holds(cell))
             chosen[size_t(cell.row() * columnCount() + cell.column())] = true;
     QString text;
     for (int r : std::as_const(rows)) {
@@ -621,7 +672,7 @@ PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveRe
         Row &row = m_rows[size_t(r)];
         std::optional<OpenFile::OnDisk> agreed;
         for (const SaveReport::Changed &a : accepted)
-            if (a.row == r)
+            if (a.path.isEmpty() ? a.row == r : a.path == row.file.path())
                 agreed = a.found;
         const OpenFile::SaveAttempt attempt = row.file.save(*row.edited, agreed, m_wait);
         switch (attempt.outcome) {
@@ -633,7 +684,7 @@ PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveRe
             break;
         case Outcome::ChangedOnDisk:
             row.changedOnDisk = true;
-            report.changedOnDisk.append({r, attempt.found, row.file.describeChange(attempt.found)});
+            report.changedOnDisk.append({r, attempt.found, row.file.describeChange(attempt.found), row.file.path()});
             break;
         case Outcome::Failed:
             report.failed.append({r, attempt.result.reason()});
@@ -656,25 +707,6 @@ void PackModel::discard()
     rowsChanged(0, rowCount() - 1);
     countUnsaved();
     refresh();
-}
-
-void PackModel::watch(const QStringList &paths, bool add)
-{
-    if (!m_watcher || paths.isEmpty())
-        return;
-    // The watcher names files by the locale's encoding; a name that it cannot carry is not watched
-    // on its own, and the folder's watch still sees it come and go.
-    QStringList carried;
-    carried.reserve(paths.size());
-    for (const QString &path : paths)
-        if (QFile::encodeName(path) == FileName::toNative(path))
-            carried.append(path);
-    if (carried.isEmpty())
-        return;
-    if (add)
-        m_watcher->m_files.addPaths(carried);
-    else
-        m_watcher->m_files.removePaths(carried);
 }
 
 void PackModel::refresh()
@@ -709,8 +741,6 @@ void PackModel::refresh()
     }
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return nameLess(a.name, b.name); });
 
-    QStringList unwatched;
-    QStringList watched;
     size_t i = 0;
     size_t j = 0;
     while (i < m_rows.size() || j < entries.size()) {
@@ -729,8 +759,6 @@ void PackModel::refresh()
                 continue;
             }
             beginRemoveRows({}, int(i), int(end - 1));
-            for (size_t k = i; k < end; ++k)
-                unwatched.append(m_rows[k].file.path());
             m_rows.erase(m_rows.begin() + qsizetype(i), m_rows.begin() + qsizetype(end));
             endRemoveRows();
         } else if (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name)) {
@@ -738,7 +766,6 @@ void PackModel::refresh()
             std::vector<Row> added;
             while (j < entries.size() && (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name))) {
                 added.push_back(readRow(entries[j].name, entries[j].stamp));
-                watched.append(added.back().file.path());
                 ++j;
             }
             beginInsertRows({}, int(i), int(i + added.size() - 1));
@@ -765,10 +792,6 @@ void PackModel::refresh()
                         rowsChanged(int(i), int(i));
                     }
                 } else {
-                    if (!(fresh.file.identity() == row.file.identity())) {
-                        unwatched.append(row.file.path());
-                        watched.append(row.file.path());
-                    }
                     row = std::move(fresh);
                     rowsChanged(int(i), int(i));
                 }
@@ -777,7 +800,5 @@ void PackModel::refresh()
             ++j;
         }
     }
-    watch(unwatched, false);
-    watch(watched, true);
     countUnsaved();
 }

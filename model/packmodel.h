@@ -28,7 +28,7 @@ class PackModel : public QAbstractTableModel
 public:
     enum Role {
         FieldRole = Qt::UserRole, // data and headerData: a column's field index; -1 for the name
-        ValueRole,                // the field's value as stored (Rules::value), an int
+        ValueRole,                // the field's value as stored (Rules::value), an int; the name's text, to sort by
         NoteRole,                 // what the single window would repair or show otherwise; empty if nothing
         UnsavedRole,              // bool: the row has edits not yet written
         ChangedOnDiskRole,        // bool: another program changed the file while the row had unsaved edits
@@ -84,6 +84,7 @@ public:
             int row;
             HeaderDocument::OnDisk found;
             QString description;
+            QString path = {}; // the file's, by which an answer finds its row again after the folder changed
         };
         struct Failed
         {
@@ -95,7 +96,8 @@ public:
         QList<Failed> failed;
     };
     // Writes the rows with unsaved edits among rows (all rows when empty); a row another program
-    // changed is written only when accepted holds it as now found.
+    // changed is written only when accepted holds it as now found. An accepted file is found by its
+    // path, so rows that came or went while the user was asked do not mix the answers up.
     SaveReport save(const QList<int> &rows = {}, const QList<SaveReport::Changed> &accepted = {});
     // Puts the rows back as their files hold them, dropping their edits and the history.
     void discard();
@@ -116,6 +118,8 @@ private:
     Row readRow(const QString &name, const Stamp &stamp) const;
     QString pathOf(const QString &name) const;
     int rowOfName(const QString &name) const;
+    // Whether the index is a cell of this table as it is now.
+    bool holds(const QModelIndex &cell) const;
     const LevelHeader &current(const Row &row) const;
     // Makes one step of the changes, named text; false, making none, when there are none.
     bool push(std::vector<FieldChange> &&changes, const QString &text);
@@ -123,7 +127,6 @@ private:
     void put(const std::vector<FieldChange> &changes, bool after);
     void rowsChanged(int first, int last);
     void countUnsaved();
-    void watch(const QStringList &paths, bool add);
 
     std::vector<Row> m_rows; // sorted by name
     QString m_folder;

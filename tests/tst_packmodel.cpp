@@ -99,6 +99,17 @@ private slots:
     void refusals();
     void toggle();
     void undoRedoAndUnsaved();
+    void paste_data();
+    void paste();
+    void copy();
+    void repair();
+    void saveReportsEachFile();
+    void refresh_data();
+    void refresh();
+    void savingARowWhoseFileWent();
+    void followsTheFolderOnItsOwn();
+    void stepsOutliveTheirRows();
+    void discard();
 };
 
 // Only LEVL*.HDR in any case, no folders, sorted by name; the model reads nothing it lists wrong.
@@ -397,6 +408,281 @@ void TstPackModel::undoRedoAndUnsaved()
     QCOMPARE(pack.model.save().saved, QList<int>({0}));
     QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 93), 0x01); // the one-sided bit came back
     QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 92), 0x00);
+}
+
+void TstPackModel::paste_data()
+{
+    QTest::addColumn<QStringList>("texts"); // into Tribes, Landscape and FOG of the first row
+    QTest::addColumn<QString>("error");
+    QTest::newRow("numbers, a label and a word") << QStringList({"3", "c", "ON"}) << "";
+    QTest::newRow("tribes 7") << QStringList({"7", "c", "on"})
+                              << "LEVL0001.HDR: tribes takes a number from 1 to 4, not \"7\"";
+    QTest::newRow("fog yes") << QStringList({"3", "c", "yes"}) << "LEVL0001.HDR: fog takes on or off, not \"yes\"";
+    QTest::newRow("empty") << QStringList({"3", "", "on"})
+                           << "LEVL0001.HDR: landscape takes a number from 0 to 35, not \"\"";
+}
+
+// A paste reads each cell as set reads a value; one wrong cell refuses it all, naming the file
+// and the key. A paste is one step.
+void TstPackModel::paste()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, error);
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QList<std::pair<QModelIndex, QString>> cells;
+    const int columns[] = {TribesColumn, LandscapeColumn, FogColumn};
+    for (int k = 0; k < 3; ++k)
+        cells.append({pack.cell(0, columns[k]), texts[k]});
+    cells.append({pack.cell(0, 0), QStringLiteral("a name is never pasted")});
+    QString why;
+    QCOMPARE(pack.model.setTexts(cells, &why), error.isEmpty());
+    QCOMPARE(why, error);
+    QCOMPARE(pack.model.undoStack().count(), error.isEmpty() ? 1 : 0);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(pack.model.undoStack().text(0), QStringLiteral("Paste in 1 level"));
+    QCOMPARE(pack.cell(0, TribesColumn).data().toInt(), 3);
+    QCOMPARE(pack.cell(0, LandscapeColumn).data(PackModel::ValueRole).toInt(), 12);
+    QCOMPARE(pack.cell(0, FogColumn).data(PackModel::ValueRole).toInt(), 1);
+    QCOMPARE(pack.cell(0, 0).data().toString(), QStringLiteral("LEVL0001.HDR"));
+}
+
+// Copy gives the cells as tab-separated text that a paste reads back.
+void TstPackModel::copy()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}, {96, 12}, {98, 0x01}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 4}})));
+    pack.open();
+    const QModelIndexList cells = {pack.cell(0, 0), pack.cell(0, FogColumn), pack.cell(0, LandscapeColumn),
+                                   pack.cell(0, TribesColumn), pack.cell(1, 0), pack.cell(1, FogColumn),
+                                   pack.cell(1, LandscapeColumn), pack.cell(1, TribesColumn)};
+    QCOMPARE(pack.model.copy(cells), QStringLiteral("LEVL0001.HDR\ton\t12\t2\nLEVL0002.HDR\toff\t0\t4"));
+    QCOMPARE(pack.model.copy({pack.cell(1, TribesColumn), pack.cell(0, FogColumn)}), QStringLiteral("4\t\n\ton"));
+}
+
+// Repair applies what the window does when it loads a file into a fresh window, as one step:
+// a tribe count outside 1 to 4 becomes 1, an alliance ticked by its first bit gets both; one whose
+// second bit alone is set stays, as a fresh window shows it unticked and leaves it.
+void TstPackModel::repair()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 7}, {92, 0x02}, {3, 0x80}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}, {93, 0x01}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0003.HDR"), headerBytes({{88, 0}, {96, 40}})));
+    pack.open();
+    QVERIFY(!pack.model.hasUnsavedEdits()); // nothing is repaired on load
+    QVERIFY(pack.model.repair({0, 1, 2}));
+    QCOMPARE(pack.model.undoStack().text(0), QStringLiteral("Repair 2 levels"));
+    QCOMPARE(pack.model.save().saved, QList<int>({0, 2}));
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0001.HDR"))), headerBytes({{88, 1}, {92, 0x02}, {93, 0x01}, {3, 0x80}}));
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0002.HDR"))), headerBytes({{88, 2}, {93, 0x01}}));
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0003.HDR"))), headerBytes({{88, 1}, {96, 40}}));
+    QVERIFY(!pack.model.repair({0, 1, 2}));
+    QCOMPARE(pack.model.undoStack().count(), 1);
+}
+
+// Save All writes every row with edits under its lock; a file another program changed is named
+// with what changed and written only once accepted as found; a file that fails says why and keeps
+// its edits; the others are saved.
+void TstPackModel::saveReportsEachFile()
+{
+    Pack pack;
+    for (const char *name : {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR", "LEVL0004.HDR"})
+        QVERIFY(pack.write(QString::fromLatin1(name), headerBytes({{88, 2}}, 650)));
+    pack.open();
+    QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn), pack.cell(1, TribesColumn), pack.cell(2, TribesColumn)}, 3));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}, {96, 5}}, 650)));
+    HeaderFile::LockedFile held(pack.path(QStringLiteral("LEVL0003.HDR")), HeaderFile::Access::Write);
+    QVERIFY(held.opened());
+
+    PackModel::SaveReport report = pack.model.save();
+    QCOMPARE(report.saved, QList<int>({0}));
+    QCOMPARE(report.changedOnDisk.size(), 1);
+    QCOMPARE(report.changedOnDisk[0].row, 1);
+    QCOMPARE(report.changedOnDisk[0].description, QStringLiteral("Settings changed there: Landscape."));
+    QCOMPARE(report.failed.size(), 1);
+    QCOMPARE(report.failed[0].row, 2);
+    QCOMPARE(report.failed[0].reason, HeaderFile::Result{HeaderFile::LockTimedOut}.reason());
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 88), 3);
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0002.HDR"), 88), 2);
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0003.HDR"), 88), 2);
+    QCOMPARE(pack.cell(0, 0).data(PackModel::UnsavedRole).toBool(), false);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::UnsavedRole).toBool(), true);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), true);
+    QCOMPARE(pack.cell(2, 0).data(PackModel::UnsavedRole).toBool(), true);
+
+    // Overwrite, after a file came in before the others while the user was asked: the answer still
+    // holds for the file found; the file still held fails again.
+    QVERIFY(pack.write(QStringLiteral("LEVL0000.HDR"), headerBytes({{88, 2}})));
+    pack.model.refresh();
+    report = pack.model.save({}, report.changedOnDisk);
+    QCOMPARE(report.saved, QList<int>({2}));
+    QVERIFY(report.changedOnDisk.isEmpty());
+    QCOMPARE(report.failed.size(), 1);
+    QCOMPARE(report.failed[0].row, 3);
+    const QByteArray second = readFile(pack.path(QStringLiteral("LEVL0002.HDR")));
+    QCOMPARE(second, headerBytes({{88, 3}}, 650)); // the pack's record over the other program's
+    QCOMPARE(pack.cell(2, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
+    QVERIFY(held.close());
+    report = pack.model.save({3});
+    QCOMPARE(report.saved, QList<int>({3}));
+    QVERIFY(!pack.model.hasUnsavedEdits());
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0004.HDR"))), headerBytes({{88, 2}}, 650));
+}
+
+void TstPackModel::refresh_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("tribes");  // the second row's Tribes afterwards
+    QTest::addColumn<bool>("marked"); // the second row marked as changed on disk
+    const QStringList all = {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"};
+    QTest::newRow("added") << "add" << false << QStringList({"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR", "LEVL0009.HDR"}) << 2 << false;
+    QTest::newRow("removed") << "remove" << false << QStringList({"LEVL0001.HDR", "LEVL0003.HDR"}) << 2 << false;
+    QTest::newRow("removed, edited") << "remove" << true << all << 4 << true;
+    QTest::newRow("changed") << "change" << false << all << 3 << false;
+    QTest::newRow("changed, edited") << "change" << true << all << 4 << true;
+    QTest::newRow("time only, edited") << "touch" << true << all << 4 << false;
+    QTest::newRow("replaced") << "replace" << false << all << 3 << false;
+}
+
+// Looking at the folder again: files come and go in name order; a file changed elsewhere is read
+// again unless its row holds edits, which are kept and marked; a row with edits whose file went
+// stays, marked.
+void TstPackModel::refresh()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, edited);
+    QFETCH(QStringList, names);
+    QFETCH(int, tribes);
+    QFETCH(bool, marked);
+    Pack pack;
+    for (const char *name : {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"})
+        QVERIFY(pack.write(QString::fromLatin1(name), headerBytes({{88, 2}})));
+    pack.open();
+    if (edited)
+        QVERIFY(pack.model.setValue({pack.cell(1, TribesColumn)}, 4));
+    const QString second = pack.path(QStringLiteral("LEVL0002.HDR"));
+    if (change == u"add") {
+        QVERIFY(pack.write(QStringLiteral("LEVL0009.HDR"), headerBytes({{88, 3}})));
+    } else if (change == u"remove") {
+        QVERIFY(QFile::remove(second));
+    } else if (change == u"change") {
+        QVERIFY(writeFile(second, headerBytes({{88, 3}})));
+    } else if (change == u"touch") {
+        QFile touched(second);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    } else if (change == u"replace") {
+        QVERIFY(pack.write(QStringLiteral("fresh"), headerBytes({{88, 3}})));
+        QVERIFY(QFile::remove(second));
+        QVERIFY(QFile::rename(pack.path(QStringLiteral("fresh")), second));
+    }
+    pack.model.refresh();
+    QCOMPARE(pack.names(), names);
+    if (change == u"remove" && !edited)
+        return;
+    QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), tribes);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), marked);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::UnsavedRole).toBool(), edited);
+    if (!edited)
+        return;
+    // Undoing the edits lets the row follow its file again.
+    pack.model.undoStack().undo();
+    pack.model.refresh();
+    if (change == u"remove") {
+        QCOMPARE(pack.names(), QStringList({"LEVL0001.HDR", "LEVL0003.HDR"}));
+    } else {
+        QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), change == u"change" ? 3 : 2);
+        QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
+    }
+}
+
+// A row kept for its edits after its file went asks before it is saved, and is written anew once
+// accepted.
+void TstPackModel::savingARowWhoseFileWent()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn)}, 4));
+    QVERIFY(QFile::remove(pack.path(QStringLiteral("LEVL0001.HDR"))));
+    pack.model.refresh();
+    QCOMPARE(pack.model.rowCount(), 1);
+    PackModel::SaveReport report = pack.model.save();
+    QCOMPARE(report.changedOnDisk.size(), 1);
+    QVERIFY(report.changedOnDisk[0].found.missing);
+    QCOMPARE(report.changedOnDisk[0].description, QStringLiteral("It is no longer there."));
+    QVERIFY(!QFile::exists(pack.path(QStringLiteral("LEVL0001.HDR"))));
+    report = pack.model.save({}, report.changedOnDisk);
+    QCOMPARE(report.saved, QList<int>({0}));
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0001.HDR"))), headerBytes({{88, 4}}));
+    pack.model.refresh();
+    QCOMPARE(pack.model.rowCount(), 1);
+    QCOMPARE(pack.cell(0, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
+}
+
+// The folder is followed without being asked: a file added, one changed in place by another
+// writer and one removed all show.
+void TstPackModel::followsTheFolderOnItsOwn()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.write(QStringLiteral("LEVL0003.HDR"), headerBytes({{88, 4}})));
+    QTRY_COMPARE_WITH_TIMEOUT(pack.model.rowCount(), 3, 10000);
+    QVERIFY(HeaderFile::save(pack.path(QStringLiteral("LEVL0001.HDR")), headerOf(headerBytes({{88, 3}}))));
+    QTRY_COMPARE_WITH_TIMEOUT(pack.cell(0, TribesColumn).data().toInt(), 3, 10000);
+    QVERIFY(QFile::remove(pack.path(QStringLiteral("LEVL0002.HDR"))));
+    QTRY_COMPARE_WITH_TIMEOUT(pack.names(), QStringList({"LEVL0001.HDR", "LEVL0003.HDR"}), 10000);
+}
+
+// A step whose row went away with its file undoes and redoes the rows that are left.
+void TstPackModel::stepsOutliveTheirRows()
+{
+    Pack pack;
+    for (const char *name : {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"})
+        QVERIFY(pack.write(QString::fromLatin1(name), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.model.setValue(pack.column(TribesColumn), 3));
+    QCOMPARE(pack.model.save().saved.size(), 3);
+    QVERIFY(QFile::remove(pack.path(QStringLiteral("LEVL0002.HDR"))));
+    QVERIFY(pack.write(QStringLiteral("LEVL0000.HDR"), headerBytes({{88, 2}})));
+    pack.model.refresh();
+    QCOMPARE(pack.names(), QStringList({"LEVL0000.HDR", "LEVL0001.HDR", "LEVL0003.HDR"}));
+    pack.model.undoStack().undo();
+    QCOMPARE(pack.cell(0, TribesColumn).data().toInt(), 2);
+    QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), 2);
+    QCOMPARE(pack.cell(2, TribesColumn).data().toInt(), 2);
+    QCOMPARE(pack.cell(0, 0).data(PackModel::UnsavedRole).toBool(), false);
+    pack.model.undoStack().redo();
+    QCOMPARE(pack.cell(2, TribesColumn).data().toInt(), 3);
+    QVERIFY(!pack.model.hasUnsavedEdits());
+}
+
+// Discard puts every row back as its file holds it, with no history.
+void TstPackModel::discard()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.model.setValue(pack.column(TribesColumn), 4));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 3}})));
+    pack.model.refresh();
+    QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), true);
+    pack.model.discard();
+    QVERIFY(!pack.model.hasUnsavedEdits());
+    QCOMPARE(pack.model.undoStack().count(), 0);
+    QCOMPARE(pack.cell(0, TribesColumn).data().toInt(), 2);
+    QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), 3);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 88), 2);
 }
 
 QTEST_GUILESS_MAIN(TstPackModel)
