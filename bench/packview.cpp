@@ -176,12 +176,16 @@ int runOne(int count)
     window.resize(1180, 640);
     showPack(window, empty.path());
     const long before = residentBytes();
+    long opensShowing = 0;
     std::vector<double> view, plain, model;
     for (int run = 0; run < runs; ++run) {
         plain.push_back(plainRead(pack.path()));
         showPack(window, empty.path());
+        const long opensBefore = opens.load();
         view.push_back(showPack(window, pack.path()));
+        opensShowing += opens.load() - opensBefore;
     }
+    opensShowing /= runs;
     for (int run = 0; run < runs; ++run) {
         PackModel alone;
         QElapsedTimer timer;
@@ -210,8 +214,9 @@ int runOne(int count)
 
     const double v = median(view), p = median(plain), m = median(model);
     std::printf("%6d headers: table shown %9.2f ms (the pack model's open alone %8.2f ms), plain read %8.2f ms, "
-                "ratio %5.2f; %6.0f bytes per header; scroll %d pages in %.1f ms, %ld files opened\n",
-                count, v, m, p, v / p, double(after - before) / count, pages, scrollMs, scrollOpens);
+                "ratio %5.2f; %6.0f bytes per header; %ld files opened to show it; scroll %d pages in %.1f ms, %ld "
+                "files opened\n",
+                count, v, m, p, v / p, double(after - before) / count, opensShowing, pages, scrollMs, scrollOpens);
     std::fflush(stdout);
     return 0;
 }
