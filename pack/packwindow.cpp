@@ -290,6 +290,13 @@ void PackWindow::sizeColumns()
     auto *header = m_table->horizontalHeader();
     header->setResizeContentsPrecision(200);
     m_table->resizeColumnToContents(PackModel::NameColumn);
+    // Room for a name in bold with its "*", as an unsaved row shows it.
+    QFont bold = m_table->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const int names = header->sectionSize(PackModel::NameColumn);
+    header->resizeSection(PackModel::NameColumn,
+                          names + names / 8 + boldMetrics.horizontalAdvance(QStringLiteral(" *")));
     const int value = m_table->fontMetrics().horizontalAdvance(QStringLiteral("255")) + 18;
     for (int c = PackModel::NameColumn + 1; c < m_proxy->columnCount(); ++c)
         header->resizeSection(c, std::max(header->sectionSizeHint(c), value));
