@@ -463,8 +463,21 @@ PackTable::PackTable(const PictureStore &pictures, QWidget *parent)
 void PackTable::keyPressEvent(QKeyEvent *event)
 {
     if (state() != QAbstractItemView::EditingState) {
-        if (event->key() == Qt::Key_Space && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        const Qt::KeyboardModifiers keys = event->modifiers() & ~Qt::KeypadModifier;
+        if (event->key() == Qt::Key_Space && keys == Qt::NoModifier) {
             emit toggleRequested();
+            event->accept();
+            return;
+        }
+        // As in a spreadsheet: Shift+Space selects the current row, Ctrl+Space its column.
+        if (event->key() == Qt::Key_Space && (keys == Qt::ShiftModifier || keys == Qt::ControlModifier)
+            && currentIndex().isValid()) {
+            const QModelIndex current = currentIndex();
+            if (keys == Qt::ShiftModifier)
+                selectRow(current.row());
+            else
+                selectColumn(current.column());
+            selectionModel()->setCurrentIndex(current, QItemSelectionModel::NoUpdate);
             event->accept();
             return;
         }

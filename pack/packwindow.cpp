@@ -237,6 +237,19 @@ void PackWindow::buildMenus()
     repairItem->setObjectName(QStringLiteral("PackRepair"));
     repairItem->setToolTip(QStringLiteral("Makes the repairs the level window makes when it loads a file"));
 
+    auto *view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("PackView"));
+    QAction *sort = view->addAction(QStringLiteral("&Sort by This Column"), this, [this] {
+        const int column = std::max(0, m_table->currentIndex().column());
+        auto *header = m_table->horizontalHeader();
+        const bool again =
+            header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder;
+        m_table->sortByColumn(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
+    });
+    sort->setObjectName(QStringLiteral("PackSort"));
+    sort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    sort->setToolTip(QStringLiteral("Sorts the rows by the current cell's column; again, the other way round"));
+
     // The cell menu offers the same commands as the Edit menu, for the cells under the pointer.
     auto *cellMenu = new QMenu(this);
     cellMenu->setObjectName(QStringLiteral("PackCellMenu"));

@@ -175,6 +175,7 @@ private slots:
     void typedValueSetsTheColumn_data();
     void typedValueSetsTheColumn();
     void valueTypedGoesWhereItWasTyped();
+    void keyboardAlone();
     void contextMenuSetsOnAndOff();
     void copyAndPasteThroughTheClipboard();
     void wrongPasteIsRefusedWhole();
@@ -351,6 +352,33 @@ void TstPackView::valueTypedGoesWhereItWasTyped()
     QVERIFY(f.table()->findChild<QLineEdit *>(QStringLiteral("PackEntry")));
     f.click(2, QStringLiteral("Tribes"));
     QTRY_COMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"1", "1", "4"}));
+}
+
+// Arrows move, Ctrl+Space selects the column and Shift+Space the row, Space toggles, Ctrl+T sorts
+// by the current column: no mouse needed.
+void TstPackView::keyboardAlone()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    QCOMPARE(f.table()->currentIndex().column(), 0);
+    for (int c = 0; c < f.column(QStringLiteral("FOG")); ++c)
+        QTest::keyClick(f.table(), Qt::Key_Right);
+    QTest::keyClick(f.table(), Qt::Key_Space, Qt::ControlModifier);
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on"}));
+    QTest::keyClick(f.table(), Qt::Key_Down);
+    QTest::keyClick(f.table(), Qt::Key_Space, Qt::ShiftModifier);
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("GOD")), (QStringList{"off", "on", "off"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("Blast")), (QStringList{"off", "on", "off"}));
+
+    for (int c = f.column(QStringLiteral("FOG")); c < f.column(QStringLiteral("Tribes")); ++c)
+        QTest::keyClick(f.table(), Qt::Key_Right);
+    QTest::keyClick(f.table(), Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"2", "3", "4"}));
+    QTest::keyClick(f.table(), Qt::Key_T, Qt::ControlModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"4", "3", "2"}));
 }
 
 // The cell menu's Set On and Set Off act on the selected flags only.
