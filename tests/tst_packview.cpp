@@ -26,6 +26,7 @@
 #include <QUrl>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -180,6 +181,7 @@ private slots:
     void copyAndPasteThroughTheClipboard();
     void wrongPasteIsRefusedWhole();
     void headersNameEachColumn();
+    void unreadableFileIsARowThatSaysWhy();
     void screenReadersNameColumnsAndCells();
     void landscapeShowsItsPreviewOnHover();
     void repairIsOneStep();
@@ -501,6 +503,26 @@ void TstPackView::headersNameEachColumn()
     QCOMPARE(f.columnTexts(QStringLiteral("File")), (QStringList{"LEVL0003.HDR", "LEVL0002.HDR", "LEVL0001.HDR"}));
     QCOMPARE(readFile(f.path(1)) + readFile(f.path(2)) + readFile(f.path(3)), before);
     QVERIFY(!f.title().contains(u'*'));
+}
+
+// A file that cannot be read stays a row, whose cells say why across the table; nothing sets it.
+void TstPackView::unreadableFileIsARowThatSaysWhy()
+{
+    if (::geteuid() == 0)
+        QSKIP("file modes do not bind the superuser; run as an ordinary user to see an unreadable file");
+    PackFixture f;
+    QCOMPARE(::chmod(QFile::encodeName(f.path(2)).constData(), 0), 0);
+    QVERIFY(f.open());
+    QCOMPARE(f.columnTexts(QStringLiteral("File")), (QStringList{"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"}));
+    const QString says = f.table()->model()->index(1, 1).data(Qt::AccessibleTextRole).toString();
+    QVERIFY2(says.startsWith(QStringLiteral("Cannot be read: ")) && says.size() > 20, qPrintable(says));
+    QCOMPARE(f.table()->columnSpan(1, 1), f.table()->model()->columnCount() - 1);
+    f.selectColumnCells(QStringLiteral("FOG"), 0, 2);
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QCOMPARE(f.text(0, QStringLiteral("FOG")), QStringLiteral("on"));
+    QCOMPARE(f.text(2, QStringLiteral("FOG")), QStringLiteral("on"));
+    QCOMPARE(f.text(1, QStringLiteral("FOG")), QString());
+    ::chmod(QFile::encodeName(f.path(2)).constData(), 0644);
 }
 
 // A screen reader finds a name for every column header, the picture columns too, and a text for
