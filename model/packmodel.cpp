@@ -764,6 +764,7 @@ void PackModel::refresh()
         } else if (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name)) {
             // New files: read and put in their places.
             std::vector<Row> added;
+            added.reserve(entries.size() - j);
             while (j < entries.size() && (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name))) {
                 added.push_back(readRow(entries[j].name, entries[j].stamp));
                 ++j;

@@ -15,6 +15,7 @@
 #include <QTest>
 
 #include <cerrno>
+#include <unistd.h>
 #include <memory>
 
 namespace {
@@ -86,6 +87,7 @@ class TstPackModel : public QObject
 
 private slots:
     void listsTheFolder();
+    void namesNotInUtf8();
     void columns_data();
     void columns();
     void cells_data();
@@ -132,6 +134,23 @@ void TstPackModel::listsTheFolder()
     missing.open(pack.path(QStringLiteral("nowhere")));
     QCOMPARE(missing.rowCount(), 0);
     QVERIFY(!missing.folderError().isEmpty());
+}
+
+// A name whose bytes are not UTF-8 shows them escaped, and its file is read and written by its own
+// bytes.
+void TstPackModel::namesNotInUtf8()
+{
+    Pack pack;
+    const QString name = QStringLiteral("LEVL") + QChar(0xDCFF) + QStringLiteral("1.HDR");
+    QVERIFY(pack.write(name, headerBytes({{88, 2}})));
+    pack.open();
+    QCOMPARE(pack.model.rowCount(), 1);
+    QCOMPARE(pack.cell(0, 0).data().toString(), QStringLiteral("LEVL\\xFF1.HDR"));
+    QCOMPARE(pack.cell(0, 0).data(PackModel::PathRole).toString(), pack.path(name));
+    QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn)}, 3));
+    QCOMPARE(pack.model.save().saved, QList<int>({0}));
+    QCOMPARE(readFile(pack.path(name)), headerBytes({{88, 3}}));
+    QCOMPARE(::unlink(nativeName(pack.path(name)).constData()), 0); // which the folder's removal cannot name
 }
 
 void TstPackModel::columns_data()
