@@ -186,14 +186,22 @@ int runOne(int count)
         opensShowing += opens.load() - opensBefore;
     }
     opensShowing /= runs;
+    const long after = residentBytes();
+
+    // The model alone, opened after another folder as the window's is, and as a new model.
+    std::vector<double> fresh;
+    PackModel alone;
     for (int run = 0; run < runs; ++run) {
-        PackModel alone;
+        alone.open(empty.path());
         QElapsedTimer timer;
         timer.start();
         alone.open(pack.path());
         model.push_back(double(timer.nsecsElapsed()) / 1e6);
+        PackModel first;
+        timer.start();
+        first.open(pack.path());
+        fresh.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
-    const long after = residentBytes();
 
     QScrollBar *bar = window.table()->verticalScrollBar();
     bar->setValue(0);
@@ -212,11 +220,12 @@ int runOne(int count)
     const double scrollMs = double(timer.nsecsElapsed()) / 1e6;
     const long scrollOpens = opens.load() - opensBefore;
 
-    const double v = median(view), p = median(plain), m = median(model);
-    std::printf("%6d headers: table shown %9.2f ms (the pack model's open alone %8.2f ms), plain read %8.2f ms, "
-                "ratio %5.2f; %6.0f bytes per header; %ld files opened to show it; scroll %d pages in %.1f ms, %ld "
-                "files opened\n",
-                count, v, m, p, v / p, double(after - before) / count, opensShowing, pages, scrollMs, scrollOpens);
+    const double v = median(view), p = median(plain), m = median(model), f = median(fresh);
+    std::printf(
+        "%6d headers: table shown %9.2f ms (the pack model's open alone %.2f ms, %.2f ms new), plain read %.2f ms, "
+        "ratio %5.2f; %6.0f bytes per header; %ld files opened to show it; scroll %d pages in %.1f ms, %ld "
+        "files opened\n",
+        count, v, m, f, p, v / p, double(after - before) / count, opensShowing, pages, scrollMs, scrollOpens);
     std::fflush(stdout);
     return 0;
 }
