@@ -146,10 +146,10 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
         return std::nullopt;
 
     for (const QString &text : sets) {
-        const std::optional<FieldText::Change> change = FieldText::parseChange(text, error);
-        if (!change)
+        const std::optional<QList<FieldText::Change>> changes = FieldText::parseChange(text, error);
+        if (!changes)
             return std::nullopt;
-        request.changes.append(*change);
+        request.changes.append(*changes);
     }
     return request;
 }
