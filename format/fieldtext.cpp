@@ -281,7 +281,7 @@ QStringList closestKeys(QStringView key)
             best = distance;
             keys.clear();
         }
-        if (distance == best)
+        if (distance == best && distance <= allowed)
             keys.append(keyOf(Fields[i]));
     }
     if (!keys.isEmpty())
