@@ -137,6 +137,7 @@ FileBytes fixtures()
         {QStringView(u"LEVL\xdcff.HDR").toString(), plainHeader()},
         {QStringLiteral("odd.hdr"), oddHeader()},
         {QStringLiteral("short.hdr"), plainHeader().left(90)},
+        {QStringLiteral("empty.hdr"), QByteArray()},
         {QStringLiteral("long.hdr"), longer},
         // Blast off, and outside the fields: bit 0x01 of byte 0 and of byte 92, bytes 3 and 200.
         {QStringLiteral("other.hdr"),
@@ -422,10 +423,9 @@ void TstHdr::commandLines_data()
         << args("set --dry-run -s fog=on -s spell.blast=on plain.hdr") << 0 << QStringLiteral("plain.hdr: no change\n")
         << none << none << FileBytes{};
 
-    const QString keyList = QStringLiteral("spell.blast, spell.lightning, spell.tornado");
-    QTest::newRow("set: an unknown key after good ones touches nothing")
+    QTest::newRow("set: an unknown key after good ones names the nearest and touches nothing")
         << args("set -s spell.blast=off -s spell.tornad=on plain.hdr odd.hdr") << 2 << QString() << none
-        << QStringList{"spell.tornad", keyList, "script.vuziv"} << FileBytes{};
+        << QStringList{"glimmerdeck-hdr: no key \"spell.tornad\"; did you mean spell.tornado?\n"} << FileBytes{};
     QTest::newRow("set: landscape above its range")
         << args("set -s fog=off -s landscape=36 plain.hdr") << 2 << QString() << none
         << QStringList{"landscape", "0 to 35", "\"36\""} << FileBytes{};
@@ -458,11 +458,111 @@ void TstHdr::commandLines_data()
     QTest::newRow("set: no equals sign") << args("set -s fog plain.hdr") << 2 << QString() << none
                                          << QStringList{"KEY=VALUE"} << FileBytes{};
     QTest::newRow("set: no key") << args("set -s =on plain.hdr") << 2 << QString() << none
-                                 << QStringList{keyList} << FileBytes{};
+                                 << QStringList{"no key \"\"; \"glimmerdeck-hdr fields\" lists the keys"}
+                                 << FileBytes{};
     QTest::newRow("set: nothing to set") << args("set plain.hdr") << 2 << QString() << none
                                          << QStringList{"-s KEY=VALUE"} << FileBytes{};
     QTest::newRow("set: no file") << args("set -s fog=on") << 2 << QString() << none << QStringList{"FILE"}
                                   << FileBytes{};
+
+    QTest::newRow("set: true and false beside on and off")
+        << args("set -s spell.tornado=true -s spell.blast=FALSE plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(withBit(plain, 0, 0x10, true), 0, 0x04, false)}};
+    QTest::newRow("set: landscape by its label")
+        << args("set -s landscape=Z plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withByte(plain, 96, 35)}};
+    QTest::newRow("set: a pattern sets every key it matches")
+        << args("set -s spell.*=off plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withByte(plain, 0, 0x01)}};
+    QTest::newRow("set: patterns in any case, with ? and a set")
+        << args("set -s ALLIANCE.BLUE-[gy]*=on -s hut.?ut=on plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(withBit(withBit(withBit(withBit(plain, 92, 0x04, true), 94, 0x01, true), 92,
+                                                     0x08, true),
+                                             95, 0x01, true),
+                                     4, 0x02, true)}};
+    QTest::newRow("set: a pattern that matches no key")
+        << args("set -s spell.blast=off -s spel.*=off plain.hdr") << 2 << QString() << none
+        << QStringList{"glimmerdeck-hdr: no key matches \"spel.*\"; \"glimmerdeck-hdr fields\" lists the keys\n"}
+        << FileBytes{};
+    QTest::newRow("set: a pattern over keys that take other values")
+        << args("set -s *=off plain.hdr") << 2 << QString() << none
+        << QStringList{"landscape takes a number from 0 to 35, not \"off\""} << FileBytes{};
+    QTest::newRow("set: two keys as near, both named")
+        << args("set -s spell.swam=on plain.hdr") << 2 << QString() << none
+        << QStringList{"no key \"spell.swam\"; did you mean spell.swarm or spell.swamp?\n"} << FileBytes{};
+    QTest::newRow("set: a group's name names its pattern")
+        << args("set -s alliance=on plain.hdr") << 2 << QString() << none
+        << QStringList{"no key \"alliance\"; the pattern \"alliance.*\" matches every key of the group\n"}
+        << FileBytes{};
+
+    QTest::newRow("set --from: exactly the matched fields, none of the other bits")
+        << args("set --from other.hdr -k spell.* plain.hdr copy.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(plain, 0, 0x04, false)},
+                     {QStringLiteral("copy.hdr"), withBit(plain, 0, 0x04, false)}};
+    QTest::newRow("set --from: an alliance copied by its first bit, as set writes it")
+        << args("set --from odd.hdr -kalliance.* plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(withBit(plain, 93, 0x08, true), 95, 0x02, true)}};
+    QTest::newRow("set --from: patterns listed with commas and repeated, -s last")
+        << args("set --from short.hdr -k fog,landscape --keys script.r* -s fog=on plain.hdr") << 0 << QString()
+        << none << none << FileBytes{{Plain, withByte(withByte(plain, 96, 0), 90, 0)}};
+    QTest::newRow("set --from --dry-run")
+        << args("set --dry-run --from short.hdr -k script.* plain.hdr") << 0
+        << QStringLiteral("plain.hdr:\nscript.rezezuv: 7 -> 0\n") << none << none << FileBytes{};
+    QTest::newRow("set --from: a value set does not write")
+        << args("set --from odd.hdr -k hut.*,tribes plain.hdr") << 2 << QString() << none
+        << QStringList{"odd.hdr: tribes is 7, which set does not write (1 to 4)"} << FileBytes{};
+    QTest::newRow("set --from: a level that cannot be read")
+        << args("set --from missing.hdr -k fog plain.hdr") << 2 << QString() << none << QStringList{missing}
+        << FileBytes{};
+    QTest::newRow("set --from: a pattern that matches no key")
+        << args("set --from odd.hdr -k fog,spells.* plain.hdr") << 2 << QString() << none
+        << QStringList{"no key matches \"spells.*\""} << FileBytes{};
+    QTest::newRow("set --from: no pattern") << args("set --from odd.hdr plain.hdr") << 2 << QString() << none
+                                            << QStringList{"-k PATTERN"} << FileBytes{};
+    QTest::newRow("set: -k without --from") << args("set -k fog plain.hdr") << 2 << QString() << none
+                                            << QStringList{"--from LEVEL.HDR"} << FileBytes{};
+    QTest::newRow("show: --from is set's") << args("show --from odd.hdr -k fog plain.hdr") << 2 << QString()
+                                           << none << QStringList{"--from"} << FileBytes{};
+
+    QTest::newRow("show --csv: a header line, then a line per file with values as set takes them")
+        << QStringList{"show", "--csv", Plain, Latin, QStringLiteral("missing.hdr"), Odd} << 1
+        << QStringLiteral("file,spell.blast,spell.lightning,spell.tornado,spell.swarm,spell.invisibility,"
+                          "spell.hypnotise,spell.firestorm,spell.ghost-army,spell.erode,spell.swamp,spell.landbridge,"
+                          "spell.angle-of-death,spell.earthquake,spell.flatten,spell.volcano,spell.convert,"
+                          "spell.magical-shield,hut.hut,hut.guard-tower,hut.temple,hut.spy-training-hut,"
+                          "hut.warrior-hut,hut.firewarrior-hut,hut.boat-hut,hut.balloon-hut,fog,god,landscape,"
+                          "tree-style,tribes,alliance.blue-red,alliance.blue-yellow,alliance.blue-green,"
+                          "alliance.red-yellow,alliance.red-green,alliance.yellow-green,script.viriri,"
+                          "script.rezezuv,script.vuziv\r\n"
+                          "plain.hdr,on,on,off,off,off,off,off,off,off,off,off,off,off,off,off,off,off,"
+                          "off,off,off,off,off,off,off,off,on,off,12,3,3,on,off,off,off,off,off,42,7,0\r\n"
+                          "LEVL\\xFF.HDR,on,on,off,off,off,off,off,off,off,off,off,off,off,off,off,off,off,"
+                          "off,off,off,off,off,off,off,off,on,off,12,3,3,on,off,off,off,off,off,42,7,0\r\n"
+                          "odd.hdr,on,on,off,off,off,off,off,off,off,off,off,off,off,off,off,off,off,"
+                          "off,off,off,off,off,off,off,off,on,off,40,9,7,on,off,off,off,on,off,42,7,0\r\n")
+        << none << QStringList{missing} << FileBytes{};
+    QTest::newRow("show --csv and --json together") << args("show --csv --json plain.hdr") << 2 << QString()
+                                                    << none << QStringList{"--json and --csv"} << FileBytes{};
+    QTest::newRow("--csv with set") << args("set --csv -s fog=on plain.hdr") << 2 << QString() << none
+                                    << QStringList{"--csv"} << FileBytes{};
+    QTest::newRow("show: a short file's note")
+        << args("show short.hdr") << 0 << anyOut
+        << QStringList{"\nnote: 90 bytes long: bytes 90-615 read as zero; a write makes it 616 bytes long\n"} << none
+        << FileBytes{};
+    QTest::newRow("show: an empty file's note")
+        << args("show empty.hdr") << 0 << anyOut
+        << QStringList{"\nnote: empty: every byte reads as zero; a write makes it 616 bytes long\n"} << none
+        << FileBytes{};
+    QTest::newRow("show --json: the notes of a short file")
+        << args("show --json short.hdr") << 0 << anyOut
+        << QStringList{"\"notes\": [\"90 bytes long: bytes 90-615 read as zero; a write makes it 616 bytes long\"]"}
+        << none << FileBytes{};
+    QTest::newRow("apply: a missing table") << args("apply missing.csv") << 2 << QString() << none
+                                            << QStringList{"missing.csv: " + reason(ENOENT)} << FileBytes{};
+    QTest::newRow("apply: one table only") << args("apply plain.hdr odd.hdr") << 2 << QString() << none
+                                           << QStringList{"one TABLE"} << FileBytes{};
+    QTest::newRow("apply: -s is set's") << args("apply -s fog=on plain.hdr") << 2 << QString() << none
+                                        << QStringList{"-s"} << FileBytes{};
 
     QTest::newRow("diff: the same bytes") << args("diff plain.hdr copy.hdr") << 0
                                           << QStringLiteral("outside the fields: 0 bytes differ\n") << none << none
@@ -510,13 +610,16 @@ void TstHdr::commandLines_data()
                                << QStringLiteral("glimmerdeck-hdr " GLIMMERDECK_VERSION "\n") << none << none
                                << FileBytes{};
     QTest::newRow("--help") << args("--help") << 0 << anyOut
-                            << QStringList{"Usage: glimmerdeck-hdr", "show [--json] FILE...", "set -s KEY=VALUE",
-                                           "diff A B", "fields", "--dry-run"}
+                            << QStringList{"Usage: glimmerdeck-hdr", "show [--json|--csv] FILE...",
+                                           "set -s KEY=VALUE", "set --from LEVEL.HDR -k PATTERN...",
+                                           "apply [--json|--csv] [--dry-run] TABLE", "diff A B", "fields",
+                                           "--dry-run", "-h, --help, -?", "Shows this help.", "-v, --version",
+                                           "Shows the program's version."}
                             << none << FileBytes{};
     QTest::newRow("no command") << QStringList{} << 2 << QString() << none << QStringList{"no command"}
                                 << FileBytes{};
     QTest::newRow("an unknown command") << args("frob plain.hdr") << 2 << QString() << none
-                                        << QStringList{"frob", "show, set, diff and fields"} << FileBytes{};
+                                        << QStringList{"frob", "show, set, apply, diff and fields"} << FileBytes{};
     QTest::newRow("an unknown option") << args("show --frob plain.hdr") << 2 << QString() << none
                                        << QStringList{"frob"} << FileBytes{};
     QTest::newRow("--help-all is no option")
@@ -529,7 +632,7 @@ void TstHdr::commandLines_data()
     QTest::newRow("--json with set") << args("set --json -s fog=on plain.hdr") << 2 << QString() << none
                                      << QStringList{"--json"} << FileBytes{};
     QTest::newRow("-s with show") << args("show -s fog=on plain.hdr") << 2 << QString() << none
-                                  << QStringList{"-s"} << FileBytes{};
+                                  << QStringList{"-s and --from go with set only"} << FileBytes{};
     QTest::newRow("--dry-run with diff") << args("diff --dry-run plain.hdr odd.hdr") << 2 << QString() << none
                                          << QStringList{"--dry-run"} << FileBytes{};
     QTest::newRow("fields with a file") << args("fields plain.hdr") << 2 << QString() << none
@@ -625,7 +728,8 @@ void TstHdr::showJsonHoldsEveryField()
     }
 
     QCOMPARE(array.at(0).toObject().value(u"notes").toArray().size(), 0);
-    QCOMPARE(array.at(2).toObject().value(u"notes").toArray().size(), 0);
+    QCOMPARE(array.at(2).toObject().value(u"notes").toArray(),
+             QJsonArray{"90 bytes long: bytes 90-615 read as zero; a write makes it 616 bytes long"});
     const QJsonArray oddNotes = array.at(1).toObject().value(u"notes").toArray();
     const QStringList noted{QStringLiteral("landscape"), QStringLiteral("tree-style"), QStringLiteral("tribes"),
                             QStringLiteral("alliance.blue-yellow"), QStringLiteral("alliance.red-green")};
