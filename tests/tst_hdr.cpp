@@ -60,10 +60,12 @@ QString fromUtf8(const QByteArray &bytes, bool &valid)
     return text;
 }
 
-// Runs glimmerdeck-hdr in folder with these arguments, as a script would, and collects what it
-// printed. A child setup runs in the child before the program starts. Arguments that name bytes
-// which are not UTF-8 reach the program as those bytes: QProcess would encode them as text.
-Finished run(const QString &folder, const QStringList &arguments, const std::function<void()> &childSetup = {})
+// Runs glimmerdeck-hdr in folder with these arguments, as a script would, with input on its
+// standard input, and collects what it printed. A child setup runs in the child before the
+// program starts. Arguments that name bytes which are not UTF-8 reach the program as those bytes:
+// QProcess would encode them as text.
+Finished run(const QString &folder, const QStringList &arguments, const std::function<void()> &childSetup = {},
+             const QByteArray &input = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
@@ -88,6 +90,8 @@ Finished run(const QString &folder, const QStringList &arguments, const std::fun
     else if (childSetup)
         process.setChildProcessModifier(childSetup);
     process.start();
+    process.write(input);
+    process.closeWriteChannel();
     Finished finished;
     if (!process.waitForFinished(RunTimeout)) {
         process.kill();
@@ -282,6 +286,45 @@ script.rezezuv = 7
 script.vuziv = 0
 )";
 
+// A header named with a comma, quotes and a line break, which a CSV cell must quote.
+const QString Awkward = QStringLiteral("a,\"b\"\nc.hdr");
+
+// Changes one cell of a table that show wrote: in the row that starts with rowStart, the value of
+// key from before to after. False when the row or the cell is not there as expected.
+bool editCell(QString &table, const QString &format, const QString &rowStart, const QString &key,
+              const QString &before, const QString &after)
+{
+    if (format == u"json") {
+        const qsizetype row = table.indexOf(u'\n' + rowStart);
+        const qsizetype end = table.indexOf(u'\n', row + 1);
+        const QString from = u'"' + key + QStringLiteral("\": ") + before;
+        const qsizetype at = table.indexOf(from, row);
+        if (row < 0 || at < 0 || at > end || (table[at + from.size()] != u',' && table[at + from.size()] != u'}'))
+            return false;
+        table.replace(at, from.size(), u'"' + key + QStringLiteral("\": ") + after);
+        return true;
+    }
+    const qsizetype row = table.indexOf(QStringLiteral("\r\n") + rowStart);
+    if (row < 0)
+        return false;
+    const qsizetype start = row + 2 + rowStart.size();
+    const qsizetype end = table.indexOf(QStringLiteral("\r\n"), start);
+    const qsizetype column = table.left(table.indexOf(QStringLiteral("\r\n"))).split(u',').indexOf(key);
+    QStringList cells = table.mid(start, end - start).split(u',');
+    if (column < 1 || cells.value(column - 1) != before)
+        return false;
+    cells[column - 1] = after;
+    table.replace(start, end - start, cells.join(u','));
+    return true;
+}
+
+// The modification time of a file in seconds.
+qint64 modified(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(nativeName(path).constData(), &st) == 0 ? qint64(st.st_mtim.tv_sec) : -1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ModelAction)
@@ -304,6 +347,12 @@ private slots:
     void setWritesWhatTheEditingModelWrites_data();
     void setWritesWhatTheEditingModelWrites();
     void setChangesOnlyTheFieldsItIsGiven();
+    void tablesRoundTrip_data();
+    void tablesRoundTrip();
+    void aTableWithAMistakeTouchesNoFile_data();
+    void aTableWithAMistakeTouchesNoFile();
+    void applyGoesOnPastAFileThatFails();
+    void notesSayWhatTheWindowDoes();
 };
 
 void TstHdr::commandLines_data()
@@ -1009,6 +1058,238 @@ void TstHdr::setChangesOnlyTheFieldsItIsGiven()
             QVERIFY2(now.left(616) == expected, qPrintable(context));
         }
     }
+}
+
+void TstHdr::tablesRoundTrip_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("fromStandardInput"); // else the table lies beside the files, run from elsewhere
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("rowStart"); // how the file's row starts in the table
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("change"); // what apply --dry-run says of it
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray plain = plainHeader();
+    const QByteArray odd = oddHeader();
+    const QString csv = QStringLiteral("csv");
+    const QString json = QStringLiteral("json");
+    const QString empty = QStringLiteral("empty.hdr");
+    const QString longer = QStringLiteral("long.hdr");
+
+    QTest::newRow("csv: a spell") << csv << false << Plain << "plain.hdr," << "spell.tornado" << "off" << "on"
+                                  << "spell.tornado: off -> on" << withBit(plain, 0, 0x10, true);
+    QTest::newRow("csv: a file the window would repair keeps every other cell")
+        << csv << true << Odd << "odd.hdr," << "landscape" << "40" << "12" << "landscape: 40 -> 12"
+        << withByte(odd, 96, 12);
+    QTest::newRow("csv: landscape by its label") << csv << false << Plain << "plain.hdr," << "landscape" << "12"
+                                                 << "z" << "landscape: 12 -> 35" << withByte(plain, 96, 35);
+    QTest::newRow("csv: a name that is not UTF-8")
+        << csv << false << Latin << "LEVL\\xFF.HDR," << "fog" << "on" << "off" << "fog: on -> off"
+        << withBit(plain, 98, 0x01, false);
+    QTest::newRow("csv: a name with a comma, quotes and a line break")
+        << csv << true << Awkward << "\"a,\"\"b\"\"\nc.hdr\"," << "tribes" << "3" << "4" << "tribes: 3 -> 4"
+        << withByte(plain, 88, 4);
+    QTest::newRow("csv: a short file grows to the record")
+        << csv << false << Short << "short.hdr," << "hut.hut" << "off" << "on" << "hut.hut: off -> on"
+        << withBit(padded(plain.left(90)), 4, 0x02, true);
+    QTest::newRow("csv: an empty file") << csv << true << empty << "empty.hdr," << "tribes" << "0" << "2"
+                                        << "tribes: 0 -> 2" << withByte(QByteArray(616, '\0'), 88, 2);
+    QTest::newRow("json: a spell") << json << false << Plain << "{\"file\": \"plain.hdr\"," << "spell.tornado"
+                                   << "false" << "true" << "spell.tornado: off -> on"
+                                   << withBit(plain, 0, 0x10, true);
+    QTest::newRow("json: an alliance whose bits disagree, off")
+        << json << true << Odd << "{\"file\": \"odd.hdr\"," << "alliance.red-green" << "true" << "false"
+        << "alliance.red-green: on (second bit off) -> off" << withBit(odd, 93, 0x08, false);
+    QTest::newRow("json: a name that is not UTF-8")
+        << json << false << Latin << "{\"file\": \"LEVL\\udcff.HDR\"," << "script.vuziv" << "0" << "255"
+        << "script.vuziv: 0 -> 255" << withByte(plain, 91, 255);
+    QTest::newRow("json: a name with quotes and a line break, a value as set takes it")
+        << json << true << Awkward << "{\"file\": \"a,\\\"b\\\"\\u000ac.hdr\"," << "spell.swarm" << "false"
+        << "\"on\"" << "spell.swarm: off -> on" << withBit(plain, 0, 0x20, true);
+    QTest::newRow("json: a longer file keeps its tail")
+        << json << false << longer << "{\"file\": \"long.hdr\"," << "landscape" << "12" << "\"a\""
+        << "landscape: 12 -> 10" << withByte(fixtures().value(longer), 96, 10);
+}
+
+// show writes a table, one cell of it is edited, and apply changes that field of that file and
+// nothing else; the cells left as show wrote them change nothing, even where the window would
+// repair the file. --dry-run first says so and writes nothing.
+void TstHdr::tablesRoundTrip()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, fromStandardInput);
+    QFETCH(QString, file);
+    QFETCH(QString, rowStart);
+    QFETCH(QString, key);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, change);
+    QFETCH(QByteArray, bytes);
+
+    FixtureFolder dir;
+    QVERIFY(makeFixtures(dir.path()));
+    QVERIFY(writeFile(dir.filePath(Awkward), plainHeader()));
+    const QStringList names{Plain, Odd, Short, QStringLiteral("empty.hdr"), QStringLiteral("long.hdr"), Latin, Awkward};
+    const Finished shown = run(dir.path(), QStringList{QStringLiteral("show"), QStringLiteral("--") + format} + names);
+    QCOMPARE(shown.status, 0);
+    QString table = shown.out;
+    QVERIFY2(editCell(table, format, rowStart, key, before, after), qPrintable(table));
+
+    QTemporaryDir elsewhere;
+    const QString tablePath = dir.filePath(QStringLiteral("table.") + format);
+    QVERIFY(writeFile(tablePath, table.toUtf8()));
+    const QString folder = fromStandardInput ? dir.path() : elsewhere.path();
+    const QString argument = fromStandardInput ? QStringLiteral("-") : tablePath;
+    const QByteArray input = fromStandardInput ? table.toUtf8() : QByteArray();
+
+    const Finished dry = run(folder, {QStringLiteral("apply"), QStringLiteral("--dry-run"), argument}, {}, input);
+    QCOMPARE(dry.err, QString());
+    QCOMPARE(dry.status, 0);
+    QString named = (fromStandardInput ? QString() : dir.path() + u'/') + file;
+    named.replace(QChar(0xdcff), QStringLiteral("\\xFF"));
+    QVERIFY2(dry.out.contains(named + QStringLiteral(":\n") + change + u'\n'), qPrintable(dry.out));
+    QCOMPARE(dry.out.count(QStringLiteral(": no change\n")), names.size() - 1);
+    checkFiles(dir.path(), {});
+    QCOMPARE(readFile(dir.filePath(Awkward)), plainHeader());
+
+    const Finished applied = run(folder, {QStringLiteral("apply"), argument}, {}, input);
+    QCOMPARE(applied.err, QString());
+    QCOMPARE(applied.out, QString());
+    QCOMPARE(applied.status, 0);
+    QCOMPARE(readFile(dir.filePath(file)), bytes);
+    if (file == Awkward)
+        checkFiles(dir.path(), {});
+    else
+        checkFiles(dir.path(), {{file, bytes}});
+    if (file != Awkward)
+        QCOMPARE(readFile(dir.filePath(Awkward)), plainHeader());
+}
+
+void TstHdr::aTableWithAMistakeTouchesNoFile_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("error"); // how standard error starts, after the program's name
+
+    auto row = [](const char *name, const char *table, const char *error) {
+        QTest::newRow(name) << QByteArray(table) << QString::fromUtf8(error);
+    };
+    row("csv: a value its key does not take, in the last row", "file,fog,spell.blast\r\nplain.hdr,off,on\r\nodd.hdr,off,maybe\r\n",
+        "table: row 3, column spell.blast: spell.blast takes on or off, not \"maybe\"\n");
+    row("csv: a number beyond a byte, lines ending in LF", "file,tribes\nplain.hdr,4\nodd.hdr,300\n",
+        "table: row 3, column tribes: tribes takes a number from 1 to 4, not \"300\"\n");
+    row("csv: a column no key has", "file,fog,spell.volcanoo\r\nplain.hdr,off,on\r\n",
+        "table: row 1, column 3: no key \"spell.volcanoo\"; did you mean spell.volcano?\n");
+    row("csv: a pattern is no column", "file,spell.*\r\nplain.hdr,off\r\n",
+        "table: row 1, column 2: no key \"spell.*\"; \"glimmerdeck-hdr fields\" lists the keys\n");
+    row("csv: no file column", "fog\r\non\r\n", "table: row 1: no column \"file\"\n");
+    row("csv: a column twice", "file,fog,FOG\r\nplain.hdr,off,on\r\n", "table: row 1, column 3: \"FOG\" is column 2 already\n");
+    row("csv: a row short of a cell", "file,fog,god\r\nplain.hdr,off,on\r\nodd.hdr,off\r\n",
+        "table: row 3: 2 cells, but the header line has 3\n");
+    row("csv: a quoted cell never closed", "file,fog\r\nplain.hdr,off\r\n\"odd.hdr,on\r\n",
+        "table: row 3: a quoted cell is not closed\n");
+    row("csv: text after a closing quote", "file,fog\r\n\"odd\".hdr,on\r\n",
+        "table: row 2, column 1: text after the closing quote\n");
+    row("csv: a row without a file name", "file,fog\r\nplain.hdr,off\r\n,on\r\n", "table: row 3, column file: no file name\n");
+    row("csv: a file named twice", "file,fog\r\nplain.hdr,off\r\nodd.hdr,off\r\nplain.hdr,on\r\n",
+        "table: row 4, column file: \"plain.hdr\" is in row 2 already\n");
+    row("csv: a quoted line break stays in its row", "file,fog\r\n\"plain\r\n.hdr\",off\r\nodd.hdr,maybe\r\n",
+        "table: row 3, column fog: fog takes on or off, not \"maybe\"\n");
+    row("csv: nothing at all", "", "table: row 1: no header line (file, then the keys)\n");
+    row("json: a number for true or false",
+        "[{\"file\": \"plain.hdr\", \"fields\": {\"fog\": false}}, {\"file\": \"odd.hdr\", \"fields\": {\"fog\": 1}}]",
+        "table: row 2, key fog: fog takes true or false, not 1\n");
+    row("json: a key not there", "[{\"file\": \"plain.hdr\", \"fields\": {\"spell.volcanoo\": true}}]",
+        "table: row 1, key spell.volcanoo: no key \"spell.volcanoo\"; did you mean spell.volcano?\n");
+    row("json: true for a number", "[{\"file\": \"plain.hdr\", \"fields\": {\"landscape\": true}}]",
+        "table: row 1, key landscape: landscape takes a number from 0 to 35, not true\n");
+    row("json: a fraction", "[{\"file\": \"plain.hdr\", \"fields\": {\"landscape\": 1.5}}]",
+        "table: row 1, key landscape: landscape takes a number from 0 to 35, not 1.5\n");
+    row("json: a number beyond a byte", "[{\"file\": \"plain.hdr\", \"fields\": {\"script.vuziv\": 256}}]",
+        "table: row 1, key script.vuziv: script.vuziv takes a number from 0 to 255, not 256\n");
+    row("json: a word a key does not take", "  {\"file\": \"plain.hdr\", \"fields\": {\"god\": \"maybe\"}}",
+        "table: row 1, key god: god takes on or off, not \"maybe\"\n");
+    row("json: no file", "[{\"file\": \"plain.hdr\"}, {\"fields\": {}}]", "table: row 2: not an object with a \"file\" name\n");
+    row("json: fields that are no object", "[{\"file\": \"plain.hdr\", \"fields\": [1]}]",
+        "table: row 1, key fields: not an object of keys and values\n");
+    row("json: a file named twice", "[{\"file\": \"odd.hdr\"}, {\"file\": \"odd.hdr\"}]",
+        "table: row 2, key file: \"odd.hdr\" is in row 1 already\n");
+    row("json: broken", "[{\"file\": \"plain.hdr\",", "table: not JSON: ");
+}
+
+// Every row, key, value and file name is checked before any file is opened to write: a mistake
+// anywhere names its row and column, exits 2 and leaves every file as it was, time stamps too.
+void TstHdr::aTableWithAMistakeTouchesNoFile()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QString, error);
+
+    FixtureFolder dir;
+    QVERIFY(makeFixtures(dir.path()));
+    const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const QString &name : {Plain, Odd})
+        QCOMPARE(::utimensat(AT_FDCWD, nativeName(dir.filePath(name)).constData(), past, 0), 0);
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("table")), table));
+
+    const Finished finished = run(dir.path(), {QStringLiteral("apply"), QStringLiteral("table")});
+    QCOMPARE(finished.status, 2);
+    QCOMPARE(finished.out, QString());
+    QVERIFY2(finished.err.startsWith(QStringLiteral("glimmerdeck-hdr: ") + error), qPrintable(finished.err));
+    QCOMPARE(finished.err.count(u'\n'), 1);
+    checkFiles(dir.path(), {});
+    for (const QString &name : {Plain, Odd})
+        QCOMPARE(modified(dir.filePath(name)), qint64(past[1].tv_sec));
+}
+
+// A file that cannot be read, or for which the table asks a value set does not write where the
+// file holds another, is reported; the files after it are still written, and the exit status is 1.
+void TstHdr::applyGoesOnPastAFileThatFails()
+{
+    FixtureFolder dir;
+    QVERIFY(makeFixtures(dir.path()));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("table.csv")),
+                      "file,tribes,fog\r\nplain.hdr,7,off\r\nmissing.hdr,3,on\r\ncopy.hdr,3,off\r\nodd.hdr,7,on\r\n"));
+
+    const Finished finished = run(dir.path(), {QStringLiteral("apply"), QStringLiteral("--csv"), QStringLiteral("table.csv")});
+    QCOMPARE(finished.status, 1);
+    QCOMPARE(finished.err,
+             QStringLiteral("glimmerdeck-hdr: plain.hdr: tribes is 3 here, and the table's 7 is outside 1 to 4; "
+                            "nothing written\nglimmerdeck-hdr: missing.hdr: ")
+                 + reason(ENOENT) + u'\n');
+    checkFiles(dir.path(), {{QStringLiteral("copy.hdr"), withBit(plainHeader(), 98, 0x01, false)}});
+}
+
+// The notes on an alliance whose bits disagree say what the editing model does when it loads the
+// file: a new window, whose boxes are not ticked, sets both bits on for a first bit alone; after a
+// level whose box was ticked, it sets both bits off for a second bit alone.
+void TstHdr::notesSayWhatTheWindowDoes()
+{
+    FixtureFolder dir;
+    const QByteArray firstAlone = headerBytes({{88, 3}, {92, 0x02}});
+    const QByteArray secondAlone = headerBytes({{88, 3}, {93, 0x01}});
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("first.hdr")), firstAlone));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("second.hdr")), secondAlone));
+    const Finished finished = run(dir.path(), {QStringLiteral("show"), QStringLiteral("first.hdr"), QStringLiteral("second.hdr")});
+    QCOMPARE(finished.status, 0);
+    QVERIFY(finished.out.contains(QStringLiteral("the window shows it on, and when it loads the file while the box is "
+                                                 "not ticked (as in a new window) it sets both bits on\n")));
+    QVERIFY(finished.out.contains(QStringLiteral("the window shows it off, and when it loads the file while the box "
+                                                 "is ticked (by the level shown before) it sets both bits off\n")));
+
+    EditorModel fresh;
+    fresh.showLoaded(headerOf(firstAlone));
+    QCOMPARE(QByteArray(fresh.header().bytes().data(), 616), withBit(firstAlone, 93, 0x01, true));
+
+    EditorModel after;
+    after.showLoaded(headerOf(headerBytes({{88, 3}, {92, 0x02}, {93, 0x01}})));
+    after.showLoaded(headerOf(secondAlone));
+    QCOMPARE(QByteArray(after.header().bytes().data(), 616), withBit(secondAlone, 93, 0x01, false));
+
+    EditorModel untouched;
+    untouched.showLoaded(headerOf(secondAlone));
+    QCOMPARE(QByteArray(untouched.header().bytes().data(), 616), secondAlone);
 }
 
 QTEST_GUILESS_MAIN(TstHdr)
