@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "request.h"
 
+#include "commandoptions.h"
 #include "filename.h"
 
 #include <QCommandLineParser>
@@ -83,10 +84,8 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QLatin1StringView(Description));
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                        QStringLiteral("Shows this help."));
-    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Shows the program's version."));
+    const QCommandLineOption helpOption = CommandOptions::help();
+    const QCommandLineOption versionOption = CommandOptions::version();
     const QCommandLineOption jsonOption(
         QStringLiteral("json"), QStringLiteral("show: one JSON array on standard output; apply: the table is JSON."));
     const QCommandLineOption csvOption(
