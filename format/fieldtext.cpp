@@ -249,9 +249,8 @@ int fieldOfKey(QStringView key, QString &error)
     }
     const QStringList closest = closestKeys(key);
     const QString group = key.toString().toLower() + u'.';
-    const bool isGroup = std::any_of(std::begin(Fields), std::end(Fields), [&](const Field &f) {
-        return keyOf(f).startsWith(group);
-    });
+    const bool isGroup =
+        std::any_of(std::begin(Fields), std::end(Fields), [&](const Field &f) { return keyOf(f).startsWith(group); });
     if (closest.isEmpty() && isGroup) {
         error = QStringLiteral("no key \"%1\"; the pattern \"%2*\" matches every key of the group").arg(key, group);
     } else if (closest.isEmpty()) {
@@ -384,8 +383,8 @@ std::vector<std::string> notes(const LevelHeader &header, qint64 size)
         } else if (repair.when == When::TickChanges) {
             const std::string_view shown = repair.value ? "on" : "off";
             const std::string_view second = repair.value ? "off" : "on";
-            const std::string_view before = repair.value ? "not ticked (as in a new window)"
-                                                         : "ticked (by the level shown before)";
+            const std::string_view before =
+                repair.value ? "not ticked (as in a new window)" : "ticked (by the level shown before)";
             notes.push_back(joined(f.key, ": ", where(f.offset, f.mask), " is ", shown, " but ",
                                    where(f.pairOffset, f.pairMask), " is ", second, "; the window shows it ", shown,
                                    ", and when it loads the file while the box is ", before, " it sets both bits ",

@@ -25,8 +25,8 @@ int main(int argc, char *argv[])
     int status = 0;
     switch (request->command) {
     case Request::Command::Show:
-        status = request->csv ? Commands::showCsv(request->files, out)
-                              : Commands::show(request->files, request->json, out);
+        status =
+            request->csv ? Commands::showCsv(request->files, out) : Commands::show(request->files, request->json, out);
         break;
     case Request::Command::Set:
         status = request->from.isEmpty()

@@ -18,10 +18,8 @@ struct CommandName
 };
 
 constexpr CommandName Commands[] = {
-    {QLatin1StringView("show"), Request::Command::Show},
-    {QLatin1StringView("set"), Request::Command::Set},
-    {QLatin1StringView("apply"), Request::Command::Apply},
-    {QLatin1StringView("diff"), Request::Command::Diff},
+    {QLatin1StringView("show"), Request::Command::Show},         {QLatin1StringView("set"), Request::Command::Set},
+    {QLatin1StringView("apply"), Request::Command::Apply},       {QLatin1StringView("diff"), Request::Command::Diff},
     {QLatin1StringView("fields"), Request::Command::ListFields},
 };
 
@@ -49,8 +47,8 @@ const char Description[] =
     "(spell.*, alliance.blue-*). Values are on or off (true or false), or a number in the key's\n"
     "range; landscape also takes its label, 0-9 or a-z.";
 
-// Splits "-sKEY=VALUE" into "-s" and "KEY=VALUE", and "-kPATTERN" likewise: options of one dash are read as whole words,
-// which would take it for an option named "sKEY".
+// Splits "-sKEY=VALUE" into "-s" and "KEY=VALUE", and "-kPATTERN" likewise: options of one dash are read as whole
+// words, which would take it for an option named "sKEY".
 QStringList separateSetValues(const QStringList &arguments)
 {
     QStringList separated;
@@ -103,8 +101,8 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
     const QCommandLineOption dryRunOption(
         QStringLiteral("dry-run"),
         QStringLiteral("set, apply: print what would change, file by file, and write nothing."));
-    parser.addOptions({helpOption, versionOption, jsonOption, csvOption, setOption, fromOption, keysOption,
-                       dryRunOption});
+    parser.addOptions(
+        {helpOption, versionOption, jsonOption, csvOption, setOption, fromOption, keysOption, dryRunOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("show, set, apply, diff or fields."),
                                  QStringLiteral("COMMAND"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The header files, or apply's table."),

@@ -62,7 +62,10 @@ QString csvName(QStringView cell)
 class RowList
 {
 public:
-    explicit RowList(const QString &folder) : m_folder(folder) {}
+    explicit RowList(const QString &folder)
+        : m_folder(folder)
+    {
+    }
 
     // Adds a row for the file named, or sets error when there is no name or it was named before.
     bool add(const QString &name, int number, const QString &where, QList<Change> changes, QString &error)
@@ -94,7 +97,10 @@ private:
 class CsvReader
 {
 public:
-    explicit CsvReader(QStringView text) : m_text(text) {}
+    explicit CsvReader(QStringView text)
+        : m_text(text)
+    {
+    }
 
     // The next record's cells; false at the end or on a mistake (error then says which).
     bool next(QStringList &cells, QString &error)
@@ -244,7 +250,7 @@ std::optional<int> jsonValue(int field, const QJsonValue &value, QString &error)
         if (n >= 0 && n <= 255 && n == double(int(n)))
             return cellValue(field, QString::number(int(n)), error);
     }
-    const QString text = value.isBool() ? QString::fromLatin1(value.toBool() ? "true" : "false")
+    const QString text = value.isBool()     ? QString::fromLatin1(value.toBool() ? "true" : "false")
                          : value.isDouble() ? QString::number(value.toDouble())
                                             : QString::fromLatin1(value.isArray() ? "an array" : "an object");
     error = f.isBit() ? QStringLiteral("%1 takes true or false, not %2").arg(keyText(field), text)
@@ -284,8 +290,8 @@ std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString
         for (auto it = values.begin(); it != values.end(); ++it) {
             const QString where = QStringLiteral("row %1, key %2: ").arg(row).arg(it.key());
             const int field = FieldText::fieldOfKey(it.key(), error);
-            const std::optional<int> value = field < 0 || it.value().isNull() ? std::nullopt
-                                                                               : jsonValue(field, it.value(), error);
+            const std::optional<int> value =
+                field < 0 || it.value().isNull() ? std::nullopt : jsonValue(field, it.value(), error);
             if (field < 0 || (!value && !it.value().isNull())) {
                 error = where + error;
                 return std::nullopt;

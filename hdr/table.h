@@ -30,10 +30,13 @@ enum class Format { ByContent, Json, Csv };
 // One row of a table: the file it names and the values its cells give.
 struct Row
 {
-    QString file; // a relative name already joined to the table's folder
-    int number;   // the row as a message names it: a CSV line as a spreadsheet counts it, the
-                  // header being 1; a JSON array's element, the first being 1
-    QList<FieldText::Change> changes; // a value outside set's range only keeps what the file holds
+    // The name, a relative one already joined to the table's folder.
+    QString file;
+    // The row as a message names it: a CSV record as a spreadsheet counts it, the header line
+    // being 1; a JSON array's object, the first being 1.
+    int number;
+    // A value outside set's range only keeps what the file holds.
+    QList<FieldText::Change> changes;
 };
 
 // Reads every row of a table, checking every key, value and file name. Relative file names are
