@@ -12,6 +12,7 @@
 #include <optional>
 #include <array>
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -144,7 +145,7 @@ struct Fragments
     }
 };
 
-void appendShown(std::string &out, const QString &path, const LevelHeader &header, bool first)
+void appendShown(std::string &out, const QString &path, const LevelHeader &header, qint64 size, bool first)
 {
     static const Fragments fragments(false);
     if (!first)
@@ -152,14 +153,14 @@ void appendShown(std::string &out, const QString &path, const LevelHeader &heade
     appendPath(out, path);
     out += ":\n";
     fragments.appendFields(out, header, false);
-    for (const std::string &note : FieldText::notes(header)) {
+    for (const std::string &note : FieldText::notes(header, size)) {
         out += "note: ";
         out += note;
         out += '\n';
     }
 }
 
-void appendJson(std::string &out, const QString &path, const LevelHeader &header, bool first)
+void appendJson(std::string &out, const QString &path, const LevelHeader &header, qint64 size, bool first)
 {
     static const Fragments fragments(true);
     out += first ? "\n{\"file\": " : ",\n{\"file\": ";
@@ -168,7 +169,7 @@ void appendJson(std::string &out, const QString &path, const LevelHeader &header
     fragments.appendFields(out, header, true);
     out += "}, \"notes\": [";
     const char *separator = "";
-    for (const std::string &note : FieldText::notes(header)) {
+    for (const std::string &note : FieldText::notes(header, size)) {
         out += separator;
         separator = ", ";
         appendJsonString(out, note);
@@ -191,6 +192,31 @@ void appendChanges(std::string &out, const LevelHeader &before, const LevelHeade
         FieldText::appendState(out, after, f);
         out += '\n';
     }
+}
+
+// Reads all of a table, from the file or with "-" from standard input; the errno value of the call
+// that failed, or 0.
+int readTable(const QString &table, QByteArray &bytes)
+{
+    const bool standardInput = table == u"-";
+    const int fd = standardInput ? STDIN_FILENO : ::open(FileName::toNative(table).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int failure = 0;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failure = n < 0 ? errno : 0;
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    if (!standardInput)
+        ::close(fd);
+    return failure;
 }
 
 } // namespace
@@ -232,15 +258,17 @@ int show(const QStringList &files, bool json, Output &out)
         out.text() += '[';
     for (const QString &path : files) {
         LevelHeader header;
-        if (const HeaderFile::Result read = HeaderFile::load(path, header, IfMissing::Fail); !read) {
+        qint64 size = 0;
+        if (const HeaderFile::Result read = HeaderFile::LockedFile(path, HeaderFile::Access::Read).read(header, &size);
+            !read) {
             out.fileError(path, read);
             status = 1;
             continue;
         }
         if (json)
-            appendJson(out.text(), path, header, first);
+            appendJson(out.text(), path, header, size, first);
         else
-            appendShown(out.text(), path, header, first);
+            appendShown(out.text(), path, header, size, first);
         first = false;
         out.flushIfLarge();
     }
@@ -252,11 +280,12 @@ int show(const QStringList &files, bool json, Output &out)
 // Reads, changes and writes each file on one descriptor under its exclusive lock, so that another
 // writer's change made meanwhile is never written over. A file this run may not write is still
 // read, so that a header that would stay the same is no error.
-int set(const QStringList &files, const QList<FieldText::Change> &changes, bool dryRun, Output &out)
+int set(const QStringList &files, const Plan &plan, bool dryRun, Output &out)
 {
     using HeaderFile::Access;
     int status = 0;
-    for (const QString &path : files) {
+    for (qsizetype n = 0; n < files.size(); ++n) {
+        const QString &path = files.at(n);
         std::optional<HeaderFile::LockedFile> file;
         file.emplace(path, dryRun ? Access::Read : Access::ReadWrite);
         const HeaderFile::Result opened = file->opened();
@@ -269,8 +298,11 @@ int set(const QStringList &files, const QList<FieldText::Change> &changes, bool 
             continue;
         }
         LevelHeader after = before;
-        for (const FieldText::Change &change : changes)
-            Rules::write(after, Fields[change.field], change.value);
+        if (QString refused; !plan.change(n, before, after, refused)) {
+            out.error(path + QLatin1StringView(": ") + refused);
+            status = 1;
+            continue;
+        }
 
         if (dryRun) {
             appendPath(out.text(), path);
@@ -292,6 +324,105 @@ int set(const QStringList &files, const QList<FieldText::Change> &changes, bool 
         }
     }
     return status;
+}
+
+int showCsv(const QStringList &files, Output &out)
+{
+    int status = 0;
+    Table::appendCsvHeader(out.text());
+    for (const QString &path : files) {
+        LevelHeader header;
+        if (const HeaderFile::Result read = HeaderFile::load(path, header, IfMissing::Fail); !read) {
+            out.fileError(path, read);
+            status = 1;
+            continue;
+        }
+        Table::appendCsvRow(out.text(), path, header);
+        out.flushIfLarge();
+    }
+    return status;
+}
+
+bool Plan::change(qsizetype n, const LevelHeader &before, LevelHeader &after, QString &error) const
+{
+    if (perFile.isEmpty()) {
+        for (const FieldText::Change &change : changes)
+            Rules::write(after, Fields[change.field], change.value);
+        return true;
+    }
+    for (const FieldText::Change &change : perFile.at(n)) {
+        const Field &f = Fields[change.field];
+        const int stored = Rules::value(before, f);
+        if (change.value == stored)
+            continue;
+        if (change.value < f.low || change.value > f.high) {
+            error = QStringLiteral("%1 is %2 here, and the table's %3 is outside %4 to %5; nothing written")
+                        .arg(QString::fromLatin1(f.key.data(), qsizetype(f.key.size())))
+                        .arg(stored)
+                        .arg(change.value)
+                        .arg(f.low)
+                        .arg(f.high);
+            return false;
+        }
+        Rules::write(after, f, change.value);
+    }
+    return true;
+}
+
+int copyFrom(const QString &source, const std::bitset<FieldCount> &fields, const QStringList &files,
+             const QList<FieldText::Change> &changes, bool dryRun, Output &out)
+{
+    LevelHeader level;
+    if (const HeaderFile::Result read = HeaderFile::load(source, level, IfMissing::Fail); !read) {
+        out.fileError(source, read);
+        return 2;
+    }
+    Plan plan;
+    for (int i : FieldText::Order) {
+        if (!fields[size_t(i)])
+            continue;
+        const Field &f = Fields[i];
+        const int value = Rules::value(level, f);
+        if (value < f.low || value > f.high) {
+            out.error(QStringLiteral("%1: %2 is %3, which set does not write (%4 to %5)")
+                          .arg(source, QString::fromLatin1(f.key.data(), qsizetype(f.key.size())))
+                          .arg(value)
+                          .arg(f.low)
+                          .arg(f.high));
+            return 2;
+        }
+        plan.changes.append(FieldText::Change{i, value});
+    }
+    plan.changes.append(changes);
+    return set(files, plan, dryRun, out);
+}
+
+int apply(const QString &table, Table::Format format, bool dryRun, Output &out)
+{
+    const bool standardInput = table == u"-";
+    QByteArray bytes;
+    if (const int failure = readTable(table, bytes)) {
+        out.error((standardInput ? QStringLiteral("standard input") : table) + QLatin1StringView(": ")
+                  + qt_error_string(failure));
+        return 2;
+    }
+    const qsizetype slash = table.lastIndexOf(u'/');
+    const QString folder = standardInput || slash < 0 ? QString() : table.left(slash + 1);
+    QString error;
+    const std::optional<QList<Table::Row>> rows = Table::read(bytes, format, folder, error);
+    if (!rows) {
+        out.error((standardInput ? QStringLiteral("-") : table) + QLatin1StringView(": ") + error);
+        return 2;
+    }
+    QStringList files;
+    Plan plan;
+    files.reserve(rows->size());
+    plan.perFile.reserve(rows->size());
+    for (const Table::Row &row : *rows) {
+        files.append(row.file);
+        plan.perFile.append(row.changes);
+    }
+    return set(files, plan, dryRun, out);
 }
 
 int diff(const QString &a, const QString &b, Output &out)
