@@ -71,11 +71,31 @@ void appendJsonString(std::string &out, std::string_view text)
     out += '"';
 }
 
+// Appends a name made of printable ASCII alone, which every output writes as it is, quoted as a
+// JSON string with quoted set; false, appending nothing, for any other name.
+bool appendPlainAscii(std::string &out, const QString &path, bool quoted)
+{
+    const auto plain = [quoted](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F && !(quoted && (c == u'"' || c == u'\\'));
+    };
+    if (!std::all_of(path.begin(), path.end(), plain))
+        return false;
+    if (quoted)
+        out += '"';
+    for (QChar c : path)
+        out += char(c.unicode());
+    if (quoted)
+        out += '"';
+    return true;
+}
+
 // A file name as a JSON string that stays valid UTF-8: a byte of the name that is not UTF-8 is
 // written \udcXX, the lone surrogate that a reader mapping such surrogates back to bytes (as
 // Python's surrogateescape does) turns into the byte again.
 void appendJsonName(std::string &out, const QString &path)
 {
+    if (appendPlainAscii(out, path, true))
+        return;
     out += '"';
     qsizetype plain = 0;
     for (qsizetype i = 0; i <= path.size(); ++i) {
@@ -96,6 +116,8 @@ void appendJsonName(std::string &out, const QString &path)
 // A file name as plain text shows it, with its bytes that are not UTF-8 as \xFF.
 void appendPath(std::string &out, const QString &path)
 {
+    if (appendPlainAscii(out, path, false))
+        return;
     const QByteArray utf8 = FileName::readable(path).toUtf8();
     out.append(utf8.constData(), size_t(utf8.size()));
 }
@@ -108,6 +130,9 @@ struct Fragments
     std::array<std::string, FieldCount> before;
     std::array<std::string, FieldCount> off;
     std::array<std::string, FieldCount> on;
+    std::array<int, FieldCount> offset;
+    std::array<quint8, FieldCount> mask;
+    std::array<std::string, 256> landscapeLabel; // for text, the label after a scheme's number
 
     // Pieces of `KEY = VALUE` lines, or with json of the "fields" object's members.
     explicit Fragments(bool json)
@@ -118,27 +143,31 @@ struct Fragments
             before[n] = json ? (n ? ", \"" : "\"") + key + "\": " : key + " = ";
             off[n] = before[n] + (json ? "false" : "off\n");
             on[n] = before[n] + (json ? "true" : "on\n");
+            offset[n] = f.offset;
+            mask[n] = f.mask;
         }
+        if (!json)
+            for (int scheme = 0; scheme < 256; ++scheme)
+                landscapeLabel[size_t(scheme)] = " (" + Rules::landscapeLabel(scheme).toStdString() + ')';
     }
 
+    // Each field's value read from its byte as Rules::value reads it: a bit field by its (first)
+    // bit, any other by the whole byte.
     void appendFields(std::string &out, const LevelHeader &header, bool json) const
     {
+        const auto *bytes = reinterpret_cast<const quint8 *>(header.bytes().data());
         for (size_t n = 0; n < FieldText::Order.size(); ++n) {
-            const Field &f = Fields[FieldText::Order[n]];
-            const int value = Rules::value(header, f);
-            if (FieldText::isOnOff(f)) {
-                out += value ? on[n] : off[n];
+            const quint8 byte = bytes[offset[n]];
+            if (mask[n]) {
+                out += byte & mask[n] ? on[n] : off[n];
                 continue;
             }
             out += before[n];
-            FieldText::appendNumber(out, value);
+            FieldText::appendNumber(out, byte);
             if (json)
                 continue;
-            if (f.kind == FieldKind::Landscape) {
-                out += " (";
-                out += Rules::landscapeLabel(value).toStdString();
-                out += ')';
-            }
+            if (Fields[FieldText::Order[n]].kind == FieldKind::Landscape)
+                out += landscapeLabel[byte];
             out += '\n';
         }
     }
@@ -249,48 +278,78 @@ int show(const QStringList &files, bool json, Output &out)
     return status;
 }
 
-// Reads, changes and writes each file on one descriptor under its exclusive lock, so that another
-// writer's change made meanwhile is never written over. A file this run may not write is still
-// read, so that a header that would stay the same is no error.
-int set(const QStringList &files, const QList<FieldText::Change> &changes, bool dryRun, Output &out)
+} // namespace Commands
+
+namespace {
+
+// Reads, changes and writes one file of set on one descriptor under its exclusive lock, so that
+// another writer's change made meanwhile is never written over; a written file is left to pending
+// to sync. A file this run may not write is still read, so that a header that would stay the same
+// is no error. False when the file failed, which is reported.
+bool setFile(const QString &path, const QList<FieldText::Change> &changes, bool dryRun,
+             const HeaderFile::WriteOptions &how, HeaderFile::DeferredSync &pending, Output &out)
 {
     using HeaderFile::Access;
-    int status = 0;
-    for (const QString &path : files) {
-        std::optional<HeaderFile::LockedFile> file;
-        file.emplace(path, dryRun ? Access::Read : Access::ReadWrite);
-        const HeaderFile::Result opened = file->opened();
-        if (!opened && (opened.error == EACCES || opened.error == EPERM || opened.error == EROFS))
-            file.emplace(path, Access::Read);
-        LevelHeader before;
-        if (const HeaderFile::Result read = file->read(before); !read) {
-            out.fileError(path, read);
-            status = 1;
-            continue;
-        }
-        LevelHeader after = before;
-        for (const FieldText::Change &change : changes)
-            Rules::write(after, Fields[change.field], change.value);
-
-        if (dryRun) {
-            appendPath(out.text(), path);
-            out.text() += after == before ? ": no change\n" : ":\n";
-            appendChanges(out.text(), before, after);
-            out.flushIfLarge();
-            continue;
-        }
-        if (after == before)
-            continue;
-        HeaderFile::Result written = opened;
-        if (written)
-            written = file->write(after);
-        if (written)
-            written = file->close();
-        if (!written) {
-            out.fileError(path, written);
-            status = 1;
-        }
+    std::optional<HeaderFile::LockedFile> file;
+    file.emplace(path, dryRun ? Access::Read : Access::ReadWrite);
+    const HeaderFile::Result opened = file->opened();
+    if (!opened && (opened.error == EACCES || opened.error == EPERM || opened.error == EROFS))
+        file.emplace(path, Access::Read);
+    LevelHeader before;
+    if (const HeaderFile::Result read = file->read(before); !read) {
+        out.fileError(path, read);
+        return false;
     }
+    LevelHeader after = before;
+    for (const FieldText::Change &change : changes)
+        Rules::write(after, Fields[change.field], change.value);
+
+    if (dryRun) {
+        appendPath(out.text(), path);
+        out.text() += after == before ? ": no change\n" : ":\n";
+        appendChanges(out.text(), before, after);
+        out.flushIfLarge();
+        return true;
+    }
+    if (after == before)
+        return true;
+    HeaderFile::Result written = opened;
+    if (written)
+        written = file->write(after, how);
+    if (written) {
+        pending.add(path, *file);
+        written = file->close();
+    }
+    if (!written)
+        out.fileError(path, written);
+    return bool(written);
+}
+
+// Makes a run's writes durable, and reports each file that could not be; false when one could not.
+bool syncWrites(HeaderFile::DeferredSync &pending, Output &out)
+{
+    const QList<std::pair<QString, HeaderFile::Result>> failed = pending.finish();
+    for (const auto &[path, result] : failed)
+        out.fileError(path, result);
+    return failed.isEmpty();
+}
+
+} // namespace
+
+namespace Commands {
+
+// Every file is written without waiting for the disk, and each file system written to is synced
+// once at the end: the exit status says whether every file reached the disk.
+int set(const QStringList &files, const QList<FieldText::Change> &changes, bool dryRun, Output &out)
+{
+    HeaderFile::DeferredSync pending;
+    const HeaderFile::WriteOptions how{.sync = false, .sizeLimit = HeaderFile::fileSizeLimit()};
+    int status = 0;
+    for (const QString &path : files)
+        if (!setFile(path, changes, dryRun, how, pending, out))
+            status = 1;
+    if (!syncWrites(pending, out))
+        status = 1;
     return status;
 }
 
