@@ -177,6 +177,10 @@ std::vector<std::string> notes(const LevelHeader &header)
     std::vector<std::string> notes;
     for (int i : Order) {
         const Field &f = Fields[i];
+        // Only a tribe count, an alliance, a landscape or a tree style is ever noted.
+        if (f.kind == FieldKind::Spell || f.kind == FieldKind::Hut || f.kind == FieldKind::Switch
+            || f.kind == FieldKind::Script)
+            continue;
         const int value = Rules::value(header, f);
         const Rules::LoadRepair repair = Rules::loadRepair(header, f);
         if (repair.when == When::Always) {
