@@ -58,6 +58,18 @@ std::string where(int offset, quint8 mask)
     return text;
 }
 
+// A landscape scheme's label in UTF-8, the labels of every byte value made once.
+const std::string &landscapeLabelText(int scheme)
+{
+    static const std::array<std::string, 256> labels = [] {
+        std::array<std::string, 256> texts;
+        for (int n = 0; n < 256; ++n)
+            texts[size_t(n)] = Rules::landscapeLabel(n).toStdString();
+        return texts;
+    }();
+    return labels[size_t(scheme & 0xFF)];
+}
+
 QString allKeys()
 {
     QString keys;
@@ -195,7 +207,7 @@ std::vector<std::string> notes(const LevelHeader &header)
                                    " and may set both bits ", shown, " when it loads the file"));
         } else if (f.kind == FieldKind::Landscape && value > f.high) {
             notes.push_back(joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
-                                   Rules::landscapeLabel(value).toStdString(), "\" with the picture of scheme 0"));
+                                   landscapeLabelText(value), "\" with the picture of scheme 0"));
         } else if (f.kind == FieldKind::TreeStyle && value > f.high) {
             notes.push_back(
                 joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0"));

@@ -9,9 +9,11 @@
 #include <QFile>
 
 #include <algorithm>
-#include <optional>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -43,25 +45,35 @@ int writeAll(int fd, std::string_view bytes)
 
 constexpr char Hex[] = "0123456789abcdef";
 
+// Which bytes a JSON string holds escaped: quotes, backslashes and control characters.
+constexpr std::array<bool, 256> NeedsEscape = [] {
+    std::array<bool, 256> needs{};
+    for (int c = 0; c < 0x20; ++c)
+        needs[size_t(c)] = true;
+    needs['"'] = needs['\\'] = true;
+    return needs;
+}();
+
 // The text as the inside of a JSON string: quotes, backslashes and control characters escaped.
 void appendJsonEscaped(std::string &out, std::string_view text)
 {
-    const auto needsEscape = [](char c) { return c == '"' || c == '\\' || quint8(c) < 0x20; };
-    auto plain = text.begin();
-    for (auto c = std::find_if(plain, text.end(), needsEscape); c != text.end();
-         c = std::find_if(plain, text.end(), needsEscape)) {
-        out.append(plain, c);
-        const auto u = quint8(*c);
+    size_t plain = 0;
+    for (size_t i = 0;; ++i) {
+        while (i < text.size() && !NeedsEscape[quint8(text[i])])
+            ++i;
+        out.append(text.data() + plain, i - plain);
+        if (i == text.size())
+            return;
+        const auto u = quint8(text[i]);
         if (u >= 0x20) {
-            const char escaped[] = {'\\', *c};
+            const char escaped[] = {'\\', text[i]};
             out.append(escaped, sizeof escaped);
         } else {
             const char escaped[] = {'\\', 'u', '0', '0', Hex[u >> 4], Hex[u & 0xF]};
             out.append(escaped, sizeof escaped);
         }
-        plain = c + 1;
+        plain = i + 1;
     }
-    out.append(plain, text.end());
 }
 
 void appendJsonString(std::string &out, std::string_view text)
@@ -75,17 +87,20 @@ void appendJsonString(std::string &out, std::string_view text)
 // JSON string with quoted set; false, appending nothing, for any other name.
 bool appendPlainAscii(std::string &out, const QString &path, bool quoted)
 {
-    const auto plain = [quoted](QChar c) {
-        return c.unicode() >= 0x20 && c.unicode() < 0x7F && !(quoted && (c == u'"' || c == u'\\'));
-    };
-    if (!std::all_of(path.begin(), path.end(), plain))
-        return false;
+    const auto *chars = reinterpret_cast<const char16_t *>(path.constData());
+    const auto length = size_t(path.size());
+    for (size_t i = 0; i < length; ++i)
+        if (chars[i] < 0x20 || chars[i] >= 0x7F || (quoted && NeedsEscape[chars[i]]))
+            return false;
+    const size_t start = out.size();
+    out.resize(start + length + (quoted ? 2 : 0));
+    char *p = out.data() + start;
     if (quoted)
-        out += '"';
-    for (QChar c : path)
-        out += char(c.unicode());
+        *p++ = '"';
+    for (size_t i = 0; i < length; ++i)
+        *p++ = char(chars[i]);
     if (quoted)
-        out += '"';
+        *p = '"';
     return true;
 }
 
@@ -133,6 +148,7 @@ struct Fragments
     std::array<int, FieldCount> offset;
     std::array<quint8, FieldCount> mask;
     std::array<std::string, 256> landscapeLabel; // for text, the label after a scheme's number
+    size_t longest; // the most that appendFields writes
 
     // Pieces of `KEY = VALUE` lines, or with json of the "fields" object's members.
     explicit Fragments(bool json)
@@ -146,30 +162,44 @@ struct Fragments
             offset[n] = f.offset;
             mask[n] = f.mask;
         }
+        size_t label = 0;
         if (!json)
-            for (int scheme = 0; scheme < 256; ++scheme)
+            for (int scheme = 0; scheme < 256; ++scheme) {
                 landscapeLabel[size_t(scheme)] = " (" + Rules::landscapeLabel(scheme).toStdString() + ')';
+                label = std::max(label, landscapeLabel[size_t(scheme)].size());
+            }
+        longest = 0;
+        for (size_t n = 0; n < FieldCount; ++n)
+            longest += std::max({on[n].size(), off[n].size(), before[n].size() + 3 + label + 1});
     }
 
     // Each field's value read from its byte as Rules::value reads it: a bit field by its (first)
-    // bit, any other by the whole byte.
+    // bit, any other by the whole byte. The text is written in place, into room for the longest.
     void appendFields(std::string &out, const LevelHeader &header, bool json) const
     {
         const auto *bytes = reinterpret_cast<const quint8 *>(header.bytes().data());
+        const size_t start = out.size();
+        out.resize(start + longest);
+        char *p = out.data() + start;
+        const auto put = [&p](const std::string &text) {
+            std::memcpy(p, text.data(), text.size());
+            p += text.size();
+        };
         for (size_t n = 0; n < FieldText::Order.size(); ++n) {
             const quint8 byte = bytes[offset[n]];
             if (mask[n]) {
-                out += byte & mask[n] ? on[n] : off[n];
+                put(byte & mask[n] ? on[n] : off[n]);
                 continue;
             }
-            out += before[n];
-            FieldText::appendNumber(out, byte);
+            put(before[n]);
+            p = std::to_chars(p, p + 3, byte).ptr;
             if (json)
                 continue;
             if (Fields[FieldText::Order[n]].kind == FieldKind::Landscape)
-                out += landscapeLabel[byte];
-            out += '\n';
+                put(landscapeLabel[byte]);
+            *p++ = '\n';
         }
+        out.resize(size_t(p - out.data()));
     }
 };
 
