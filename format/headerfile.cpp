@@ -6,9 +6,11 @@
 #include <QFile>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -59,6 +61,10 @@ int flagsOf(HeaderFile::Access access)
     return O_RDWR;
 }
 
+// How many times this process was forked, as seen in the child; a child's descriptors of /proc
+// name its parent's folder.
+std::atomic<unsigned> forks{0};
+
 // This process's folder of open descriptors in /proc, opened once per thread, so that reopening a
 // descriptor there looks up one name instead of a whole path; -1 without /proc. A child forked
 // from this process opens its own.
@@ -67,14 +73,19 @@ int procFdFolder()
     struct Folder
     {
         int fd = -1;
-        pid_t owner = 0;
+        bool opened = false;
+        unsigned generation = 0;
         ~Folder() { closeQuietly(fd); }
     };
+    static const bool countingForks =
+        ::pthread_atfork(nullptr, nullptr, [] { forks.fetch_add(1, std::memory_order_relaxed); }) == 0;
     thread_local Folder folder;
-    if (const pid_t self = ::getpid(); folder.owner != self) {
+    const unsigned generation = forks.load(std::memory_order_relaxed);
+    if (!folder.opened || folder.generation != generation || !countingForks) {
         closeQuietly(folder.fd);
         folder.fd = openRetrying("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
-        folder.owner = self;
+        folder.opened = true;
+        folder.generation = generation;
     }
     return folder.fd;
 }
@@ -141,7 +152,7 @@ int lock(int fd, HeaderFile::Access access, const HeaderFile::Wait &wait)
     struct flock whole = {};
     whole.l_type = access == HeaderFile::Access::Read ? F_RDLCK : F_WRLCK;
     whole.l_whence = SEEK_SET;
-    const auto until = std::chrono::steady_clock::now() + wait.limit;
+    std::optional<std::chrono::steady_clock::time_point> until;
     for (;;) {
         if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
             return 0;
@@ -159,7 +170,10 @@ int lock(int fd, HeaderFile::Access access, const HeaderFile::Wait &wait)
         default:
             return errno;
         }
-        if (std::chrono::steady_clock::now() >= until)
+        const auto now = std::chrono::steady_clock::now();
+        if (!until)
+            until = now + wait.limit;
+        if (now >= *until)
             return HeaderFile::LockTimedOut;
         if (wait.meanwhile)
             wait.meanwhile();
