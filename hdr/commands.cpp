@@ -54,11 +54,25 @@ constexpr std::array<bool, 256> NeedsEscape = [] {
     return needs;
 }();
 
+// Whether any of the eight bytes in word needs escaping, found for all eight at once: a byte
+// below 0x20, or one equal to a quote or a backslash, leaves its high bit in these differences.
+bool anyNeedsEscape(quint64 word)
+{
+    constexpr quint64 Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    const auto hasZero = [](quint64 x) { return (x - Ones) & ~x & Highs; };
+    return ((word - Ones * 0x20) & ~word & Highs) || hasZero(word ^ (Ones * '"')) || hasZero(word ^ (Ones * '\\'));
+}
+
 // The text as the inside of a JSON string: quotes, backslashes and control characters escaped.
 void appendJsonEscaped(std::string &out, std::string_view text)
 {
     size_t plain = 0;
     for (size_t i = 0;; ++i) {
+        for (quint64 word; i + 8 <= text.size(); i += 8) {
+            std::memcpy(&word, text.data() + i, 8);
+            if (anyNeedsEscape(word))
+                break;
+        }
         while (i < text.size() && !NeedsEscape[quint8(text[i])])
             ++i;
         out.append(text.data() + plain, i - plain);
