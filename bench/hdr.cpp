@@ -453,7 +453,11 @@ int main(int argc, char *argv[])
     }
 
     const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 11;
-    const std::string program = argc >= 3 ? argv[2] : GLIMMERDECK_HDR;
+    std::string program = argc >= 3 ? argv[2] : GLIMMERDECK_HDR;
+    if (char *absolute = ::realpath(program.c_str(), nullptr)) {
+        program = absolute;
+        std::free(absolute);
+    }
     const std::string self = selfPath();
     const std::string script = GLIMMERDECK_HDR_SCRIPT;
     const std::string python = ::access("/usr/bin/python3", X_OK) == 0 ? "/usr/bin/python3" : "python3";
