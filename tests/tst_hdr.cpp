@@ -300,6 +300,7 @@ private slots:
     void filesClosedToTheUser_data();
     void filesClosedToTheUser();
     void setReportsAFileSizeLimit();
+    void setReportsFilesThatDidNotReachTheDisk();
     void fullStandardOutputIsTrouble_data();
     void fullStandardOutputIsTrouble();
     void setWritesWhatTheEditingModelWrites_data();
@@ -930,6 +931,22 @@ void TstHdr::setReportsAFileSizeLimit()
     QCOMPARE(finished.status, 1);
     QVERIFY2(finished.err.contains(QStringLiteral("short.hdr: ") + reason(EFBIG)), qPrintable(finished.err));
     checkFiles(dir.path(), {});
+}
+
+// The file system's sync fails: each file is then synced alone, the one whose sync fails is
+// named with the reason and makes the status 1, and the others, written and synced, are not named.
+void TstHdr::setReportsFilesThatDidNotReachTheDisk()
+{
+    QTemporaryDir dir;
+    const QStringList names{QStringLiteral("good.hdr"), QStringLiteral("bad.hdr"), QStringLiteral("also-good.hdr")};
+    for (const QString &name : names)
+        QVERIFY(writeFile(dir.filePath(name), plainHeader()));
+    const Finished finished = run(dir.path(), QStringList{QStringLiteral("set"), QStringLiteral("-s"), QStringLiteral("fog=off")} + names,
+                                  [] { ::setenv("LD_PRELOAD", GLIMMERDECK_FAILSYNC, 1); });
+    QCOMPARE(finished.status, 1);
+    QCOMPARE(finished.err, QStringLiteral("glimmerdeck-hdr: bad.hdr: ") + reason(EIO) + u'\n');
+    for (const QString &name : names)
+        QCOMPARE(readFile(dir.filePath(name)), withByte(plainHeader(), 98, 0x80));
 }
 
 void TstHdr::fullStandardOutputIsTrouble_data()
