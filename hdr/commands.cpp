@@ -162,7 +162,7 @@ struct Fragments
     std::array<int, FieldCount> offset;
     std::array<quint8, FieldCount> mask;
     std::array<std::string, 256> landscapeLabel; // for text, the label after a scheme's number
-    size_t longest; // the most that appendFields writes
+    size_t longest;                              // the most that appendFields writes
 
     // Pieces of `KEY = VALUE` lines, or with json of the "fields" object's members.
     explicit Fragments(bool json)
