@@ -59,6 +59,18 @@ std::string where(int offset, quint8 mask)
     return text;
 }
 
+// A landscape scheme's label in UTF-8, the labels of every byte value made once.
+const std::string &landscapeLabelText(int scheme)
+{
+    static const std::array<std::string, 256> labels = [] {
+        std::array<std::string, 256> texts;
+        for (int n = 0; n < 256; ++n)
+            texts[size_t(n)] = Rules::landscapeLabel(n).toStdString();
+        return texts;
+    }();
+    return labels[size_t(scheme & 0xFF)];
+}
+
 // The value of a number written in decimal digits alone, judged by its value however many zeros
 // lead it; nothing for a sign, a space, hex or a value too large for any field.
 std::optional<int> decimalValue(QStringView text)
@@ -374,6 +386,10 @@ std::vector<std::string> notes(const LevelHeader &header, qint64 size)
     }
     for (int i : Order) {
         const Field &f = Fields[i];
+        // Only a tribe count, an alliance, a landscape or a tree style is ever noted.
+        if (f.kind == FieldKind::Spell || f.kind == FieldKind::Hut || f.kind == FieldKind::Switch
+            || f.kind == FieldKind::Script)
+            continue;
         const int value = Rules::value(header, f);
         const Rules::LoadRepair repair = Rules::loadRepair(header, f);
         if (repair.when == When::Always) {
@@ -391,7 +407,7 @@ std::vector<std::string> notes(const LevelHeader &header, qint64 size)
                                    shown));
         } else if (f.kind == FieldKind::Landscape && value > f.high) {
             notes.push_back(joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
-                                   Rules::landscapeLabel(value).toStdString(), "\" with the picture of scheme 0"));
+                                   landscapeLabelText(value), "\" with the picture of scheme 0"));
         } else if (f.kind == FieldKind::TreeStyle && value > f.high) {
             notes.push_back(
                 joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0"));

@@ -337,11 +337,14 @@ private slots:
     void commandLines_data();
     void commandLines();
     void showJsonHoldsEveryField();
+    void showPrintsExactlyThis_data();
+    void showPrintsExactlyThis();
     void fieldsListsEveryKeyWithItsValues();
     void unchangedFilesAreNotWritten();
     void filesClosedToTheUser_data();
     void filesClosedToTheUser();
     void setReportsAFileSizeLimit();
+    void setReportsFilesThatDidNotReachTheDisk();
     void fullStandardOutputIsTrouble_data();
     void fullStandardOutputIsTrouble();
     void setWritesWhatTheEditingModelWrites_data();
@@ -787,6 +790,200 @@ void TstHdr::showJsonHoldsEveryField()
         QVERIFY2(oddNotes.at(i).toString().startsWith(noted.at(i)), qPrintable(oddNotes.at(i).toString()));
 }
 
+// The whole output of show, as JSON and as text, for headers with notes and awkward names, byte
+// for byte: the program writes it piece by piece for speed, and a reader may rely on every byte.
+void TstHdr::showPrintsExactlyThis_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("json") << QStringList{QStringLiteral("--json")} << QByteArray(
+        "[\n"
+        "{\"file\": \"plain.hdr\", \"fields\": {\"spell.blast\": true, \"spell.lightning\": true, "
+        "\"spell.tornado\": false, \"spell.swarm\": false, \"spell.invisibility\": false, \"spell.hypnotise\": false, "
+        "\"spell.firestorm\": false, \"spell.ghost-army\": false, \"spell.erode\": false, \"spell.swamp\": false, "
+        "\"spell.landbridge\": false, \"spell.angle-of-death\": false, \"spell.earthquake\": false, "
+        "\"spell.flatten\": false, \"spell.volcano\": false, \"spell.convert\": false, \"spell.magical-shield\": false, "
+        "\"hut.hut\": false, \"hut.guard-tower\": false, \"hut.temple\": false, \"hut.spy-training-hut\": false, "
+        "\"hut.warrior-hut\": false, \"hut.firewarrior-hut\": false, \"hut.boat-hut\": false, "
+        "\"hut.balloon-hut\": false, \"fog\": true, \"god\": false, \"landscape\": 12, \"tree-style\": 3, "
+        "\"tribes\": 3, \"alliance.blue-red\": true, \"alliance.blue-yellow\": false, \"alliance.blue-green\": false, "
+        "\"alliance.red-yellow\": false, \"alliance.red-green\": false, \"alliance.yellow-green\": false, "
+        "\"script.viriri\": 42, \"script.rezezuv\": 7, \"script.vuziv\": 0}, \"notes\": []},\n"
+        "{\"file\": \"quote\\\" back\\\\slash\\u0009tab é.hdr\", \"fields\": {\"spell.blast\": true, "
+        "\"spell.lightning\": true, \"spell.tornado\": false, \"spell.swarm\": false, \"spell.invisibility\": false, "
+        "\"spell.hypnotise\": false, \"spell.firestorm\": false, \"spell.ghost-army\": false, "
+        "\"spell.erode\": false, \"spell.swamp\": false, \"spell.landbridge\": false, \"spell.angle-of-death\": false, "
+        "\"spell.earthquake\": false, \"spell.flatten\": false, \"spell.volcano\": false, \"spell.convert\": false, "
+        "\"spell.magical-shield\": false, \"hut.hut\": false, \"hut.guard-tower\": false, \"hut.temple\": false, "
+        "\"hut.spy-training-hut\": false, \"hut.warrior-hut\": false, \"hut.firewarrior-hut\": false, "
+        "\"hut.boat-hut\": false, \"hut.balloon-hut\": false, \"fog\": true, \"god\": false, "
+        "\"landscape\": 100, \"tree-style\": 9, \"tribes\": 7, \"alliance.blue-red\": true, "
+        "\"alliance.blue-yellow\": false, \"alliance.blue-green\": false, \"alliance.red-yellow\": false, "
+        "\"alliance.red-green\": false, \"alliance.yellow-green\": false, \"script.viriri\": 42, "
+        "\"script.rezezuv\": 7, \"script.vuziv\": 0}, \"notes\": [\"landscape is 100, above 35: the window shows it as \\\"»\\\" with the picture of scheme 0\", "
+        "\"tree-style is 9, above 6: the window shows the picture of style 0\", \"tribes is 7, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file\"]},\n"
+        "{\"file\": \"LEVL\\udcff.HDR\", \"fields\": {\"spell.blast\": true, \"spell.lightning\": true, "
+        "\"spell.tornado\": false, \"spell.swarm\": false, \"spell.invisibility\": false, \"spell.hypnotise\": false, "
+        "\"spell.firestorm\": false, \"spell.ghost-army\": false, \"spell.erode\": false, \"spell.swamp\": false, "
+        "\"spell.landbridge\": false, \"spell.angle-of-death\": false, \"spell.earthquake\": false, "
+        "\"spell.flatten\": false, \"spell.volcano\": false, \"spell.convert\": false, \"spell.magical-shield\": false, "
+        "\"hut.hut\": true, \"hut.guard-tower\": true, \"hut.temple\": false, \"hut.spy-training-hut\": false, "
+        "\"hut.warrior-hut\": false, \"hut.firewarrior-hut\": false, \"hut.boat-hut\": false, "
+        "\"hut.balloon-hut\": false, \"fog\": false, \"god\": true, \"landscape\": 50, \"tree-style\": 3, "
+        "\"tribes\": 0, \"alliance.blue-red\": true, \"alliance.blue-yellow\": false, \"alliance.blue-green\": false, "
+        "\"alliance.red-yellow\": false, \"alliance.red-green\": false, \"alliance.yellow-green\": false, "
+        "\"script.viriri\": 42, \"script.rezezuv\": 7, \"script.vuziv\": 0}, \"notes\": [\"landscape is 50, above 35: the window shows it as \\\"‰\\\" with the picture of scheme 0\", "
+        "\"tribes is 0, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file\"]}\n"
+        "]\n");
+    QTest::newRow("text") << QStringList{} << QByteArray(
+        "plain.hdr:\n"
+        "spell.blast = on\n"
+        "spell.lightning = on\n"
+        "spell.tornado = off\n"
+        "spell.swarm = off\n"
+        "spell.invisibility = off\n"
+        "spell.hypnotise = off\n"
+        "spell.firestorm = off\n"
+        "spell.ghost-army = off\n"
+        "spell.erode = off\n"
+        "spell.swamp = off\n"
+        "spell.landbridge = off\n"
+        "spell.angle-of-death = off\n"
+        "spell.earthquake = off\n"
+        "spell.flatten = off\n"
+        "spell.volcano = off\n"
+        "spell.convert = off\n"
+        "spell.magical-shield = off\n"
+        "hut.hut = off\n"
+        "hut.guard-tower = off\n"
+        "hut.temple = off\n"
+        "hut.spy-training-hut = off\n"
+        "hut.warrior-hut = off\n"
+        "hut.firewarrior-hut = off\n"
+        "hut.boat-hut = off\n"
+        "hut.balloon-hut = off\n"
+        "fog = on\n"
+        "god = off\n"
+        "landscape = 12 (c)\n"
+        "tree-style = 3\n"
+        "tribes = 3\n"
+        "alliance.blue-red = on\n"
+        "alliance.blue-yellow = off\n"
+        "alliance.blue-green = off\n"
+        "alliance.red-yellow = off\n"
+        "alliance.red-green = off\n"
+        "alliance.yellow-green = off\n"
+        "script.viriri = 42\n"
+        "script.rezezuv = 7\n"
+        "script.vuziv = 0\n"
+        "\n"
+        "quote\" back\\slash\ttab é.hdr:\n"
+        "spell.blast = on\n"
+        "spell.lightning = on\n"
+        "spell.tornado = off\n"
+        "spell.swarm = off\n"
+        "spell.invisibility = off\n"
+        "spell.hypnotise = off\n"
+        "spell.firestorm = off\n"
+        "spell.ghost-army = off\n"
+        "spell.erode = off\n"
+        "spell.swamp = off\n"
+        "spell.landbridge = off\n"
+        "spell.angle-of-death = off\n"
+        "spell.earthquake = off\n"
+        "spell.flatten = off\n"
+        "spell.volcano = off\n"
+        "spell.convert = off\n"
+        "spell.magical-shield = off\n"
+        "hut.hut = off\n"
+        "hut.guard-tower = off\n"
+        "hut.temple = off\n"
+        "hut.spy-training-hut = off\n"
+        "hut.warrior-hut = off\n"
+        "hut.firewarrior-hut = off\n"
+        "hut.boat-hut = off\n"
+        "hut.balloon-hut = off\n"
+        "fog = on\n"
+        "god = off\n"
+        "landscape = 100 (»)\n"
+        "tree-style = 9\n"
+        "tribes = 7\n"
+        "alliance.blue-red = on\n"
+        "alliance.blue-yellow = off\n"
+        "alliance.blue-green = off\n"
+        "alliance.red-yellow = off\n"
+        "alliance.red-green = off\n"
+        "alliance.yellow-green = off\n"
+        "script.viriri = 42\n"
+        "script.rezezuv = 7\n"
+        "script.vuziv = 0\n"
+        "note: landscape is 100, above 35: the window shows it as \"»\" with the picture of scheme 0\n"
+        "note: tree-style is 9, above 6: the window shows the picture of style 0\n"
+        "note: tribes is 7, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file\n"
+        "\n"
+        "LEVL\\xFF.HDR:\n"
+        "spell.blast = on\n"
+        "spell.lightning = on\n"
+        "spell.tornado = off\n"
+        "spell.swarm = off\n"
+        "spell.invisibility = off\n"
+        "spell.hypnotise = off\n"
+        "spell.firestorm = off\n"
+        "spell.ghost-army = off\n"
+        "spell.erode = off\n"
+        "spell.swamp = off\n"
+        "spell.landbridge = off\n"
+        "spell.angle-of-death = off\n"
+        "spell.earthquake = off\n"
+        "spell.flatten = off\n"
+        "spell.volcano = off\n"
+        "spell.convert = off\n"
+        "spell.magical-shield = off\n"
+        "hut.hut = on\n"
+        "hut.guard-tower = on\n"
+        "hut.temple = off\n"
+        "hut.spy-training-hut = off\n"
+        "hut.warrior-hut = off\n"
+        "hut.firewarrior-hut = off\n"
+        "hut.boat-hut = off\n"
+        "hut.balloon-hut = off\n"
+        "fog = off\n"
+        "god = on\n"
+        "landscape = 50 (‰)\n"
+        "tree-style = 3\n"
+        "tribes = 0\n"
+        "alliance.blue-red = on\n"
+        "alliance.blue-yellow = off\n"
+        "alliance.blue-green = off\n"
+        "alliance.red-yellow = off\n"
+        "alliance.red-green = off\n"
+        "alliance.yellow-green = off\n"
+        "script.viriri = 42\n"
+        "script.rezezuv = 7\n"
+        "script.vuziv = 0\n"
+        "note: landscape is 50, above 35: the window shows it as \"‰\" with the picture of scheme 0\n"
+        "note: tribes is 0, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file\n");
+}
+
+void TstHdr::showPrintsExactlyThis()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    const QString awkward = QStringLiteral("quote\" back\\slash\ttab \u00e9.hdr");
+    QVERIFY(writeFile(dir.filePath(Plain), plainHeader()));
+    QVERIFY(writeFile(dir.filePath(awkward), withByte(withByte(withByte(plainHeader(), 88, 7), 96, 100), 97, 9)));
+    QVERIFY(writeFile(dir.filePath(Latin),
+                      withByte(withByte(withByte(withByte(plainHeader(), 88, 0), 96, 50), 4, 0x12), 98, 0x02)));
+    const Finished finished =
+        run(dir.path(), QStringList{QStringLiteral("show")} + options + QStringList{Plain, awkward, Latin});
+    ::unlink(nativeName(dir.filePath(Latin)).constData());
+    QCOMPARE(finished.status, 0);
+    QCOMPARE(finished.err, QString());
+    QCOMPARE(finished.out.toUtf8(), expected);
+}
+
 void TstHdr::fieldsListsEveryKeyWithItsValues()
 {
     QTemporaryDir dir;
@@ -887,6 +1084,22 @@ void TstHdr::setReportsAFileSizeLimit()
     QCOMPARE(finished.status, 1);
     QVERIFY2(finished.err.contains(QStringLiteral("short.hdr: ") + reason(EFBIG)), qPrintable(finished.err));
     checkFiles(dir.path(), {});
+}
+
+// The file system's sync fails: each file is then synced alone, the one whose sync fails is
+// named with the reason and makes the status 1, and the others, written and synced, are not named.
+void TstHdr::setReportsFilesThatDidNotReachTheDisk()
+{
+    QTemporaryDir dir;
+    const QStringList names{QStringLiteral("good.hdr"), QStringLiteral("bad.hdr"), QStringLiteral("also-good.hdr")};
+    for (const QString &name : names)
+        QVERIFY(writeFile(dir.filePath(name), plainHeader()));
+    const Finished finished = run(dir.path(), QStringList{QStringLiteral("set"), QStringLiteral("-s"), QStringLiteral("fog=off")} + names,
+                                  [] { ::setenv("LD_PRELOAD", GLIMMERDECK_FAILSYNC, 1); });
+    QCOMPARE(finished.status, 1);
+    QCOMPARE(finished.err, QStringLiteral("glimmerdeck-hdr: bad.hdr: ") + reason(EIO) + u'\n');
+    for (const QString &name : names)
+        QCOMPARE(readFile(dir.filePath(name)), withByte(plainHeader(), 98, 0x80));
 }
 
 void TstHdr::fullStandardOutputIsTrouble_data()
