@@ -184,15 +184,13 @@ void appendNotes(std::string &out, const unsigned char *r)
         char text[512];
         const char *shown = first ? "on" : "off";
         note();
-        out.append(text, size_t(std::snprintf(text, sizeof text,
-                                              "%s: byte %d bit 0x%02X is %s but byte %d bit 0x%02X is %s; the "
-                                              "window shows it %s, and when it loads the file while the box is "
-                                              "%s it sets both bits %s\"",
-                                              p.key, p.offset, p.mask, shown, p.pairOffset, p.pairMask,
-                                              first ? "off" : "on", shown,
-                                              first ? "not ticked (as in a new window)"
-                                                    : "ticked (by the level shown before)",
-                                              shown)));
+        out.append(text, size_t(std::snprintf(
+                             text, sizeof text,
+                             "%s: byte %d bit 0x%02X is %s but byte %d bit 0x%02X is %s; the "
+                             "window shows it %s, and when it loads the file while the box is "
+                             "%s it sets both bits %s\"",
+                             p.key, p.offset, p.mask, shown, p.pairOffset, p.pairMask, first ? "off" : "on", shown,
+                             first ? "not ticked (as in a new window)" : "ticked (by the level shown before)", shown)));
     }
 }
 
