@@ -372,9 +372,38 @@ quint8 fieldBits(int offset)
     return FieldBitsTable[size_t(offset)];
 }
 
-std::vector<std::string> notes(const LevelHeader &header, qint64 size)
+std::string note(const LevelHeader &header, int fieldIndex)
 {
     using When = Rules::LoadRepair::When;
+    const Field &f = Fields[fieldIndex];
+    // Only a tribe count, an alliance, a landscape or a tree style is ever noted.
+    if (f.kind == FieldKind::Spell || f.kind == FieldKind::Hut || f.kind == FieldKind::Switch
+        || f.kind == FieldKind::Script)
+        return {};
+    const int value = Rules::value(header, f);
+    const Rules::LoadRepair repair = Rules::loadRepair(header, f);
+    if (repair.when == When::Always)
+        return joined(f.key, " is ", value, ", outside ", f.low, " to ", f.high,
+                      ": the window shows one tribe and stores ", repair.value, " when it loads the file");
+    if (repair.when == When::TickChanges) {
+        const std::string_view shown = repair.value ? "on" : "off";
+        const std::string_view second = repair.value ? "off" : "on";
+        const std::string_view before =
+            repair.value ? "not ticked (as in a new window)" : "ticked (by the level shown before)";
+        return joined(f.key, ": ", where(f.offset, f.mask), " is ", shown, " but ", where(f.pairOffset, f.pairMask),
+                      " is ", second, "; the window shows it ", shown, ", and when it loads the file while the box is ",
+                      before, " it sets both bits ", shown);
+    }
+    if (f.kind == FieldKind::Landscape && value > f.high)
+        return joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
+                      landscapeLabelText(value), "\" with the picture of scheme 0");
+    if (f.kind == FieldKind::TreeStyle && value > f.high)
+        return joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0");
+    return {};
+}
+
+std::vector<std::string> notes(const LevelHeader &header, qint64 size)
+{
     std::vector<std::string> notes;
     if (size == 0) {
         notes.push_back("empty: every byte reads as zero; a write makes it 616 bytes long");
@@ -384,35 +413,9 @@ std::vector<std::string> notes(const LevelHeader &header, qint64 size)
     } else if (size == LevelHeader::Size - 1) {
         notes.push_back(joined(size, " bytes long: byte ", size, " reads as zero; a write makes it 616 bytes long"));
     }
-    for (int i : Order) {
-        const Field &f = Fields[i];
-        // Only a tribe count, an alliance, a landscape or a tree style is ever noted.
-        if (f.kind == FieldKind::Spell || f.kind == FieldKind::Hut || f.kind == FieldKind::Switch
-            || f.kind == FieldKind::Script)
-            continue;
-        const int value = Rules::value(header, f);
-        const Rules::LoadRepair repair = Rules::loadRepair(header, f);
-        if (repair.when == When::Always) {
-            notes.push_back(joined(f.key, " is ", value, ", outside ", f.low, " to ", f.high,
-                                   ": the window shows one tribe and stores ", repair.value,
-                                   " when it loads the file"));
-        } else if (repair.when == When::TickChanges) {
-            const std::string_view shown = repair.value ? "on" : "off";
-            const std::string_view second = repair.value ? "off" : "on";
-            const std::string_view before =
-                repair.value ? "not ticked (as in a new window)" : "ticked (by the level shown before)";
-            notes.push_back(joined(f.key, ": ", where(f.offset, f.mask), " is ", shown, " but ",
-                                   where(f.pairOffset, f.pairMask), " is ", second, "; the window shows it ", shown,
-                                   ", and when it loads the file while the box is ", before, " it sets both bits ",
-                                   shown));
-        } else if (f.kind == FieldKind::Landscape && value > f.high) {
-            notes.push_back(joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
-                                   landscapeLabelText(value), "\" with the picture of scheme 0"));
-        } else if (f.kind == FieldKind::TreeStyle && value > f.high) {
-            notes.push_back(
-                joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0"));
-        }
-    }
+    for (int i : Order)
+        if (std::string text = note(header, i); !text.empty())
+            notes.push_back(std::move(text));
     return notes;
 }
 

@@ -76,6 +76,10 @@ void appendState(std::string &out, const LevelHeader &header, const Field &field
 // The bits of the byte at offset that some field is stored in.
 quint8 fieldBits(int offset);
 
+// Where the window would show something other than the bytes of one field, or change them when it
+// loads the file as Rules::loadRepair says, in one sentence; empty when it shows them as they are.
+std::string note(const LevelHeader &header, int fieldIndex);
+
 // Where the window shows something other than the bytes, or changes them when it loads the file
 // as Rules::loadRepair says: one sentence each, in listing order; first, when size (the file's
 // length, if known) is shorter than the record, what that means.

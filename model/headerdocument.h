@@ -4,6 +4,7 @@
 #include "edithistory.h"
 #include "editormodel.h"
 #include "headerfile.h"
+#include "openfile.h"
 
 #include <QObject>
 #include <QString>
@@ -19,35 +20,17 @@ class HeaderDocument : public QObject
     Q_OBJECT
 
 public:
-    // What the path led to when Save looked at it: nothing, or a file with its identity and record.
-    struct OnDisk
-    {
-        bool missing = false;
-        HeaderFile::Identity identity;
-        LevelHeader header;
-
-        // Whether two looks saw the same: nothing both times, or the same file with the same bytes.
-        bool matches(const OnDisk &other) const;
-    };
-
-    // How a save ended: written; failed with the file's reason; or not written because another
-    // program changed the file since it was loaded or saved, found as it now is.
-    struct SaveAttempt
-    {
-        enum class Outcome { Saved, Failed, ChangedOnDisk };
-
-        Outcome outcome = Outcome::Failed;
-        HeaderFile::Result result;
-        OnDisk found;
-    };
+    // What the path led to when Save looked at it, and how a save ended.
+    using OnDisk = OpenFile::OnDisk;
+    using SaveAttempt = OpenFile::SaveAttempt;
 
     explicit HeaderDocument(QObject *parent = nullptr);
 
     const EditorModel &model() const { return m_model; }
     EditHistory &history() { return m_history; }
     const EditHistory &history() const { return m_history; }
-    QString path() const { return m_path; }
-    bool isOpen() const { return !m_path.isEmpty(); }
+    QString path() const { return m_file.path(); }
+    bool isOpen() const { return !m_file.path().isEmpty(); }
     bool hasUnsavedEdits() const { return isOpen() && !m_history.isClean(); }
 
     // How long loads and saves wait for another program that holds the file's lock, and what runs
@@ -72,16 +55,14 @@ public:
 
     // What another program did to the file, in the window's words: "It is no longer there.",
     // "Another file has taken its name.", the settings that changed there, or bytes it does not show.
-    QString describeChange(const OnDisk &found) const;
+    QString describeChange(const OnDisk &found) const { return m_file.describeChange(found); }
 
 signals:
     void changed(const Changes &changes);
 
 private:
+    OpenFile m_file; // outlives the history, whose end a view may still hear about
     EditorModel m_model;
     EditHistory m_history{m_model};
-    QString m_path;
-    LevelHeader m_onDisk;            // what the file held when it was loaded or last saved
-    HeaderFile::Identity m_identity; // and which file that was
     HeaderFile::Wait m_wait;
 };

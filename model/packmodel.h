@@ -28,7 +28,7 @@ class PackModel : public QAbstractTableModel
 public:
     enum Role {
         FieldRole = Qt::UserRole, // data and headerData: a column's field index; -1 for the name
-        ValueRole,                // the field's value as stored (Rules::value), an int
+        ValueRole,                // the field's value as stored (Rules::value), an int; the name's text, to sort by
         NoteRole,                 // what the single window would repair or show otherwise; empty if nothing
         UnsavedRole,              // bool: the row has edits not yet written
         ChangedOnDiskRole,        // bool: another program changed the file while the row had unsaved edits
@@ -48,17 +48,22 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    // One cell set as setValue sets it: Qt::CheckStateRole for a flag, Qt::EditRole for a number.
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // Reads every header of folder into a new table with a new history, and follows the folder.
     void open(const QString &folder);
     QString folder() const;
+    // Why the folder could not be listed when it was last looked at; empty when it was.
+    QString folderError() const;
     bool hasUnsavedEdits() const;
     QUndoStack &undoStack();
     // How long saves and reads wait for another program that holds a file's lock.
     void setWait(const HeaderFile::Wait &wait);
 
-    // One undoable step each, named for what it did ("FOG on in 12 levels"); a refused or empty
-    // change makes no step and, when refused, says why in error.
+    // One undoable step each, named for what it did ("FOG on in 12 levels"); each returns whether it
+    // made one. A refused or empty change makes no step and, when refused, says why in error.
+    // Cells of the name column and of rows that could not be read are passed over.
     bool setValue(const QModelIndexList &cells, int value, QString *error = nullptr);
     // Flag cells: all on if any is off, else all off.
     bool toggle(const QModelIndexList &cells);
@@ -79,6 +84,7 @@ public:
             int row;
             HeaderDocument::OnDisk found;
             QString description;
+            QString path = {}; // the file's, by which an answer finds its row again after the folder changed
         };
         struct Failed
         {
@@ -90,7 +96,8 @@ public:
         QList<Failed> failed;
     };
     // Writes the rows with unsaved edits among rows (all rows when empty); a row another program
-    // changed is written only when accepted holds it as now found.
+    // changed is written only when accepted holds it as now found. An accepted file is found by its
+    // path, so rows that came or went while the user was asked do not mix the answers up.
     SaveReport save(const QList<int> &rows = {}, const QList<SaveReport::Changed> &accepted = {});
     // Puts the rows back as their files hold them, dropping their edits and the history.
     void discard();
@@ -102,11 +109,30 @@ signals:
     void unsavedEditsChanged(bool unsaved);
 
 private:
+    struct Stamp;
     struct Row;
-    std::vector<std::unique_ptr<Row>> m_rows;
+    struct FieldChange;
+    class Step;
+    class Watcher;
+
+    Row readRow(const QString &name, const Stamp &stamp) const;
+    QString pathOf(const QString &name) const;
+    int rowOfName(const QString &name) const;
+    // Whether the index is a cell of this table as it is now.
+    bool holds(const QModelIndex &cell) const;
+    const LevelHeader &current(const Row &row) const;
+    // Makes one step of the changes, named text; false, making none, when there are none.
+    bool push(std::vector<FieldChange> &&changes, const QString &text);
+    // Puts each change's bits before or after it into its row, found by name.
+    void put(const std::vector<FieldChange> &changes, bool after);
+    void rowsChanged(int first, int last);
+    void countUnsaved();
+
+    std::vector<Row> m_rows; // sorted by name
     QString m_folder;
+    QString m_folderError;
     QUndoStack m_undo;
     HeaderFile::Wait m_wait;
-    class Watcher;
     std::unique_ptr<Watcher> m_watcher;
+    int m_unsavedRows = 0;
 };

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "openfile.h"
+
+#include "fieldtable.h"
+#include "rules.h"
+
+#include <QStringList>
+
+#include <cerrno>
+
+bool OpenFile::OnDisk::matches(const OnDisk &other) const
+{
+    return missing == other.missing && (missing || (identity == other.identity && header == other.header));
+}
+
+HeaderFile::Result OpenFile::load(const QString &path, HeaderFile::IfMissing missing, const HeaderFile::Wait &wait,
+                                  bool *unchanged)
+{
+    LevelHeader loaded;
+    HeaderFile::Identity identity;
+    if (const HeaderFile::Result read = HeaderFile::load(path, loaded, missing, &identity, wait); !read)
+        return read;
+    if (unchanged)
+        *unchanged = path == m_path && loaded == m_onDisk && HeaderFile::sameFile(m_identity, identity, true);
+    m_path = path;
+    m_onDisk = loaded;
+    m_identity = identity;
+    return {};
+}
+
+OpenFile::SaveAttempt OpenFile::save(const LevelHeader &record, const std::optional<OnDisk> &accepted,
+                                     const HeaderFile::Wait &wait)
+{
+    using HeaderFile::Access;
+    using Outcome = SaveAttempt::Outcome;
+    SaveAttempt attempt;
+    const bool creating = accepted && accepted->missing;
+    HeaderFile::LockedFile file(m_path, Access::ReadWrite,
+                                creating ? HeaderFile::IfMissing::Create : HeaderFile::IfMissing::Fail, wait);
+    HeaderFile::Result &result = attempt.result;
+    OnDisk &now = attempt.found;
+    result = file.opened();
+    if (result.error == ENOENT && !creating) {
+        now.missing = true;
+        attempt.outcome = Outcome::ChangedOnDisk;
+        return attempt;
+    }
+    if (result.error == EACCES) {
+        // A file that may be written but not read cannot be looked at; it is written as asked.
+        result = HeaderFile::save(m_path, record, HeaderFile::IfMissing::Fail, &now.identity, wait);
+    } else if (result) {
+        now.missing = file.created();
+        now.identity = file.identity();
+        if (!now.missing)
+            result = file.read(now.header);
+        const bool unchanged =
+            !now.missing && now.header == m_onDisk && HeaderFile::sameFile(m_identity, now.identity, true);
+        if (result && !unchanged && !(accepted && now.matches(*accepted))) {
+            attempt.outcome = Outcome::ChangedOnDisk;
+            return attempt;
+        }
+        if (result)
+            result = file.write(record);
+        if (result)
+            result = file.close();
+    }
+    if (!result)
+        return attempt;
+    attempt.outcome = Outcome::Saved;
+    m_onDisk = record;
+    m_identity = now.identity;
+    return attempt;
+}
+
+QString OpenFile::describeChange(const OnDisk &found) const
+{
+    if (found.missing)
+        return QStringLiteral("It is no longer there.");
+    QStringList parts;
+    if (!HeaderFile::sameFile(m_identity, found.identity, found.header == m_onDisk))
+        parts.append(QStringLiteral("Another file has taken its name."));
+    QStringList changed;
+    const std::bitset<FieldCount> differing = Rules::differingFields(found.header, m_onDisk);
+    for (int f = 0; f < FieldCount; ++f)
+        if (differing[size_t(f)])
+            changed.append(Fields[f].displayName()
+                           + (Fields[f].kind == FieldKind::Script ? QStringLiteral(" script") : QString()));
+    if (!changed.isEmpty())
+        parts.append(QStringLiteral("Settings changed there: %1.").arg(changed.join(QStringLiteral(", "))));
+    else if (found.header != m_onDisk)
+        parts.append(QStringLiteral("Bytes that the editor does not show changed there."));
+    return parts.join(u' ');
+}

@@ -1,0 +1,805 @@
+// SPDX-License-Identifier: MIT
+#include "packmodel.h"
+
+#include "editormodel.h"
+#include "fieldtext.h"
+#include "filename.h"
+#include "openfile.h"
+#include "rules.h"
+
+#include <QFileSystemWatcher>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// The column of each field: the name first, then the fields in listing order.
+constexpr std::array<int, FieldCount> ColumnOfField = [] {
+    std::array<int, FieldCount> columns{};
+    for (int n = 0; n < FieldCount; ++n)
+        columns[size_t(FieldText::Order[size_t(n)])] = n + 1;
+    return columns;
+}();
+
+// The order of rows: by name in any case, and names differing only in case by their characters.
+bool nameLess(const QString &a, const QString &b)
+{
+    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+// Whether a name is a level header's: LEVL*.HDR in any case.
+bool isHeaderName(const char *name, size_t length)
+{
+    return length >= 8 && ::strncasecmp(name, "LEVL", 4) == 0 && ::strcasecmp(name + length - 4, ".HDR") == 0;
+}
+
+// Puts a field's stored bits, as Rules::storedBits packs them, into the record; every other bit
+// stays as it is.
+void putBits(LevelHeader &header, const Field &field, quint32 bits)
+{
+    using Update = LevelHeader::Update;
+    const quint8 mask = field.isBit() ? field.mask : quint8(0xFF);
+    header.updateByte(field.offset, Update::ClearBits, mask);
+    header.updateByte(field.offset, Update::SetBits, quint8(bits & mask));
+    if (field.pairOffset >= 0) {
+        header.updateByte(field.pairOffset, Update::ClearBits, field.pairMask);
+        header.updateByte(field.pairOffset, Update::SetBits, quint8((bits >> 8) & field.pairMask));
+    }
+}
+
+// The label of every value of the landscape byte, made once, so that drawing a cell makes no string.
+const QString &landscapeLabel(int scheme)
+{
+    static const std::array<QString, 256> labels = [] {
+        std::array<QString, 256> all;
+        for (int n = 0; n < 256; ++n)
+            all[size_t(n)] = Rules::landscapeLabel(n);
+        return all;
+    }();
+    return labels[size_t(scheme & 0xFF)];
+}
+
+QString levels(int count)
+{
+    return count == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(count);
+}
+
+// A field's value in a step's name or a copy: on or off for a flag, else the number.
+QString valueText(const Field &field, int value)
+{
+    if (field.isBit())
+        return value ? QStringLiteral("on") : QStringLiteral("off");
+    return QString::number(value);
+}
+
+// A column's short heading: alliances by their tribes' initials, the pickers by one word.
+QString shortName(const Field &field)
+{
+    switch (field.kind) {
+    case FieldKind::Alliance: {
+        const QString name = field.displayName();
+        const qsizetype plus = name.indexOf(u'+');
+        return name.left(1) + u'+' + name.mid(plus + 2, 1);
+    }
+    case FieldKind::Landscape:
+        return QStringLiteral("Land");
+    case FieldKind::TreeStyle:
+        return QStringLiteral("Trees");
+    default:
+        return field.displayName();
+    }
+}
+
+} // namespace
+
+// What a look at a file's entry saw, so that a later look tells whether it may have changed.
+struct PackModel::Stamp
+{
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modified = 0; // nanoseconds
+    qint64 statusChanged = 0;
+
+    bool operator==(const Stamp &) const = default;
+
+    static Stamp of(const struct stat &st)
+    {
+        return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
+                qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+                qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+    }
+};
+
+// One file of the pack: the file as last read or written, and the record as edited, kept only
+// while it differs from that; a file that could not be read has no record and says why.
+struct PackModel::Row
+{
+    QString name;  // the file's name in the folder, as FileName holds it
+    QString shown; // the name for people
+    OpenFile file;
+    std::unique_ptr<LevelHeader> edited;
+    QString error;
+    Stamp stamp;
+    bool changedOnDisk = false;
+
+    bool readable() const { return error.isEmpty(); }
+    bool unsaved() const { return edited != nullptr; }
+};
+
+// One field of one row that a step changed, the row named by its file so that a step outlives
+// rows that come and go with the folder.
+struct PackModel::FieldChange
+{
+    QString name;
+    quint8 field;
+    quint16 before; // the field's stored bits, as Rules::storedBits packs them
+    quint16 after;
+};
+
+// One step of the pack's history: the fields it changed in each row, before and after.
+class PackModel::Step : public QUndoCommand
+{
+public:
+    Step(PackModel &model, std::vector<FieldChange> &&changes, const QString &text)
+        : QUndoCommand(text)
+        , m_model(model)
+        , m_changes(std::move(changes))
+    {
+    }
+
+    void undo() override { m_model.put(m_changes, false); }
+    void redo() override { m_model.put(m_changes, true); }
+
+private:
+    PackModel &m_model;
+    std::vector<FieldChange> m_changes;
+};
+
+// Follows the folder: any change to it or to a file in it looks at the folder again soon after,
+// once for a burst of changes. Files coming and going are the folder watcher's; files written in
+// place are reported by one inotify watch on the folder, which Qt's folder watch does not ask for,
+// while a watch of each file costs Qt time that grows with the square of their number.
+class PackModel::Watcher
+{
+public:
+    Watcher(PackModel &model, const QString &folder)
+    {
+        m_timer.setSingleShot(true);
+        m_timer.setInterval(100);
+        QObject::connect(&m_timer, &QTimer::timeout, &model, &PackModel::refresh);
+        QObject::connect(&m_folder, &QFileSystemWatcher::directoryChanged, &m_timer, qOverload<>(&QTimer::start));
+        m_folder.addPath(folder);
+        m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_inotify < 0)
+            return;
+        if (::inotify_add_watch(m_inotify, FileName::toNative(folder).constData(),
+                                IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_ONLYDIR)
+            < 0) {
+            ::close(m_inotify);
+            m_inotify = -1;
+            return;
+        }
+        m_written = std::make_unique<QSocketNotifier>(m_inotify, QSocketNotifier::Read);
+        QObject::connect(m_written.get(), &QSocketNotifier::activated, &m_timer, [this] {
+            alignas(inotify_event) char events[4096];
+            while (::read(m_inotify, events, sizeof events) > 0) {
+            }
+            m_timer.start();
+        });
+    }
+
+    ~Watcher()
+    {
+        m_written.reset();
+        if (m_inotify >= 0)
+            ::close(m_inotify);
+    }
+
+    Watcher(const Watcher &) = delete;
+    Watcher &operator=(const Watcher &) = delete;
+
+    void schedule() { m_timer.start(); }
+
+private:
+    QTimer m_timer;
+    QFileSystemWatcher m_folder;
+    int m_inotify = -1;
+    std::unique_ptr<QSocketNotifier> m_written;
+};
+
+int PackModel::columnOfField(int field)
+{
+    return field >= 0 && field < FieldCount ? ColumnOfField[size_t(field)] : -1;
+}
+
+int PackModel::fieldOfColumn(int column)
+{
+    return column >= 1 && column <= FieldCount ? FieldText::Order[size_t(column - 1)] : -1;
+}
+
+PackModel::PackModel(QObject *parent)
+    : QAbstractTableModel(parent)
+{
+}
+
+PackModel::~PackModel()
+{
+    m_watcher.reset();
+    m_undo.clear(); // while the rows its signals may lead a view to are still there
+}
+
+int PackModel::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int PackModel::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : 1 + FieldCount;
+}
+
+QVariant PackModel::data(const QModelIndex &index, int role) const
+{
+    if (!holds(index))
+        return {};
+    const Row &row = m_rows[size_t(index.row())];
+    const int field = fieldOfColumn(index.column());
+    switch (role) {
+    case FieldRole:
+        return field;
+    case UnsavedRole:
+        return row.unsaved();
+    case ChangedOnDiskRole:
+        return row.changedOnDisk;
+    case ErrorRole:
+        return row.error;
+    case PathRole:
+        return row.file.path();
+    default:
+        break;
+    }
+    if (field < 0) {
+        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == ValueRole)
+            return row.shown;
+        return {};
+    }
+    if (!row.readable())
+        return {};
+    const Field &f = Fields[field];
+    const LevelHeader &header = current(row);
+    const int value = Rules::value(header, f);
+    switch (role) {
+    case Qt::DisplayRole:
+        if (f.isBit())
+            return {};
+        return f.kind == FieldKind::Landscape ? QVariant(landscapeLabel(value)) : QVariant(value);
+    case Qt::EditRole:
+    case ValueRole:
+        return value;
+    case Qt::CheckStateRole:
+        if (f.isBit())
+            return value ? Qt::Checked : Qt::Unchecked;
+        return {};
+    case Qt::AccessibleTextRole:
+        return valueText(f, value);
+    case NoteRole:
+        if (const std::string note = FieldText::note(header, field); !note.empty())
+            return QString::fromStdString(note);
+        return QString();
+    default:
+        return {};
+    }
+}
+
+QVariant PackModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section > FieldCount)
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const int field = fieldOfColumn(section);
+    switch (role) {
+    case Qt::DisplayRole:
+        return field < 0 ? QStringLiteral("File") : shortName(Fields[field]);
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return field < 0 ? QStringLiteral("File name") : Fields[field].displayName();
+    case FieldRole:
+        return field;
+    default:
+        return {};
+    }
+}
+
+Qt::ItemFlags PackModel::flags(const QModelIndex &index) const
+{
+    if (!holds(index))
+        return Qt::NoItemFlags;
+    Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
+    const int field = fieldOfColumn(index.column());
+    if (field >= 0 && m_rows[size_t(index.row())].readable())
+        flags |= Fields[field].isBit() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    return flags;
+}
+
+bool PackModel::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!(flags(index) & (Qt::ItemIsUserCheckable | Qt::ItemIsEditable)))
+        return false;
+    const bool bit = Fields[fieldOfColumn(index.column())].isBit();
+    if (bit && role == Qt::CheckStateRole)
+        return setValue({index}, value.toInt() == Qt::Checked ? 1 : 0);
+    if (!bit && role == Qt::EditRole) {
+        bool ok = false;
+        const int n = value.toInt(&ok);
+        return ok && setValue({index}, n);
+    }
+    return false;
+}
+
+void PackModel::open(const QString &folder)
+{
+    const bool wasUnsaved = m_unsavedRows > 0;
+    beginResetModel();
+    m_undo.clear();
+    m_rows.clear();
+    m_folder = FileName::absolute(folder);
+    m_folderError.clear();
+    m_unsavedRows = 0;
+    m_watcher.reset();
+    endResetModel();
+    m_watcher = std::make_unique<Watcher>(*this, m_folder);
+    refresh();
+    if (wasUnsaved)
+        emit unsavedEditsChanged(false);
+}
+
+QString PackModel::folder() const
+{
+    return m_folder;
+}
+
+QString PackModel::folderError() const
+{
+    return m_folderError;
+}
+
+bool PackModel::hasUnsavedEdits() const
+{
+    return m_unsavedRows > 0;
+}
+
+QUndoStack &PackModel::undoStack()
+{
+    return m_undo;
+}
+
+void PackModel::setWait(const HeaderFile::Wait &wait)
+{
+    m_wait = wait;
+}
+
+QString PackModel::pathOf(const QString &name) const
+{
+    return m_folder.endsWith(u'/') ? m_folder + name : m_folder + u'/' + name;
+}
+
+int PackModel::rowOfName(const QString &name) const
+{
+    const auto at = std::lower_bound(m_rows.begin(), m_rows.end(), name,
+                                     [](const Row &row, const QString &n) { return nameLess(row.name, n); });
+    return at != m_rows.end() && at->name == name ? int(at - m_rows.begin()) : -1;
+}
+
+bool PackModel::holds(const QModelIndex &cell) const
+{
+    return cell.model() == this && cell.row() >= 0 && cell.row() < rowCount() && cell.column() >= 0
+           && cell.column() < columnCount();
+}
+
+const LevelHeader &PackModel::current(const Row &row) const
+{
+    return row.edited ? *row.edited : row.file.onDisk();
+}
+
+PackModel::Row PackModel::readRow(const QString &name, const Stamp &stamp) const
+{
+    Row row;
+    row.name = name;
+    row.shown = FileName::readable(name);
+    if (row.shown == name)
+        row.shown = name;
+    const QString path = pathOf(name);
+    row.file = OpenFile(path);
+    if (const HeaderFile::Result read = row.file.load(path, HeaderFile::IfMissing::Fail, m_wait); !read)
+        row.error = read.reason();
+    row.stamp = stamp;
+    return row;
+}
+
+bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error)
+{
+    std::vector<std::pair<int, int>> targets; // row, field
+    for (const QModelIndex &cell : cells) {
+        const int field = fieldOfColumn(cell.column());
+        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].readable())
+            continue;
+        const Field &f = Fields[field];
+        if (value < f.low || value > f.high) {
+            if (error)
+                *error =
+                    f.isBit()
+                        ? QStringLiteral("%1 takes on or off").arg(f.displayName())
+                        : QStringLiteral("%1 takes a number from %2 to %3").arg(f.displayName()).arg(f.low).arg(f.high);
+            return false;
+        }
+        targets.emplace_back(cell.row(), field);
+    }
+    std::sort(targets.begin(), targets.end());
+    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
+
+    std::vector<FieldChange> changes;
+    QList<int> fields;
+    for (const auto &[r, field] : targets) {
+        const Row &row = m_rows[size_t(r)];
+        LevelHeader header = current(row);
+        const Field &f = Fields[field];
+        const quint32 before = Rules::storedBits(header, f);
+        Rules::write(header, f, value);
+        const quint32 after = Rules::storedBits(header, f);
+        if (before == after)
+            continue;
+        changes.push_back({row.name, quint8(field), quint16(before), quint16(after)});
+        if (!fields.contains(field))
+            fields.append(field);
+    }
+    if (changes.empty())
+        return false;
+    std::sort(fields.begin(), fields.end(), [](int a, int b) { return columnOfField(a) < columnOfField(b); });
+    QStringList names;
+    for (int field : std::as_const(fields))
+        names.append(Fields[field].displayName());
+    const QString what =
+        fields.size() <= 3 ? names.join(QStringLiteral(", ")) : QStringLiteral("%1 settings").arg(fields.size());
+    const Field &first = Fields[fields.front()];
+    const QString shownValue =
+        first.kind == FieldKind::Landscape && fields.size() == 1 ? landscapeLabel(value) : valueText(first, value);
+    int rows = 0;
+    for (size_t i = 0; i < changes.size(); ++i)
+        rows += i == 0 || changes[i].name != changes[i - 1].name;
+    return push(std::move(changes), QStringLiteral("%1 %2 in %3").arg(what, shownValue, levels(rows)));
+}
+
+bool PackModel::toggle(const QModelIndexList &cells)
+{
+    QModelIndexList flags;
+    bool anyOff = false;
+    for (const QModelIndex &cell : cells) {
+        const int field = fieldOfColumn(cell.column());
+        if (!holds(cell) || field < 0 || !Fields[field].isBit() || !m_rows[size_t(cell.row())].readable())
+            continue;
+        flags.append(cell);
+        anyOff = anyOff || Rules::value(current(m_rows[size_t(cell.row())]), Fields[field]) == 0;
+    }
+    return setValue(flags, anyOff ? 1 : 0);
+}
+
+bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QString *error)
+{
+    std::vector<std::pair<std::pair<int, int>, int>> targets; // (row, field), value
+    for (const auto &[cell, text] : cells) {
+        const int field = fieldOfColumn(cell.column());
+        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].readable())
+            continue;
+        QString why;
+        const std::optional<int> value = FieldText::parseValue(field, text.trimmed(), why);
+        if (!value) {
+            if (error)
+                *error = QStringLiteral("%1: %2").arg(m_rows[size_t(cell.row())].shown, why);
+            return false;
+        }
+        targets.push_back({{cell.row(), field}, *value});
+    }
+    std::stable_sort(targets.begin(), targets.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    std::vector<FieldChange> changes;
+    int rows = 0;
+    for (size_t i = 0; i < targets.size(); ++i) {
+        if (i + 1 < targets.size() && targets[i + 1].first == targets[i].first)
+            continue; // the last value pasted into a cell is the one it keeps
+        const auto &[target, value] = targets[i];
+        const Row &row = m_rows[size_t(target.first)];
+        const Field &f = Fields[target.second];
+        LevelHeader header = current(row);
+        const quint32 before = Rules::storedBits(header, f);
+        Rules::write(header, f, value);
+        const quint32 after = Rules::storedBits(header, f);
+        if (before == after)
+            continue;
+        rows += changes.empty() || changes.back().name != row.name;
+        changes.push_back({row.name, quint8(target.second), quint16(before), quint16(after)});
+    }
+    return push(std::move(changes), QStringLiteral("Paste in %1").arg(levels(rows)));
+}
+
+bool PackModel::repair(const QList<int> &rows)
+{
+    QList<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::vector<FieldChange> changes;
+    int repaired = 0;
+    for (int r : std::as_const(sorted)) {
+        if (r < 0 || r >= rowCount() || !m_rows[size_t(r)].readable())
+            continue;
+        const Row &row = m_rows[size_t(r)];
+        const LevelHeader &header = current(row);
+        // The repairs of a load into a window just opened, whose alliance ticks are all off.
+        EditorModel fresh;
+        fresh.showLoaded(header);
+        const std::bitset<FieldCount> differing = Rules::differingFields(header, fresh.header());
+        if (differing.none())
+            continue;
+        ++repaired;
+        for (int field = 0; field < FieldCount; ++field)
+            if (differing[size_t(field)])
+                changes.push_back({row.name, quint8(field), quint16(Rules::storedBits(header, Fields[field])),
+                                   quint16(Rules::storedBits(fresh.header(), Fields[field]))});
+    }
+    return push(std::move(changes), QStringLiteral("Repair %1").arg(levels(repaired)));
+}
+
+QString PackModel::copy(const QModelIndexList &cells) const
+{
+    QList<int> rows;
+    QList<int> columns;
+    for (const QModelIndex &cell : cells) {
+        if (!holds(cell))
+            continue;
+        if (!rows.contains(cell.row()))
+            rows.append(cell.row());
+        if (!columns.contains(cell.column()))
+            columns.append(cell.column());
+    }
+    std::vector<bool> chosen(size_t(rowCount() * columnCount()), false);
+    for (const QModelIndex &cell : cells)
+        if (holds(cell))
+            chosen[size_t(cell.row() * columnCount() + cell.column())] = true;
+    QString text;
+    for (int r : std::as_const(rows)) {
+        const Row &row = m_rows[size_t(r)];
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                text += u'\t';
+            const int column = columns[c];
+            if (!chosen[size_t(r * columnCount() + column)])
+                continue;
+            const int field = fieldOfColumn(column);
+            if (field < 0)
+                text += row.shown;
+            else if (row.readable())
+                text += valueText(Fields[field], Rules::value(current(row), Fields[field]));
+        }
+        text += u'\n';
+    }
+    if (!text.isEmpty())
+        text.chop(1);
+    return text;
+}
+
+bool PackModel::push(std::vector<FieldChange> &&changes, const QString &text)
+{
+    if (changes.empty())
+        return false;
+    changes.shrink_to_fit();
+    m_undo.push(new Step(*this, std::move(changes), text));
+    return true;
+}
+
+void PackModel::put(const std::vector<FieldChange> &changes, bool after)
+{
+    int first = rowCount();
+    int last = -1;
+    int lastColumn = 0;
+    bool lookAgain = false;
+    int r = -1;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const FieldChange &change = changes[i];
+        if (i == 0 || change.name != changes[i - 1].name)
+            r = rowOfName(change.name);
+        if (r < 0 || !m_rows[size_t(r)].readable())
+            continue;
+        Row &row = m_rows[size_t(r)];
+        if (!row.edited)
+            row.edited = std::make_unique<LevelHeader>(row.file.onDisk());
+        putBits(*row.edited, Fields[change.field], after ? change.after : change.before);
+        if (i + 1 == changes.size() || changes[i + 1].name != change.name) {
+            if (*row.edited == row.file.onDisk()) {
+                row.edited.reset();
+                lookAgain = lookAgain || row.changedOnDisk;
+            }
+        }
+        first = std::min(first, r);
+        last = std::max(last, r);
+        lastColumn = std::max(lastColumn, columnOfField(change.field));
+    }
+    if (last >= 0)
+        emit dataChanged(index(first, 0), index(last, lastColumn));
+    countUnsaved();
+    if (lookAgain && m_watcher)
+        m_watcher->schedule();
+}
+
+void PackModel::rowsChanged(int first, int last)
+{
+    if (first <= last)
+        emit dataChanged(index(first, 0), index(last, columnCount() - 1));
+}
+
+void PackModel::countUnsaved()
+{
+    const bool before = m_unsavedRows > 0;
+    m_unsavedRows = int(std::count_if(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.unsaved(); }));
+    if (before != (m_unsavedRows > 0))
+        emit unsavedEditsChanged(m_unsavedRows > 0);
+}
+
+PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveReport::Changed> &accepted)
+{
+    using Outcome = OpenFile::SaveAttempt::Outcome;
+    QList<int> chosen = rows;
+    if (chosen.isEmpty())
+        for (int r = 0; r < rowCount(); ++r)
+            chosen.append(r);
+    std::sort(chosen.begin(), chosen.end());
+    chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    SaveReport report;
+    for (int r : std::as_const(chosen)) {
+        if (r < 0 || r >= rowCount() || !m_rows[size_t(r)].unsaved())
+            continue;
+        Row &row = m_rows[size_t(r)];
+        std::optional<OpenFile::OnDisk> agreed;
+        for (const SaveReport::Changed &a : accepted)
+            if (a.path.isEmpty() ? a.row == r : a.path == row.file.path())
+                agreed = a.found;
+        const OpenFile::SaveAttempt attempt = row.file.save(*row.edited, agreed, m_wait);
+        switch (attempt.outcome) {
+        case Outcome::Saved:
+            row.edited.reset();
+            row.changedOnDisk = false;
+            row.stamp = {};
+            report.saved.append(r);
+            break;
+        case Outcome::ChangedOnDisk:
+            row.changedOnDisk = true;
+            report.changedOnDisk.append({r, attempt.found, row.file.describeChange(attempt.found), row.file.path()});
+            break;
+        case Outcome::Failed:
+            report.failed.append({r, attempt.result.reason()});
+            break;
+        }
+        rowsChanged(r, r);
+    }
+    countUnsaved();
+    return report;
+}
+
+void PackModel::discard()
+{
+    m_undo.clear();
+    for (Row &row : m_rows) {
+        row.edited.reset();
+        if (row.changedOnDisk)
+            row.stamp = {};
+    }
+    rowsChanged(0, rowCount() - 1);
+    countUnsaved();
+    refresh();
+}
+
+void PackModel::refresh()
+{
+    if (m_folder.isEmpty())
+        return;
+    struct Entry
+    {
+        QString name;
+        Stamp stamp;
+    };
+    std::vector<Entry> entries;
+    const QByteArray folderName = FileName::toNative(m_folder);
+    if (DIR *dir = ::opendir(folderName.constData())) {
+        m_folderError.clear();
+        const int dirFd = ::dirfd(dir);
+        while (const dirent *entry = ::readdir(dir)) {
+            const size_t length = std::strlen(entry->d_name);
+            if (!isHeaderName(entry->d_name, length) || entry->d_type == DT_DIR)
+                continue;
+            Stamp stamp;
+            if (struct stat st = {}; ::fstatat(dirFd, entry->d_name, &st, 0) == 0) {
+                if (S_ISDIR(st.st_mode))
+                    continue;
+                stamp = Stamp::of(st);
+            }
+            entries.push_back({FileName::fromNative(QByteArrayView(entry->d_name, qsizetype(length))), stamp});
+        }
+        ::closedir(dir);
+    } else {
+        m_folderError = HeaderFile::Result{errno}.reason();
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return nameLess(a.name, b.name); });
+
+    size_t i = 0;
+    size_t j = 0;
+    while (i < m_rows.size() || j < entries.size()) {
+        if (j == entries.size() || (i < m_rows.size() && nameLess(m_rows[i].name, entries[j].name))) {
+            // The row's file is gone: its row goes too, unless it holds edits.
+            size_t end = i;
+            while (end < m_rows.size() && (j == entries.size() || nameLess(m_rows[end].name, entries[j].name))
+                   && !m_rows[end].unsaved())
+                ++end;
+            if (end == i) {
+                if (!m_rows[i].changedOnDisk) {
+                    m_rows[i].changedOnDisk = true;
+                    rowsChanged(int(i), int(i));
+                }
+                ++i;
+                continue;
+            }
+            beginRemoveRows({}, int(i), int(end - 1));
+            m_rows.erase(m_rows.begin() + qsizetype(i), m_rows.begin() + qsizetype(end));
+            endRemoveRows();
+        } else if (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name)) {
+            // New files: read and put in their places.
+            std::vector<Row> added;
+            added.reserve(entries.size() - j);
+            while (j < entries.size() && (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name))) {
+                added.push_back(readRow(entries[j].name, entries[j].stamp));
+                ++j;
+            }
+            beginInsertRows({}, int(i), int(i + added.size() - 1));
+            m_rows.insert(m_rows.begin() + qsizetype(i), std::make_move_iterator(added.begin()),
+                          std::make_move_iterator(added.end()));
+            endInsertRows();
+            i += added.size();
+        } else {
+            Row &row = m_rows[i];
+            const Stamp &stamp = entries[j].stamp;
+            if (!(row.stamp == stamp) || (row.changedOnDisk && !row.unsaved())) {
+                Row fresh = readRow(row.name, stamp);
+                const bool same = row.readable() && fresh.readable() && fresh.file.onDisk() == row.file.onDisk()
+                                  && HeaderFile::sameFile(row.file.identity(), fresh.file.identity(), true);
+                if (same) {
+                    row.stamp = stamp;
+                    if (row.changedOnDisk) {
+                        row.changedOnDisk = false;
+                        rowsChanged(int(i), int(i));
+                    }
+                } else if (row.unsaved()) {
+                    if (!row.changedOnDisk) {
+                        row.changedOnDisk = true;
+                        rowsChanged(int(i), int(i));
+                    }
+                } else {
+                    row = std::move(fresh);
+                    rowsChanged(int(i), int(i));
+                }
+            }
+            ++i;
+            ++j;
+        }
+    }
+    countUnsaved();
+}

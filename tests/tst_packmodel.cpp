@@ -1,0 +1,708 @@
+// SPDX-License-Identifier: MIT
+// The pack model without a window: the table of a folder's headers, its roles, changes to many
+// levels at once with their undo, saving with files failing or changed elsewhere, and following
+// the folder. The model tester watches every model here.
+
+#include "headerbytes.h"
+#include "packmodel.h"
+#include "testfiles.h"
+
+#include <QAbstractItemModelTester>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <unistd.h>
+#include <memory>
+
+namespace {
+
+// Columns as the table lists them: the name, the 17 spells, the 8 huts, FOG, GOD, Landscape,
+// Tree style, Tribes, the 6 alliances, the 3 scripts.
+constexpr int BlastColumn = 1;
+constexpr int VolcanoColumn = 15;
+constexpr int HutColumn = 18;
+constexpr int FogColumn = 26;
+constexpr int GodColumn = 27;
+constexpr int LandscapeColumn = 28;
+constexpr int TreeColumn = 29;
+constexpr int TribesColumn = 30;
+constexpr int BlueRedColumn = 31;
+constexpr int ViririColumn = 37;
+constexpr int Columns = 40;
+
+// A folder of header files and a model of it, checked by the model tester throughout.
+struct Pack
+{
+    QTemporaryDir dir;
+    PackModel model;
+    std::unique_ptr<QAbstractItemModelTester> tester;
+
+    Pack() { model.setWait({std::chrono::milliseconds(0), {}}); }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    bool write(const QString &name, const QByteArray &bytes, CallSite caller = CallSite::current())
+    {
+        return writeFile(path(name), bytes, caller);
+    }
+
+    void open()
+    {
+        model.open(dir.path());
+        if (!tester)
+            tester = std::make_unique<QAbstractItemModelTester>(&model,
+                                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
+    }
+
+    QModelIndex cell(int row, int column) const { return model.index(row, column); }
+
+    QModelIndexList column(int column) const
+    {
+        QModelIndexList cells;
+        for (int r = 0; r < model.rowCount(); ++r)
+            cells.append(model.index(r, column));
+        return cells;
+    }
+
+    QStringList names() const
+    {
+        QStringList names;
+        for (int r = 0; r < model.rowCount(); ++r)
+            names.append(model.index(r, 0).data().toString());
+        return names;
+    }
+
+    quint8 byte(const QString &name, int offset) { return quint8(readFile(path(name)).at(offset)); }
+};
+
+} // namespace
+
+class TstPackModel : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsTheFolder();
+    void namesNotInUtf8();
+    void columns_data();
+    void columns();
+    void cells_data();
+    void cells();
+    void notes_data();
+    void notes();
+    void unreadableFileIsARow();
+    void setValue_data();
+    void setValue();
+    void refusals_data();
+    void refusals();
+    void toggle();
+    void undoRedoAndUnsaved();
+    void paste_data();
+    void paste();
+    void copy();
+    void repair();
+    void saveReportsEachFile();
+    void refresh_data();
+    void refresh();
+    void savingARowWhoseFileWent();
+    void followsTheFolderOnItsOwn();
+    void stepsOutliveTheirRows();
+    void discard();
+};
+
+// Only LEVL*.HDR in any case, no folders, sorted by name; the model reads nothing it lists wrong.
+void TstPackModel::listsTheFolder()
+{
+    Pack pack;
+    for (const char *name : {"LEVL0003.HDR", "levl0001.hdr", "LEVL0002.HDR", "LEVL0002.BAK", "README", "LEVEL1.HDR"})
+        QVERIFY(pack.write(QString::fromLatin1(name), headerBytes({{88, 2}})));
+    QVERIFY(QDir().mkpath(pack.path(QStringLiteral("LEVL0009.HDR"))));
+    QVERIFY(QDir().mkpath(pack.path(QStringLiteral("sub"))));
+    QVERIFY(pack.write(QStringLiteral("sub/LEVL0004.HDR"), headerBytes()));
+    pack.open();
+    QCOMPARE(pack.names(), QStringList({"levl0001.hdr", "LEVL0002.HDR", "LEVL0003.HDR"}));
+    QCOMPARE(pack.model.columnCount(), Columns);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::PathRole).toString(), pack.path(QStringLiteral("LEVL0002.HDR")));
+    QVERIFY(pack.model.folderError().isEmpty());
+    QVERIFY(!pack.model.hasUnsavedEdits());
+
+    PackModel missing;
+    missing.open(pack.path(QStringLiteral("nowhere")));
+    QCOMPARE(missing.rowCount(), 0);
+    QVERIFY(!missing.folderError().isEmpty());
+}
+
+// A name whose bytes are not UTF-8 shows them escaped, and its file is read and written by its own
+// bytes.
+void TstPackModel::namesNotInUtf8()
+{
+    Pack pack;
+    const QString name = QStringLiteral("LEVL") + QChar(0xDCFF) + QStringLiteral("1.HDR");
+    QVERIFY(pack.write(name, headerBytes({{88, 2}})));
+    pack.open();
+    QCOMPARE(pack.model.rowCount(), 1);
+    QCOMPARE(pack.cell(0, 0).data().toString(), QStringLiteral("LEVL\\xFF1.HDR"));
+    QCOMPARE(pack.cell(0, 0).data(PackModel::PathRole).toString(), pack.path(name));
+    QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn)}, 3));
+    QCOMPARE(pack.model.save().saved, QList<int>({0}));
+    QCOMPARE(readFile(pack.path(name)), headerBytes({{88, 3}}));
+    QCOMPARE(::unlink(nativeName(pack.path(name)).constData()), 0); // which the folder's removal cannot name
+}
+
+void TstPackModel::columns_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("name") << 0 << "" << "File name";
+    QTest::newRow("first spell") << BlastColumn << "spell.blast" << "Blast";
+    QTest::newRow("last spell") << 17 << "spell.magical-shield" << "Magical Shield";
+    QTest::newRow("first hut") << HutColumn << "hut.hut" << "Hut";
+    QTest::newRow("last hut") << 25 << "hut.balloon-hut" << "Balloon Hut";
+    QTest::newRow("fog") << FogColumn << "fog" << "FOG";
+    QTest::newRow("god") << GodColumn << "god" << "GOD";
+    QTest::newRow("landscape") << LandscapeColumn << "landscape" << "Landscape";
+    QTest::newRow("tree style") << TreeColumn << "tree-style" << "Tree style";
+    QTest::newRow("tribes") << TribesColumn << "tribes" << "Tribes";
+    QTest::newRow("first alliance") << BlueRedColumn << "alliance.blue-red" << "Blue + Red";
+    QTest::newRow("last alliance") << 36 << "alliance.yellow-green" << "Yellow + Green";
+    QTest::newRow("first script") << ViririColumn << "script.viriri" << "Viriri";
+    QTest::newRow("last script") << 39 << "script.vuziv" << "Vuziv";
+}
+
+// Every column names its field to people and to screen readers, and says which field it is.
+void TstPackModel::columns()
+{
+    QFETCH(int, column);
+    QFETCH(QString, key);
+    QFETCH(QString, name);
+    PackModel model;
+    const int field = key.isEmpty() ? -1 : indexOf(qPrintable(key));
+    QCOMPARE(model.headerData(column, Qt::Horizontal, PackModel::FieldRole).toInt(), field);
+    QCOMPARE(PackModel::fieldOfColumn(column), field);
+    if (field >= 0)
+        QCOMPARE(PackModel::columnOfField(field), column);
+    QCOMPARE(model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString(), name);
+    QCOMPARE(model.headerData(column, Qt::Horizontal, Qt::AccessibleTextRole).toString(), name);
+    QVERIFY(!model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
+}
+
+void TstPackModel::cells_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QVariant>("display");
+    QTest::addColumn<QVariant>("check");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("spoken");
+    const QVariant none;
+    const QVariant on = int(Qt::Checked);
+    const QVariant off = int(Qt::Unchecked);
+    QTest::newRow("spell on") << headerBytes({{0, 0x04}}) << BlastColumn << none << on << 1 << "on";
+    QTest::newRow("spell off") << headerBytes({{0, 0xFB}}) << BlastColumn << none << off << 0 << "off";
+    QTest::newRow("volcano") << headerBytes({{2, 0x01}}) << VolcanoColumn << none << on << 1 << "on";
+    QTest::newRow("hut") << headerBytes({{4, 0x02}}) << HutColumn << none << on << 1 << "on";
+    QTest::newRow("god on, fog off") << headerBytes({{98, 0x02}}) << GodColumn << none << on << 1 << "on";
+    QTest::newRow("fog off") << headerBytes({{98, 0x02}}) << FogColumn << none << off << 0 << "off";
+    QTest::newRow("landscape 7") << headerBytes({{96, 7}}) << LandscapeColumn << QVariant("7") << none << 7 << "7";
+    QTest::newRow("landscape c") << headerBytes({{96, 12}}) << LandscapeColumn << QVariant("c") << none << 12 << "12";
+    QTest::newRow("tree style") << headerBytes({{97, 4}}) << TreeColumn << QVariant(4) << none << 4 << "4";
+    QTest::newRow("tribes") << headerBytes({{88, 3}}) << TribesColumn << QVariant(3) << none << 3 << "3";
+    QTest::newRow("alliance by its first bit") << headerBytes({{92, 0x02}}) << BlueRedColumn << none << on << 1 << "on";
+    QTest::newRow("alliance, second bit only") << headerBytes({{93, 0x01}}) << BlueRedColumn << none << off << 0 << "off";
+    QTest::newRow("script") << headerBytes({{89, 200}}) << ViririColumn << QVariant(200) << none << 200 << "200";
+}
+
+// Flags are check marks, numbers numbers, landscape its label; each cell speaks its value.
+void TstPackModel::cells()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, column);
+    QFETCH(QVariant, display);
+    QFETCH(QVariant, check);
+    QFETCH(int, value);
+    QFETCH(QString, spoken);
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), bytes));
+    pack.open();
+    const QModelIndex cell = pack.cell(0, column);
+    QCOMPARE(cell.data(Qt::DisplayRole).isValid(), display.isValid());
+    if (display.isValid())
+        QCOMPARE(cell.data(Qt::DisplayRole).toString(), display.toString());
+    QCOMPARE(cell.data(Qt::CheckStateRole).isValid(), check.isValid());
+    if (check.isValid())
+        QCOMPARE(cell.data(Qt::CheckStateRole).toInt(), check.toInt());
+    QCOMPARE(cell.data(PackModel::ValueRole).toInt(), value);
+    QCOMPARE(cell.data(Qt::AccessibleTextRole).toString(), spoken);
+    QCOMPARE(cell.data(PackModel::FieldRole).toInt(), PackModel::fieldOfColumn(column));
+    QVERIFY(cell.flags() & (check.isValid() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable));
+    QCOMPARE(pack.cell(0, 0).data().toString(), QStringLiteral("LEVL0001.HDR"));
+    QCOMPARE(pack.cell(0, 0).data(PackModel::UnsavedRole).toBool(), false);
+    QCOMPARE(pack.cell(0, 0).data(PackModel::ErrorRole).toString(), QString());
+}
+
+void TstPackModel::notes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("note"); // as glimmerdeck-hdr show words it
+    QTest::newRow("tribes 0")
+        << headerBytes({{88, 0}}) << TribesColumn
+        << "tribes is 0, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file";
+    QTest::newRow("tribes 9")
+        << headerBytes({{88, 9}}) << TribesColumn
+        << "tribes is 9, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file";
+    QTest::newRow("tribes 4") << headerBytes({{88, 4}}) << TribesColumn << "";
+    QTest::newRow("one-sided alliance")
+        << headerBytes({{88, 2}, {92, 0x02}}) << BlueRedColumn
+        << "alliance.blue-red: byte 92 bit 0x02 is on but byte 93 bit 0x01 is off; the window shows it on, and when it "
+           "loads the file while the box is not ticked (as in a new window) it sets both bits on";
+    QTest::newRow("both bits") << headerBytes({{88, 2}, {92, 0x02}, {93, 0x01}}) << BlueRedColumn << "";
+    QTest::newRow("landscape 36")
+        << headerBytes({{88, 2}, {96, 36}}) << LandscapeColumn
+        << "landscape is 36, above 35: the window shows it as \"{\" with the picture of scheme 0";
+    QTest::newRow("landscape 35") << headerBytes({{88, 2}, {96, 35}}) << LandscapeColumn << "";
+}
+
+// A value the single window would repair or show otherwise carries the note that show prints.
+void TstPackModel::notes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, column);
+    QFETCH(QString, note);
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), bytes));
+    pack.open();
+    QCOMPARE(pack.cell(0, column).data(PackModel::NoteRole).toString(), note);
+    QCOMPARE(pack.cell(0, FogColumn).data(PackModel::NoteRole).toString(), QString());
+}
+
+// A file that cannot be read stays a row that says why, with no values and nothing to edit.
+void TstPackModel::unreadableFileIsARow()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    QVERIFY(QFile::link(pack.path(QStringLiteral("gone")), pack.path(QStringLiteral("LEVL0002.HDR"))));
+    pack.open();
+    QCOMPARE(pack.model.rowCount(), 2);
+    const QModelIndex name = pack.cell(1, 0);
+    QCOMPARE(name.data().toString(), QStringLiteral("LEVL0002.HDR"));
+    QCOMPARE(name.data(PackModel::ErrorRole).toString(), qt_error_string(ENOENT));
+    QVERIFY(!pack.cell(1, TribesColumn).data().isValid());
+    QVERIFY(!pack.cell(1, FogColumn).data(Qt::CheckStateRole).isValid());
+    QVERIFY(!(pack.cell(1, TribesColumn).flags() & Qt::ItemIsEditable));
+    QVERIFY(!pack.model.setValue({pack.cell(1, TribesColumn)}, 3));
+    QCOMPARE(pack.model.undoStack().count(), 0);
+}
+
+void TstPackModel::setValue_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("expected"); // the byte at offset in both files afterwards
+    QTest::addColumn<QString>("step");
+    QTest::newRow("fog on") << FogColumn << 1 << 98 << 0x41 << "FOG on in 2 levels";
+    QTest::newRow("tribes") << TribesColumn << 4 << 88 << 4 << "Tribes 4 in 2 levels";
+    QTest::newRow("landscape by its label") << LandscapeColumn << 11 << 96 << 11 << "Landscape b in 2 levels";
+    QTest::newRow("script") << ViririColumn << 255 << 89 << 255 << "Viriri 255 in 2 levels";
+    QTest::newRow("alliance, first bit") << BlueRedColumn << 1 << 92 << 0x02 << "Blue + Red on in 2 levels";
+    QTest::newRow("alliance, second bit") << BlueRedColumn << 1 << 93 << 0x01 << "Blue + Red on in 2 levels";
+}
+
+// Setting a column in many levels is one step that writes what the window writes, both bits of
+// an alliance and no other bit, and Save writes it keeping the tail.
+void TstPackModel::setValue()
+{
+    QFETCH(int, column);
+    QFETCH(int, value);
+    QFETCH(int, offset);
+    QFETCH(int, expected);
+    QFETCH(QString, step);
+    Pack pack;
+    const QByteArray bytes = headerBytes({{88, 2}, {98, 0x40}, {3, 0x55}}, 700);
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), bytes));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), bytes));
+    pack.open();
+    QString error;
+    QVERIFY(pack.model.setValue(pack.column(column), value, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(pack.model.undoStack().count(), 1);
+    QCOMPARE(pack.model.undoStack().text(0), step);
+    QCOMPARE(pack.cell(1, column).data(PackModel::ValueRole).toInt(), value);
+    QVERIFY(pack.model.hasUnsavedEdits());
+    QCOMPARE(pack.model.save().saved, QList<int>({0, 1}));
+    for (const char *file : {"LEVL0001.HDR", "LEVL0002.HDR"}) {
+        const QString name = QString::fromLatin1(file);
+        const QByteArray now = readFile(pack.path(name));
+        QCOMPARE(now.size(), 700);
+        QCOMPARE(quint8(now.at(offset)), quint8(expected));
+        for (int k = 0; k < now.size(); ++k)
+            if (k != 92 && k != 93 && k != offset)
+                QCOMPARE(now.at(k), bytes.at(k));
+    }
+    QVERIFY(!pack.model.hasUnsavedEdits());
+
+    // The same value again changes nothing and makes no step.
+    QVERIFY(!pack.model.setValue(pack.column(column), value, &error));
+    QVERIFY(error.isEmpty());
+    QCOMPARE(pack.model.undoStack().count(), 1);
+}
+
+void TstPackModel::refusals_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("tribes 5") << TribesColumn << 5 << "Tribes takes a number from 1 to 4";
+    QTest::newRow("tribes 0") << TribesColumn << 0 << "Tribes takes a number from 1 to 4";
+    QTest::newRow("landscape 36") << LandscapeColumn << 36 << "Landscape takes a number from 0 to 35";
+    QTest::newRow("tree style 7") << TreeColumn << 7 << "Tree style takes a number from 0 to 6";
+    QTest::newRow("script 256") << ViririColumn << 256 << "Viriri takes a number from 0 to 255";
+    QTest::newRow("a flag 2") << FogColumn << 2 << "FOG takes on or off";
+}
+
+// A value outside the field's range is refused with the range named, and changes nothing.
+void TstPackModel::refusals()
+{
+    QFETCH(int, column);
+    QFETCH(int, value);
+    QFETCH(QString, error);
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QString why;
+    QVERIFY(!pack.model.setValue({pack.cell(0, column)}, value, &why));
+    QCOMPARE(why, error);
+    QCOMPARE(pack.model.undoStack().count(), 0);
+    QVERIFY(!pack.model.hasUnsavedEdits());
+}
+
+// Space on flag cells: all on when any is off, else all off; number cells are passed over.
+void TstPackModel::toggle()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}, {98, 0x01}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QModelIndexList cells = pack.column(FogColumn) + pack.column(TribesColumn);
+    QVERIFY(pack.model.toggle(cells));
+    QCOMPARE(pack.model.undoStack().text(0), QStringLiteral("FOG on in 1 level"));
+    QCOMPARE(pack.cell(1, FogColumn).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+    QVERIFY(pack.model.toggle(cells));
+    QCOMPARE(pack.model.undoStack().text(1), QStringLiteral("FOG off in 2 levels"));
+    QCOMPARE(pack.cell(0, FogColumn).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+    QCOMPARE(pack.cell(0, TribesColumn).data().toInt(), 2);
+    QVERIFY(!pack.model.toggle(pack.column(TribesColumn)));
+    QCOMPARE(pack.model.undoStack().count(), 2);
+}
+
+// Undo and redo put back exactly the bits; a row is unsaved while it differs from its file, so
+// undoing back to it is clean, and undoing past a save makes it unsaved again.
+void TstPackModel::undoRedoAndUnsaved()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}, {93, 0x01}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 3}})));
+    pack.open();
+    QSignalSpy unsaved(&pack.model, &PackModel::unsavedEditsChanged);
+    QVERIFY(pack.model.setValue({pack.cell(0, BlueRedColumn)}, 0));
+    QCOMPARE(pack.cell(0, 0).data(PackModel::UnsavedRole).toBool(), true);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::UnsavedRole).toBool(), false);
+    QCOMPARE(unsaved.size(), 1);
+    pack.model.undoStack().undo();
+    QCOMPARE(pack.cell(0, 0).data(PackModel::UnsavedRole).toBool(), false);
+    QVERIFY(!pack.model.hasUnsavedEdits());
+    QCOMPARE(unsaved.size(), 2);
+    pack.model.undoStack().redo();
+    QVERIFY(pack.model.hasUnsavedEdits());
+    QCOMPARE(pack.model.save().saved, QList<int>({0}));
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 93), 0x00);
+    pack.model.undoStack().undo();
+    QVERIFY(pack.model.hasUnsavedEdits());
+    QCOMPARE(pack.model.save().saved, QList<int>({0}));
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 93), 0x01); // the one-sided bit came back
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 92), 0x00);
+}
+
+void TstPackModel::paste_data()
+{
+    QTest::addColumn<QStringList>("texts"); // into Tribes, Landscape and FOG of the first row
+    QTest::addColumn<QString>("error");
+    QTest::newRow("numbers, a label and a word") << QStringList({"3", "c", "ON"}) << "";
+    QTest::newRow("tribes 7") << QStringList({"7", "c", "on"})
+                              << "LEVL0001.HDR: tribes takes a number from 1 to 4, not \"7\"";
+    QTest::newRow("fog yes") << QStringList({"3", "c", "yes"}) << "LEVL0001.HDR: fog takes on or off, not \"yes\"";
+    QTest::newRow("empty") << QStringList({"3", "", "on"})
+                           << "LEVL0001.HDR: landscape takes a number from 0 to 35, not \"\"";
+}
+
+// A paste reads each cell as set reads a value; one wrong cell refuses it all, naming the file
+// and the key. A paste is one step.
+void TstPackModel::paste()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(QString, error);
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QList<std::pair<QModelIndex, QString>> cells;
+    const int columns[] = {TribesColumn, LandscapeColumn, FogColumn};
+    for (int k = 0; k < 3; ++k)
+        cells.append({pack.cell(0, columns[k]), texts[k]});
+    cells.append({pack.cell(0, 0), QStringLiteral("a name is never pasted")});
+    QString why;
+    QCOMPARE(pack.model.setTexts(cells, &why), error.isEmpty());
+    QCOMPARE(why, error);
+    QCOMPARE(pack.model.undoStack().count(), error.isEmpty() ? 1 : 0);
+    if (!error.isEmpty())
+        return;
+    QCOMPARE(pack.model.undoStack().text(0), QStringLiteral("Paste in 1 level"));
+    QCOMPARE(pack.cell(0, TribesColumn).data().toInt(), 3);
+    QCOMPARE(pack.cell(0, LandscapeColumn).data(PackModel::ValueRole).toInt(), 12);
+    QCOMPARE(pack.cell(0, FogColumn).data(PackModel::ValueRole).toInt(), 1);
+    QCOMPARE(pack.cell(0, 0).data().toString(), QStringLiteral("LEVL0001.HDR"));
+}
+
+// Copy gives the cells as tab-separated text that a paste reads back.
+void TstPackModel::copy()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}, {96, 12}, {98, 0x01}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 4}})));
+    pack.open();
+    const QModelIndexList cells = {pack.cell(0, 0), pack.cell(0, FogColumn), pack.cell(0, LandscapeColumn),
+                                   pack.cell(0, TribesColumn), pack.cell(1, 0), pack.cell(1, FogColumn),
+                                   pack.cell(1, LandscapeColumn), pack.cell(1, TribesColumn)};
+    QCOMPARE(pack.model.copy(cells), QStringLiteral("LEVL0001.HDR\ton\t12\t2\nLEVL0002.HDR\toff\t0\t4"));
+    QCOMPARE(pack.model.copy({pack.cell(1, TribesColumn), pack.cell(0, FogColumn)}), QStringLiteral("4\t\n\ton"));
+}
+
+// Repair applies what the window does when it loads a file into a fresh window, as one step:
+// a tribe count outside 1 to 4 becomes 1, an alliance ticked by its first bit gets both; one whose
+// second bit alone is set stays, as a fresh window shows it unticked and leaves it.
+void TstPackModel::repair()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 7}, {92, 0x02}, {3, 0x80}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}, {93, 0x01}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0003.HDR"), headerBytes({{88, 0}, {96, 40}})));
+    pack.open();
+    QVERIFY(!pack.model.hasUnsavedEdits()); // nothing is repaired on load
+    QVERIFY(pack.model.repair({0, 1, 2}));
+    QCOMPARE(pack.model.undoStack().text(0), QStringLiteral("Repair 2 levels"));
+    QCOMPARE(pack.model.save().saved, QList<int>({0, 2}));
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0001.HDR"))), headerBytes({{88, 1}, {92, 0x02}, {93, 0x01}, {3, 0x80}}));
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0002.HDR"))), headerBytes({{88, 2}, {93, 0x01}}));
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0003.HDR"))), headerBytes({{88, 1}, {96, 40}}));
+    QVERIFY(!pack.model.repair({0, 1, 2}));
+    QCOMPARE(pack.model.undoStack().count(), 1);
+}
+
+// Save All writes every row with edits under its lock; a file another program changed is named
+// with what changed and written only once accepted as found; a file that fails says why and keeps
+// its edits; the others are saved.
+void TstPackModel::saveReportsEachFile()
+{
+    Pack pack;
+    for (const char *name : {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR", "LEVL0004.HDR"})
+        QVERIFY(pack.write(QString::fromLatin1(name), headerBytes({{88, 2}}, 650)));
+    pack.open();
+    QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn), pack.cell(1, TribesColumn), pack.cell(2, TribesColumn)}, 3));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}, {96, 5}}, 650)));
+    HeaderFile::LockedFile held(pack.path(QStringLiteral("LEVL0003.HDR")), HeaderFile::Access::Write);
+    QVERIFY(held.opened());
+
+    PackModel::SaveReport report = pack.model.save();
+    QCOMPARE(report.saved, QList<int>({0}));
+    QCOMPARE(report.changedOnDisk.size(), 1);
+    QCOMPARE(report.changedOnDisk[0].row, 1);
+    QCOMPARE(report.changedOnDisk[0].description, QStringLiteral("Settings changed there: Landscape."));
+    QCOMPARE(report.failed.size(), 1);
+    QCOMPARE(report.failed[0].row, 2);
+    QCOMPARE(report.failed[0].reason, HeaderFile::Result{HeaderFile::LockTimedOut}.reason());
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 88), 3);
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0002.HDR"), 88), 2);
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0003.HDR"), 88), 2);
+    QCOMPARE(pack.cell(0, 0).data(PackModel::UnsavedRole).toBool(), false);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::UnsavedRole).toBool(), true);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), true);
+    QCOMPARE(pack.cell(2, 0).data(PackModel::UnsavedRole).toBool(), true);
+
+    // Overwrite, after a file came in before the others while the user was asked: the answer still
+    // holds for the file found; the file still held fails again.
+    QVERIFY(pack.write(QStringLiteral("LEVL0000.HDR"), headerBytes({{88, 2}})));
+    pack.model.refresh();
+    report = pack.model.save({}, report.changedOnDisk);
+    QCOMPARE(report.saved, QList<int>({2}));
+    QVERIFY(report.changedOnDisk.isEmpty());
+    QCOMPARE(report.failed.size(), 1);
+    QCOMPARE(report.failed[0].row, 3);
+    const QByteArray second = readFile(pack.path(QStringLiteral("LEVL0002.HDR")));
+    QCOMPARE(second, headerBytes({{88, 3}}, 650)); // the pack's record over the other program's
+    QCOMPARE(pack.cell(2, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
+    QVERIFY(held.close());
+    report = pack.model.save({3});
+    QCOMPARE(report.saved, QList<int>({3}));
+    QVERIFY(!pack.model.hasUnsavedEdits());
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0004.HDR"))), headerBytes({{88, 2}}, 650));
+}
+
+void TstPackModel::refresh_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("edited");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("tribes");  // the second row's Tribes afterwards
+    QTest::addColumn<bool>("marked"); // the second row marked as changed on disk
+    const QStringList all = {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"};
+    QTest::newRow("added") << "add" << false << QStringList({"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR", "LEVL0009.HDR"}) << 2 << false;
+    QTest::newRow("removed") << "remove" << false << QStringList({"LEVL0001.HDR", "LEVL0003.HDR"}) << 2 << false;
+    QTest::newRow("removed, edited") << "remove" << true << all << 4 << true;
+    QTest::newRow("changed") << "change" << false << all << 3 << false;
+    QTest::newRow("changed, edited") << "change" << true << all << 4 << true;
+    QTest::newRow("time only, edited") << "touch" << true << all << 4 << false;
+    QTest::newRow("replaced") << "replace" << false << all << 3 << false;
+}
+
+// Looking at the folder again: files come and go in name order; a file changed elsewhere is read
+// again unless its row holds edits, which are kept and marked; a row with edits whose file went
+// stays, marked.
+void TstPackModel::refresh()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, edited);
+    QFETCH(QStringList, names);
+    QFETCH(int, tribes);
+    QFETCH(bool, marked);
+    Pack pack;
+    for (const char *name : {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"})
+        QVERIFY(pack.write(QString::fromLatin1(name), headerBytes({{88, 2}})));
+    pack.open();
+    if (edited)
+        QVERIFY(pack.model.setValue({pack.cell(1, TribesColumn)}, 4));
+    const QString second = pack.path(QStringLiteral("LEVL0002.HDR"));
+    if (change == u"add") {
+        QVERIFY(pack.write(QStringLiteral("LEVL0009.HDR"), headerBytes({{88, 3}})));
+    } else if (change == u"remove") {
+        QVERIFY(QFile::remove(second));
+    } else if (change == u"change") {
+        QVERIFY(writeFile(second, headerBytes({{88, 3}})));
+    } else if (change == u"touch") {
+        QFile touched(second);
+        QVERIFY(touched.open(QIODevice::ReadWrite));
+        QVERIFY(touched.setFileTime(QDateTime::currentDateTime().addDays(-3), QFileDevice::FileModificationTime));
+    } else if (change == u"replace") {
+        QVERIFY(pack.write(QStringLiteral("fresh"), headerBytes({{88, 3}})));
+        QVERIFY(QFile::remove(second));
+        QVERIFY(QFile::rename(pack.path(QStringLiteral("fresh")), second));
+    }
+    pack.model.refresh();
+    QCOMPARE(pack.names(), names);
+    if (change == u"remove" && !edited)
+        return;
+    QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), tribes);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), marked);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::UnsavedRole).toBool(), edited);
+    if (!edited)
+        return;
+    // Undoing the edits lets the row follow its file again.
+    pack.model.undoStack().undo();
+    pack.model.refresh();
+    if (change == u"remove") {
+        QCOMPARE(pack.names(), QStringList({"LEVL0001.HDR", "LEVL0003.HDR"}));
+    } else {
+        QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), change == u"change" ? 3 : 2);
+        QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
+    }
+}
+
+// A row kept for its edits after its file went asks before it is saved, and is written anew once
+// accepted.
+void TstPackModel::savingARowWhoseFileWent()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn)}, 4));
+    QVERIFY(QFile::remove(pack.path(QStringLiteral("LEVL0001.HDR"))));
+    pack.model.refresh();
+    QCOMPARE(pack.model.rowCount(), 1);
+    PackModel::SaveReport report = pack.model.save();
+    QCOMPARE(report.changedOnDisk.size(), 1);
+    QVERIFY(report.changedOnDisk[0].found.missing);
+    QCOMPARE(report.changedOnDisk[0].description, QStringLiteral("It is no longer there."));
+    QVERIFY(!QFile::exists(pack.path(QStringLiteral("LEVL0001.HDR"))));
+    report = pack.model.save({}, report.changedOnDisk);
+    QCOMPARE(report.saved, QList<int>({0}));
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0001.HDR"))), headerBytes({{88, 4}}));
+    pack.model.refresh();
+    QCOMPARE(pack.model.rowCount(), 1);
+    QCOMPARE(pack.cell(0, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
+}
+
+// The folder is followed without being asked: a file added, one changed in place by another
+// writer and one removed all show.
+void TstPackModel::followsTheFolderOnItsOwn()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.write(QStringLiteral("LEVL0003.HDR"), headerBytes({{88, 4}})));
+    QTRY_COMPARE_WITH_TIMEOUT(pack.model.rowCount(), 3, 10000);
+    QVERIFY(HeaderFile::save(pack.path(QStringLiteral("LEVL0001.HDR")), headerOf(headerBytes({{88, 3}}))));
+    QTRY_COMPARE_WITH_TIMEOUT(pack.cell(0, TribesColumn).data().toInt(), 3, 10000);
+    QVERIFY(QFile::remove(pack.path(QStringLiteral("LEVL0002.HDR"))));
+    QTRY_COMPARE_WITH_TIMEOUT(pack.names(), QStringList({"LEVL0001.HDR", "LEVL0003.HDR"}), 10000);
+}
+
+// A step whose row went away with its file undoes and redoes the rows that are left.
+void TstPackModel::stepsOutliveTheirRows()
+{
+    Pack pack;
+    for (const char *name : {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"})
+        QVERIFY(pack.write(QString::fromLatin1(name), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.model.setValue(pack.column(TribesColumn), 3));
+    QCOMPARE(pack.model.save().saved.size(), 3);
+    QVERIFY(QFile::remove(pack.path(QStringLiteral("LEVL0002.HDR"))));
+    QVERIFY(pack.write(QStringLiteral("LEVL0000.HDR"), headerBytes({{88, 2}})));
+    pack.model.refresh();
+    QCOMPARE(pack.names(), QStringList({"LEVL0000.HDR", "LEVL0001.HDR", "LEVL0003.HDR"}));
+    pack.model.undoStack().undo();
+    QCOMPARE(pack.cell(0, TribesColumn).data().toInt(), 2);
+    QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), 2);
+    QCOMPARE(pack.cell(2, TribesColumn).data().toInt(), 2);
+    QCOMPARE(pack.cell(0, 0).data(PackModel::UnsavedRole).toBool(), false);
+    pack.model.undoStack().redo();
+    QCOMPARE(pack.cell(2, TribesColumn).data().toInt(), 3);
+    QVERIFY(!pack.model.hasUnsavedEdits());
+}
+
+// Discard puts every row back as its file holds it, with no history.
+void TstPackModel::discard()
+{
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.model.setValue(pack.column(TribesColumn), 4));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 3}})));
+    pack.model.refresh();
+    QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), true);
+    pack.model.discard();
+    QVERIFY(!pack.model.hasUnsavedEdits());
+    QCOMPARE(pack.model.undoStack().count(), 0);
+    QCOMPARE(pack.cell(0, TribesColumn).data().toInt(), 2);
+    QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), 3);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 88), 2);
+}
+
+QTEST_GUILESS_MAIN(TstPackModel)
+#include "tst_packmodel.moc"
