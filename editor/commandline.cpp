@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "commandline.h"
 
+#include "commandoptions.h"
 #include "filename.h"
 
 #include <QCommandLineParser>
@@ -28,9 +29,8 @@ CommandLine parseCommandLine(const QStringList &arguments)
     parser.setApplicationDescription(
         QStringLiteral("Edits the level header files (LEVL*.HDR) of Tectora: spells, huts, tribes, alliances, "
                        "computer-player scripts, landscape, tree style, fog and god mode."));
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Shows this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the program's version."));
+    const QCommandLineOption help = CommandOptions::help();
+    const QCommandLineOption version = CommandOptions::version();
     parser.addOption(help);
     parser.addOption(version);
     parser.addPositionalArgument(QStringLiteral("FILE"),

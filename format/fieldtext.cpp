@@ -4,6 +4,7 @@
 #include "levelheader.h"
 #include "rules.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace {
@@ -33,7 +34,7 @@ void appendPart(std::string &out, std::string_view text)
     out += text;
 }
 
-void appendPart(std::string &out, int n)
+void appendPart(std::string &out, qint64 n)
 {
     FieldText::appendNumber(out, n);
 }
@@ -58,15 +59,16 @@ std::string where(int offset, quint8 mask)
     return text;
 }
 
-QString allKeys()
+// A landscape scheme's label in UTF-8, the labels of every byte value made once.
+const std::string &landscapeLabelText(int scheme)
 {
-    QString keys;
-    for (int i : FieldText::Order) {
-        if (!keys.isEmpty())
-            keys += QLatin1StringView(", ");
-        keys += QLatin1StringView(Fields[i].key.data(), qsizetype(Fields[i].key.size()));
-    }
-    return keys;
+    static const std::array<std::string, 256> labels = [] {
+        std::array<std::string, 256> texts;
+        for (int n = 0; n < 256; ++n)
+            texts[size_t(n)] = Rules::landscapeLabel(n).toStdString();
+        return texts;
+    }();
+    return labels[size_t(scheme & 0xFF)];
 }
 
 // The value of a number written in decimal digits alone, judged by its value however many zeros
@@ -85,26 +87,225 @@ std::optional<int> decimalValue(QStringView text)
     return text.toInt();
 }
 
+// A key as text.
+QString keyOf(const Field &field)
+{
+    return QString::fromLatin1(field.key.data(), qsizetype(field.key.size()));
+}
+
+// The longest key there is; longer text is no key.
+constexpr qsizetype MaxKeySize = [] {
+    size_t longest = 0;
+    for (const Field &f : Fields)
+        longest = std::max(longest, f.key.size());
+    return qsizetype(longest);
+}();
+
+// More near keys than this help no one; the fields listing shows them all.
+constexpr int MaxSuggestions = 5;
+
+// The characters that make a key pattern match more than one key.
+bool isGlobChar(QChar c)
+{
+    return c == u'*' || c == u'?' || c == u'[';
+}
+
+char16_t lowered(QChar c)
+{
+    return c.toLower().unicode();
+}
+
+// Whether a bracket set, from just after its "[", holds c; end is set to just past its "]", or to
+// -1 when the set is not closed (the "[" then stands for itself).
+bool setHolds(QStringView pattern, qsizetype start, char16_t c, qsizetype &end)
+{
+    qsizetype i = start;
+    const bool negated = i < pattern.size() && (pattern[i] == u'!' || pattern[i] == u'^');
+    if (negated)
+        ++i;
+    bool holds = false;
+    for (bool first = true; i < pattern.size() && (first || pattern[i] != u']'); first = false) {
+        const char16_t low = lowered(pattern[i]);
+        if (i + 2 < pattern.size() && pattern[i + 1] == u'-' && pattern[i + 2] != u']') {
+            holds = holds || (c >= low && c <= lowered(pattern[i + 2]));
+            i += 3;
+        } else {
+            holds = holds || c == low;
+            ++i;
+        }
+    }
+    end = i < pattern.size() ? i + 1 : -1;
+    return holds != negated;
+}
+
+// Whether a shell-style pattern matches the whole key, ignoring case.
+bool globMatches(QStringView pattern, std::string_view key)
+{
+    qsizetype p = 0;
+    size_t k = 0;
+    qsizetype starP = -1;
+    size_t starK = 0;
+    while (k < key.size()) {
+        const char16_t c = lowered(QLatin1Char(key[k]));
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starP = ++p;
+            starK = k;
+            continue;
+        }
+        if (p < pattern.size()) {
+            qsizetype next = p + 1;
+            bool matches = false;
+            if (pattern[p] == u'?') {
+                matches = true;
+            } else if (pattern[p] == u'[') {
+                qsizetype end = -1;
+                matches = setHolds(pattern, p + 1, c, end);
+                if (end < 0)
+                    matches = c == u'[';
+                else
+                    next = end;
+            } else {
+                matches = lowered(pattern[p]) == c;
+            }
+            if (matches) {
+                p = next;
+                ++k;
+                continue;
+            }
+        }
+        if (starP < 0)
+            return false;
+        p = starP;
+        k = ++starK;
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+// How many single-character insertions, deletions, substitutions or swaps of neighbours turn one
+// text into the other.
+int editDistance(const QString &a, std::string_view b)
+{
+    const qsizetype n = a.size();
+    const qsizetype m = qsizetype(b.size());
+    std::vector<int> rows(size_t(3 * (m + 1)));
+    int *before = rows.data();
+    int *previous = before + m + 1;
+    int *current = previous + m + 1;
+    for (qsizetype j = 0; j <= m; ++j)
+        previous[j] = int(j);
+    for (qsizetype i = 1; i <= n; ++i) {
+        current[0] = int(i);
+        for (qsizetype j = 1; j <= m; ++j) {
+            const bool same = a[i - 1] == QLatin1Char(b[size_t(j - 1)]);
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + (same ? 0 : 1)});
+            if (i > 1 && j > 1 && a[i - 1] == QLatin1Char(b[size_t(j - 2)])
+                && a[i - 2] == QLatin1Char(b[size_t(j - 1)]))
+                current[j] = std::min(current[j], before[j - 2] + 1);
+        }
+        std::swap(before, previous);
+        std::swap(previous, current);
+    }
+    return previous[m];
+}
+
 } // namespace
 
 namespace FieldText {
 
-std::optional<Change> parseChange(QStringView text, QString &error)
+std::optional<QList<Change>> parseChange(QStringView text, QString &error)
 {
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0) {
         error = QStringLiteral("-s takes KEY=VALUE, not \"%1\"").arg(text);
         return std::nullopt;
     }
-    const QByteArray key = text.left(equals).toLatin1();
-    const int i = fieldIndexIgnoringCase(std::string_view(key.constData(), size_t(key.size())));
-    if (i < 0) {
-        error = QStringLiteral("no field has the key \"%1\"; the keys are: %2").arg(text.left(equals), allKeys());
+    const std::bitset<FieldCount> fields = matching(text.left(equals), error);
+    if (fields.none())
         return std::nullopt;
+    QList<Change> changes;
+    for (int i : Order) {
+        if (!fields[size_t(i)])
+            continue;
+        const std::optional<int> value = parseValue(i, text.mid(equals + 1), error);
+        if (!value)
+            return std::nullopt;
+        changes.append(Change{i, *value});
     }
-    if (const std::optional<int> value = parseValue(i, text.mid(equals + 1), error))
-        return Change{i, *value};
-    return std::nullopt;
+    return changes;
+}
+
+std::bitset<FieldCount> matching(QStringView pattern, QString &error)
+{
+    std::bitset<FieldCount> fields;
+    const bool glob = std::any_of(pattern.begin(), pattern.end(), [](QChar c) { return isGlobChar(c); });
+    if (!glob) {
+        if (const int i = fieldOfKey(pattern, error); i >= 0)
+            fields[size_t(i)] = true;
+        return fields;
+    }
+    for (int i = 0; i < FieldCount; ++i)
+        fields[size_t(i)] = globMatches(pattern, Fields[i].key);
+    if (fields.none())
+        error = QStringLiteral("no key matches \"%1\"; \"glimmerdeck-hdr fields\" lists the keys").arg(pattern);
+    return fields;
+}
+
+int fieldOfKey(QStringView key, QString &error)
+{
+    if (key.size() <= MaxKeySize) {
+        const QByteArray latin = key.toLatin1();
+        if (const int i = fieldIndexIgnoringCase(std::string_view(latin.constData(), size_t(latin.size()))); i >= 0)
+            return i;
+    }
+    const QStringList closest = closestKeys(key);
+    const QString group = key.toString().toLower() + u'.';
+    const bool isGroup =
+        std::any_of(std::begin(Fields), std::end(Fields), [&](const Field &f) { return keyOf(f).startsWith(group); });
+    if (closest.isEmpty() && isGroup) {
+        error = QStringLiteral("no key \"%1\"; the pattern \"%2*\" matches every key of the group").arg(key, group);
+    } else if (closest.isEmpty()) {
+        error = QStringLiteral("no key \"%1\"; \"glimmerdeck-hdr fields\" lists the keys").arg(key);
+    } else {
+        QString names = closest.constLast();
+        if (closest.size() > 1)
+            names = QStringList(closest.begin(), closest.end() - 1).join(QLatin1StringView(", "))
+                    + QLatin1StringView(" or ") + names;
+        error = QStringLiteral("no key \"%1\"; did you mean %2?").arg(key, names);
+    }
+    return -1;
+}
+
+QStringList closestKeys(QStringView key)
+{
+    const QString typed = key.toString().toLower();
+    QStringList keys;
+    if (typed.isEmpty() || typed.size() > 2 * MaxKeySize)
+        return keys;
+    // Up to one edit in four characters of the typed text, and never more than three.
+    const int allowed = std::clamp(int(typed.size() / 4), 1, 3);
+    int best = allowed + 1;
+    for (int i : Order) {
+        const int distance = editDistance(typed, Fields[i].key);
+        if (distance < best) {
+            best = distance;
+            keys.clear();
+        }
+        if (distance == best && distance <= allowed)
+            keys.append(keyOf(Fields[i]));
+    }
+    if (!keys.isEmpty())
+        return keys;
+    for (int i : Order) {
+        const QString name = keyOf(Fields[i]);
+        const QStringView afterGroup = QStringView(name).mid(name.indexOf(u'.') + 1);
+        if ((typed.size() >= 3 && name.startsWith(typed)) || afterGroup.startsWith(typed))
+            keys.append(name);
+    }
+    if (keys.size() > MaxSuggestions)
+        keys.clear();
+    return keys;
 }
 
 std::optional<int> parseValue(int fieldIndex, QStringView value, QString &error)
@@ -175,6 +376,10 @@ std::string note(const LevelHeader &header, int fieldIndex)
 {
     using When = Rules::LoadRepair::When;
     const Field &f = Fields[fieldIndex];
+    // Only a tribe count, an alliance, a landscape or a tree style is ever noted.
+    if (f.kind == FieldKind::Spell || f.kind == FieldKind::Hut || f.kind == FieldKind::Switch
+        || f.kind == FieldKind::Script)
+        return {};
     const int value = Rules::value(header, f);
     const Rules::LoadRepair repair = Rules::loadRepair(header, f);
     if (repair.when == When::Always)
@@ -183,21 +388,31 @@ std::string note(const LevelHeader &header, int fieldIndex)
     if (repair.when == When::TickChanges) {
         const std::string_view shown = repair.value ? "on" : "off";
         const std::string_view second = repair.value ? "off" : "on";
+        const std::string_view before =
+            repair.value ? "not ticked (as in a new window)" : "ticked (by the level shown before)";
         return joined(f.key, ": ", where(f.offset, f.mask), " is ", shown, " but ", where(f.pairOffset, f.pairMask),
-                      " is ", second, "; the window shows it ", shown, " and may set both bits ", shown,
-                      " when it loads the file");
+                      " is ", second, "; the window shows it ", shown, ", and when it loads the file while the box is ",
+                      before, " it sets both bits ", shown);
     }
     if (f.kind == FieldKind::Landscape && value > f.high)
         return joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
-                      Rules::landscapeLabel(value).toStdString(), "\" with the picture of scheme 0");
+                      landscapeLabelText(value), "\" with the picture of scheme 0");
     if (f.kind == FieldKind::TreeStyle && value > f.high)
         return joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0");
     return {};
 }
 
-std::vector<std::string> notes(const LevelHeader &header)
+std::vector<std::string> notes(const LevelHeader &header, qint64 size)
 {
     std::vector<std::string> notes;
+    if (size == 0) {
+        notes.push_back("empty: every byte reads as zero; a write makes it 616 bytes long");
+    } else if (size > 0 && size < LevelHeader::Size - 1) {
+        notes.push_back(joined(size, size == 1 ? " byte long: bytes " : " bytes long: bytes ", size, "-",
+                               LevelHeader::Size - 1, " read as zero; a write makes it 616 bytes long"));
+    } else if (size == LevelHeader::Size - 1) {
+        notes.push_back(joined(size, " bytes long: byte ", size, " reads as zero; a write makes it 616 bytes long"));
+    }
     for (int i : Order)
         if (std::string text = note(header, i); !text.empty())
             notes.push_back(std::move(text));

@@ -3,9 +3,11 @@
 
 #include "fieldtable.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,9 +41,22 @@ struct Change
     int value;
 };
 
-// Reads "KEY=VALUE" with the key in any case; on failure sets error to what is wrong, naming the
-// keys there are or the values the key takes.
-std::optional<Change> parseChange(QStringView text, QString &error);
+// Reads "PATTERN=VALUE": a change of every field whose key the pattern matches (see matching), in
+// listing order. On failure sets error to what is wrong: the closest keys to one that is not
+// there, a pattern that matches nothing, or the values a key takes.
+std::optional<QList<Change>> parseChange(QStringView text, QString &error);
+
+// The fields whose keys a shell-style pattern matches in any case: "*" for any text, "?" for one
+// character, "[...]" for one of a set ("[!...]" for one not in it, "a-z" for a range). A pattern
+// without these is one key. On failure (no field matches) sets error to say so and returns none.
+std::bitset<FieldCount> matching(QStringView pattern, QString &error);
+
+// The index of the field with this key in any case, or -1 with error naming the closest keys.
+int fieldOfKey(QStringView key, QString &error);
+
+// The keys nearest to a mistyped one, in listing order: those a few edits away, else those whose
+// name after the group or whose start the text is; empty when none is near.
+QStringList closestKeys(QStringView key);
 
 // Reads the value of one field as set takes it: on/off or true/false for a bit field, a number in
 // the field's range, and for landscape also its label (0-9, a-z); on failure sets error to what the
@@ -65,8 +80,10 @@ quint8 fieldBits(int offset);
 // loads the file as Rules::loadRepair says, in one sentence; empty when it shows them as they are.
 std::string note(const LevelHeader &header, int fieldIndex);
 
-// The notes of every field that has one, in listing order.
-std::vector<std::string> notes(const LevelHeader &header);
+// Where the window shows something other than the bytes, or changes them when it loads the file
+// as Rules::loadRepair says: one sentence each, in listing order; first, when size (the file's
+// length, if known) is shorter than the record, what that means.
+std::vector<std::string> notes(const LevelHeader &header, qint64 size = -1);
 
 // The values a key takes, as "on|off" or "LOW-HIGH".
 std::string valuesOf(const Field &field);

@@ -3,6 +3,7 @@
 
 #include <QDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <unistd.h>
 
@@ -53,6 +54,8 @@ namespace FileName {
 
 QString fromNative(QByteArrayView bytes)
 {
+    if (std::all_of(bytes.begin(), bytes.end(), [](char b) { return uchar(b) < 0x80; }))
+        return QString::fromLatin1(bytes);
     QString name;
     name.reserve(bytes.size());
     const auto *p = reinterpret_cast<const uchar *>(bytes.data());
@@ -86,6 +89,8 @@ int byteAt(QStringView name, qsizetype i)
 
 QByteArray toNative(QStringView name)
 {
+    if (std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80; }))
+        return name.toLatin1();
     QByteArray bytes;
     bytes.reserve(name.size());
     qsizetype plain = 0;

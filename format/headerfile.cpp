@@ -5,9 +5,12 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
+#include <limits>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <thread>
@@ -58,17 +61,59 @@ int flagsOf(HeaderFile::Access access)
     return O_RDWR;
 }
 
-// Opens the regular file at an existing path, or says why not. The path is opened first as a
-// bare reference that opens nothing (O_PATH), that reference is checked, and the very file it
-// refers to is then opened through /proc: a FIFO or device put at the path between a look and an
-// open is never opened, which would let the program at a FIFO's other end go on. Without /proc
-// the path is opened by name and checked afterwards. ENOENT means the path names nothing.
-int openExisting(const char *name, int flags, int &fd)
+// How many times this process was forked, as seen in the child; a child's descriptors of /proc
+// name its parent's folder.
+std::atomic<unsigned> forks{0};
+
+// This process's folder of open descriptors in /proc, opened once per thread, so that reopening a
+// descriptor there looks up one name instead of a whole path; -1 without /proc. A child forked
+// from this process opens its own.
+int procFdFolder()
+{
+    struct Folder
+    {
+        int fd = -1;
+        bool opened = false;
+        unsigned generation = 0;
+        ~Folder() { closeQuietly(fd); }
+    };
+    static const bool countingForks =
+        ::pthread_atfork(nullptr, nullptr, [] { forks.fetch_add(1, std::memory_order_relaxed); }) == 0;
+    thread_local Folder folder;
+    const unsigned generation = forks.load(std::memory_order_relaxed);
+    if (!folder.opened || folder.generation != generation || !countingForks) {
+        closeQuietly(folder.fd);
+        folder.fd = openRetrying("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        folder.opened = true;
+        folder.generation = generation;
+    }
+    return folder.fd;
+}
+
+// Writes the decimal digits of n, which is not negative, and a terminating zero into text.
+void decimal(int n, char (&text)[16])
+{
+    char digits[16];
+    int count = 0;
+    do
+        digits[count++] = char('0' + n % 10);
+    while ((n /= 10) > 0);
+    for (int i = 0; i < count; ++i)
+        text[i] = digits[count - 1 - i];
+    text[count] = '\0';
+}
+
+// Opens the regular file at an existing path, or says why not, with its stat in st. The path is
+// opened first as a bare reference that opens nothing (O_PATH), that reference is checked, and the
+// very file it refers to is then opened through /proc: a FIFO or device put at the path between a
+// look and an open is never opened, which would let the program at a FIFO's other end go on.
+// Without /proc the path is opened by name and checked afterwards. ENOENT means the path names
+// nothing.
+int openExisting(const char *name, int flags, int &fd, struct stat &st)
 {
     const int reference = openRetrying(name, O_PATH | O_CLOEXEC);
     if (reference < 0)
         return errno;
-    struct stat st = {};
     if (::fstat(reference, &st) != 0) {
         const int error = errno;
         ::close(reference);
@@ -78,15 +123,25 @@ int openExisting(const char *name, int flags, int &fd)
         ::close(reference);
         return notRegularError(st.st_mode);
     }
-    char through[64];
-    std::snprintf(through, sizeof through, "/proc/self/fd/%d", reference);
-    fd = openRetrying(through, flags);
-    int error = fd < 0 ? errno : 0;
-    if (error == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
-        fd = openRetrying(name, flags);
+    int error = ENOENT;
+    const int folder = procFdFolder();
+    if (folder >= 0) {
+        char number[16];
+        decimal(reference, number);
+        do
+            fd = ::openat(folder, number, flags);
+        while (fd < 0 && errno == EINTR);
         error = fd < 0 ? errno : 0;
     }
     ::close(reference);
+    if (folder < 0) {
+        fd = openRetrying(name, flags);
+        error = fd < 0 ? errno : 0;
+        if (error == 0 && ::fstat(fd, &st) != 0)
+            error = errno;
+        else if (error == 0 && !S_ISREG(st.st_mode))
+            error = notRegularError(st.st_mode);
+    }
     return error;
 }
 
@@ -97,7 +152,7 @@ int lock(int fd, HeaderFile::Access access, const HeaderFile::Wait &wait)
     struct flock whole = {};
     whole.l_type = access == HeaderFile::Access::Read ? F_RDLCK : F_WRLCK;
     whole.l_whence = SEEK_SET;
-    const auto until = std::chrono::steady_clock::now() + wait.limit;
+    std::optional<std::chrono::steady_clock::time_point> until;
     for (;;) {
         if (::fcntl(fd, F_OFD_SETLK, &whole) == 0)
             return 0;
@@ -115,12 +170,35 @@ int lock(int fd, HeaderFile::Access access, const HeaderFile::Wait &wait)
         default:
             return errno;
         }
-        if (std::chrono::steady_clock::now() >= until)
+        const auto now = std::chrono::steady_clock::now();
+        if (!until)
+            until = now + wait.limit;
+        if (now >= *until)
             return HeaderFile::LockTimedOut;
         if (wait.meanwhile)
             wait.meanwhile();
         std::this_thread::sleep_for(LockRetry);
     }
+}
+
+// A second descriptor of the file open at fd, for syncing its file system: opened anew, because
+// a copy of fd would hold the file's lock until the end of the run. -1 without /proc.
+int openAgain(int fd)
+{
+    const int folder = procFdFolder();
+    if (folder < 0)
+        return -1;
+    char number[16];
+    decimal(fd, number);
+    int again = -1;
+    for (const int flags : {O_RDONLY, O_WRONLY}) {
+        do
+            again = ::openat(folder, number, flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        while (again < 0 && errno == EINTR);
+        if (again >= 0)
+            break;
+    }
+    return again;
 }
 
 } // namespace
@@ -156,20 +234,18 @@ LockedFile::LockedFile(const QString &path, Access access, IfMissing missing, co
         return;
     }
     const int flags = flagsOf(access) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
+    struct stat st = {};
     m_error = ENOENT;
     for (int attempt = 0; attempt < CreateAttempts && m_error == ENOENT; ++attempt) {
-        m_error = openExisting(name.constData(), flags, m_fd);
+        m_error = openExisting(name.constData(), flags, m_fd, st);
         if (m_error != ENOENT || missing == IfMissing::Fail)
             break;
         m_fd = openRetrying(name.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
         m_error = m_fd >= 0 ? 0 : errno == EEXIST ? ENOENT : errno;
         m_created = m_fd >= 0;
+        if (m_created && ::fstat(m_fd, &st) != 0)
+            m_error = errno;
     }
-    struct stat st = {};
-    if (m_error == 0 && ::fstat(m_fd, &st) != 0)
-        m_error = errno;
-    else if (m_error == 0 && !S_ISREG(st.st_mode))
-        m_error = notRegularError(st.st_mode);
     if (m_error == 0)
         m_error = lock(m_fd, access, wait);
     if (m_error != 0) {
@@ -178,6 +254,7 @@ LockedFile::LockedFile(const QString &path, Access access, IfMissing missing, co
         m_created = false;
         return;
     }
+    m_size = st.st_size;
     m_identity = {quint64(st.st_dev), quint64(st.st_ino)};
 }
 
@@ -213,24 +290,35 @@ Result LockedFile::read(LevelHeader &header, qint64 *size)
     return {};
 }
 
-Result LockedFile::write(const LevelHeader &header)
+qint64 fileSizeLimit()
+{
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY
+        || limit.rlim_cur > rlim_t(std::numeric_limits<qint64>::max()))
+        return -1;
+    return qint64(limit.rlim_cur);
+}
+
+Result LockedFile::write(const LevelHeader &header, const WriteOptions &options)
 {
     if (m_error)
         return {m_error};
     // A file-size limit below the record would stop the write part way, leaving a record half
     // old and half new even in a file long enough to hold it: such a save fails before it starts.
-    if (rlimit limit{}; ::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
-                        && limit.rlim_cur < rlim_t(LevelHeader::Size))
+    if (const qint64 limit = options.sizeLimit ? *options.sizeLimit : fileSizeLimit();
+        limit >= 0 && limit < LevelHeader::Size)
         return {EFBIG};
 
-    // Reserving the record's space first makes a full disk fail before any byte of the file changes.
-    if (::fallocate(m_fd, 0, 0, LevelHeader::Size) != 0 && errno != EOPNOTSUPP && errno != ENOSYS)
+    // Reserving the record's space first makes a full disk fail before any byte of the file
+    // changes; a file that already holds a whole record has it.
+    if (m_size < LevelHeader::Size && ::fallocate(m_fd, 0, 0, LevelHeader::Size) != 0 && errno != EOPNOTSUPP
+        && errno != ENOSYS)
         return {errno};
 
-    const QByteArray bytes = header.copyOut();
+    const QByteArrayView bytes = header.bytes();
     qsizetype done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = ::pwrite(m_fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        const ssize_t n = ::pwrite(m_fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0)
@@ -239,7 +327,8 @@ Result LockedFile::write(const LevelHeader &header)
             return {EIO};
         done += n;
     }
-    if (::fsync(m_fd) != 0)
+    m_size = std::max<qint64>(m_size, LevelHeader::Size);
+    if (options.sync && ::fsync(m_fd) != 0)
         return {errno};
     return {};
 }
@@ -276,6 +365,59 @@ Result save(const QString &path, const LevelHeader &header, IfMissing missing, I
     if (identity)
         *identity = file.identity();
     return file.close();
+}
+
+DeferredSync::~DeferredSync()
+{
+    for (const FileSystem &fileSystem : m_fileSystems)
+        closeQuietly(fileSystem.fd);
+}
+
+void DeferredSync::add(const QString &path, const LockedFile &file)
+{
+    if (file.m_fd < 0)
+        return;
+    const quint64 device = file.identity().device;
+    m_written.push_back({path, file.identity()});
+    const bool known = std::any_of(m_fileSystems.begin(), m_fileSystems.end(),
+                                   [device](const FileSystem &f) { return f.device == device; });
+    if (!known)
+        m_fileSystems.push_back({device, openAgain(file.m_fd)});
+}
+
+// A file system whose sync failed, or that could not be kept open to sync, has each of its files
+// opened again and synced alone: a fresh descriptor still learns of a write that failed and that
+// no one has been told of yet. A file that is no longer the one written, or cannot be opened, is
+// reported with the file system's error.
+QList<std::pair<QString, Result>> DeferredSync::finish()
+{
+    QList<std::pair<QString, Result>> failed;
+    for (const FileSystem &fileSystem : m_fileSystems) {
+        int error = fileSystem.fd < 0 ? EBADF : 0;
+        if (error == 0 && ::syncfs(fileSystem.fd) != 0)
+            error = errno;
+        if (error == 0)
+            continue;
+        for (const Written &written : m_written) {
+            if (written.identity.device != fileSystem.device)
+                continue;
+            LockedFile again(written.path, Access::Read);
+            Result synced = again.opened();
+            if (synced && again.identity() != written.identity)
+                synced = {error};
+            else if (synced && ::fsync(again.m_fd) != 0)
+                synced = {errno};
+            else if (!synced)
+                synced = {error};
+            if (!synced)
+                failed.append({written.path, synced});
+        }
+    }
+    for (const FileSystem &fileSystem : m_fileSystems)
+        closeQuietly(fileSystem.fd);
+    m_fileSystems.clear();
+    m_written.clear();
+    return failed;
 }
 
 } // namespace HeaderFile

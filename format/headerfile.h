@@ -5,8 +5,13 @@
 
 #include <QString>
 
+#include <QList>
+
 #include <chrono>
 #include <functional>
+#include <optional>
+#include <utility>
+#include <vector>
 
 // Moving a LevelHeader between a file on disk and memory, never blocking and never truncating.
 // Only a regular file is ever opened; a FIFO, device, socket or folder at the path is left
@@ -59,6 +64,18 @@ struct Wait
 // first) under an exclusive one.
 enum class Access { Read, Write, ReadWrite };
 
+// The largest file this process may write (its RLIMIT_FSIZE), or -1 when there is no limit.
+qint64 fileSizeLimit();
+
+// How LockedFile::write goes about a write. The defaults suit a single save: the size limit is
+// read at the write, and the write returns once the bytes are on the disk. A run over many files
+// reads the limit once, writes without syncing and has a DeferredSync sync each file system once.
+struct WriteOptions
+{
+    bool sync = true;
+    std::optional<qint64> sizeLimit; // as fileSizeLimit() gives it; read at the write when unset
+};
+
 // One open, locked descriptor of a header file, for a read, a change and a write that no other
 // writer can come between. The lock goes with the descriptor at close.
 class LockedFile
@@ -82,17 +99,54 @@ public:
     // length; on failure the record is left as it was.
     Result read(LevelHeader &header, qint64 *size = nullptr);
     // Writes the record over the first LevelHeader::Size bytes, keeping any longer tail, and
-    // succeeds only once the bytes are synced to disk.
-    Result write(const LevelHeader &header);
+    // succeeds only once the bytes are synced to disk, or with options.sync off once the system
+    // holds them.
+    Result write(const LevelHeader &header, const WriteOptions &options = {});
     // Closes the file now, and with it lets go of the lock, so that the caller learns whether
     // the close failed.
     Result close();
 
 private:
+    friend class DeferredSync;
+
     int m_fd = -1;
     int m_error = 0;
     bool m_created = false;
+    qint64 m_size = 0; // the file's length when it was opened
     Identity m_identity;
+};
+
+// Makes the writes of a run durable at its end: each file system written to is synced once
+// (syncfs), which on a disk costs about one sync instead of one per file. When a file system's
+// sync fails, each file written there is synced alone, so that the failure names its files.
+class DeferredSync
+{
+public:
+    DeferredSync() = default;
+    ~DeferredSync();
+    DeferredSync(const DeferredSync &) = delete;
+    DeferredSync &operator=(const DeferredSync &) = delete;
+
+    // Notes a file just written through file, which is still open, without syncing it.
+    void add(const QString &path, const LockedFile &file);
+    // Syncs every file system noted, and returns each file that could not be synced with the
+    // reason; each file is reported once. Nothing is noted afterwards.
+    QList<std::pair<QString, Result>> finish();
+
+private:
+    struct FileSystem
+    {
+        quint64 device;
+        int fd; // a descriptor on the file system, for syncfs
+    };
+    struct Written
+    {
+        QString path;
+        Identity identity;
+    };
+
+    std::vector<FileSystem> m_fileSystems;
+    std::vector<Written> m_written;
 };
 
 // Reads the first bytes of the file at path over a cleared record. On any failure leaves the

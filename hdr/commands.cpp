@@ -9,9 +9,12 @@
 #include <QFile>
 
 #include <algorithm>
-#include <optional>
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fcntl.h>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -43,25 +46,49 @@ int writeAll(int fd, std::string_view bytes)
 
 constexpr char Hex[] = "0123456789abcdef";
 
+// Which bytes a JSON string holds escaped: quotes, backslashes and control characters.
+constexpr std::array<bool, 256> NeedsEscape = [] {
+    std::array<bool, 256> needs{};
+    for (int c = 0; c < 0x20; ++c)
+        needs[size_t(c)] = true;
+    needs['"'] = needs['\\'] = true;
+    return needs;
+}();
+
+// Whether any of the eight bytes in word needs escaping, found for all eight at once: a byte
+// below 0x20, or one equal to a quote or a backslash, leaves its high bit in these differences.
+bool anyNeedsEscape(quint64 word)
+{
+    constexpr quint64 Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+    const auto hasZero = [](quint64 x) { return (x - Ones) & ~x & Highs; };
+    return ((word - Ones * 0x20) & ~word & Highs) || hasZero(word ^ (Ones * '"')) || hasZero(word ^ (Ones * '\\'));
+}
+
 // The text as the inside of a JSON string: quotes, backslashes and control characters escaped.
 void appendJsonEscaped(std::string &out, std::string_view text)
 {
-    const auto needsEscape = [](char c) { return c == '"' || c == '\\' || quint8(c) < 0x20; };
-    auto plain = text.begin();
-    for (auto c = std::find_if(plain, text.end(), needsEscape); c != text.end();
-         c = std::find_if(plain, text.end(), needsEscape)) {
-        out.append(plain, c);
-        const auto u = quint8(*c);
+    size_t plain = 0;
+    for (size_t i = 0;; ++i) {
+        for (quint64 word; i + 8 <= text.size(); i += 8) {
+            std::memcpy(&word, text.data() + i, 8);
+            if (anyNeedsEscape(word))
+                break;
+        }
+        while (i < text.size() && !NeedsEscape[quint8(text[i])])
+            ++i;
+        out.append(text.data() + plain, i - plain);
+        if (i == text.size())
+            return;
+        const auto u = quint8(text[i]);
         if (u >= 0x20) {
-            const char escaped[] = {'\\', *c};
+            const char escaped[] = {'\\', text[i]};
             out.append(escaped, sizeof escaped);
         } else {
             const char escaped[] = {'\\', 'u', '0', '0', Hex[u >> 4], Hex[u & 0xF]};
             out.append(escaped, sizeof escaped);
         }
-        plain = c + 1;
+        plain = i + 1;
     }
-    out.append(plain, text.end());
 }
 
 void appendJsonString(std::string &out, std::string_view text)
@@ -71,11 +98,34 @@ void appendJsonString(std::string &out, std::string_view text)
     out += '"';
 }
 
+// Appends a name made of printable ASCII alone, which every output writes as it is, quoted as a
+// JSON string with quoted set; false, appending nothing, for any other name.
+bool appendPlainAscii(std::string &out, const QString &path, bool quoted)
+{
+    const auto *chars = reinterpret_cast<const char16_t *>(path.constData());
+    const auto length = size_t(path.size());
+    for (size_t i = 0; i < length; ++i)
+        if (chars[i] < 0x20 || chars[i] >= 0x7F || (quoted && NeedsEscape[chars[i]]))
+            return false;
+    const size_t start = out.size();
+    out.resize(start + length + (quoted ? 2 : 0));
+    char *p = out.data() + start;
+    if (quoted)
+        *p++ = '"';
+    for (size_t i = 0; i < length; ++i)
+        *p++ = char(chars[i]);
+    if (quoted)
+        *p = '"';
+    return true;
+}
+
 // A file name as a JSON string that stays valid UTF-8: a byte of the name that is not UTF-8 is
 // written \udcXX, the lone surrogate that a reader mapping such surrogates back to bytes (as
 // Python's surrogateescape does) turns into the byte again.
 void appendJsonName(std::string &out, const QString &path)
 {
+    if (appendPlainAscii(out, path, true))
+        return;
     out += '"';
     qsizetype plain = 0;
     for (qsizetype i = 0; i <= path.size(); ++i) {
@@ -96,6 +146,8 @@ void appendJsonName(std::string &out, const QString &path)
 // A file name as plain text shows it, with its bytes that are not UTF-8 as \xFF.
 void appendPath(std::string &out, const QString &path)
 {
+    if (appendPlainAscii(out, path, false))
+        return;
     const QByteArray utf8 = FileName::readable(path).toUtf8();
     out.append(utf8.constData(), size_t(utf8.size()));
 }
@@ -108,6 +160,10 @@ struct Fragments
     std::array<std::string, FieldCount> before;
     std::array<std::string, FieldCount> off;
     std::array<std::string, FieldCount> on;
+    std::array<int, FieldCount> offset;
+    std::array<quint8, FieldCount> mask;
+    std::array<std::string, 256> landscapeLabel; // for text, the label after a scheme's number
+    size_t longest;                              // the most that appendFields writes
 
     // Pieces of `KEY = VALUE` lines, or with json of the "fields" object's members.
     explicit Fragments(bool json)
@@ -118,33 +174,51 @@ struct Fragments
             before[n] = json ? (n ? ", \"" : "\"") + key + "\": " : key + " = ";
             off[n] = before[n] + (json ? "false" : "off\n");
             on[n] = before[n] + (json ? "true" : "on\n");
+            offset[n] = f.offset;
+            mask[n] = f.mask;
         }
+        size_t label = 0;
+        if (!json)
+            for (int scheme = 0; scheme < 256; ++scheme) {
+                landscapeLabel[size_t(scheme)] = " (" + Rules::landscapeLabel(scheme).toStdString() + ')';
+                label = std::max(label, landscapeLabel[size_t(scheme)].size());
+            }
+        longest = 0;
+        for (size_t n = 0; n < FieldCount; ++n)
+            longest += std::max({on[n].size(), off[n].size(), before[n].size() + 3 + label + 1});
     }
 
+    // Each field's value read from its byte as Rules::value reads it: a bit field by its (first)
+    // bit, any other by the whole byte. The text is written in place, into room for the longest.
     void appendFields(std::string &out, const LevelHeader &header, bool json) const
     {
+        const auto *bytes = reinterpret_cast<const quint8 *>(header.bytes().data());
+        const size_t start = out.size();
+        out.resize(start + longest);
+        char *p = out.data() + start;
+        const auto put = [&p](const std::string &text) {
+            std::memcpy(p, text.data(), text.size());
+            p += text.size();
+        };
         for (size_t n = 0; n < FieldText::Order.size(); ++n) {
-            const Field &f = Fields[FieldText::Order[n]];
-            const int value = Rules::value(header, f);
-            if (FieldText::isOnOff(f)) {
-                out += value ? on[n] : off[n];
+            const quint8 byte = bytes[offset[n]];
+            if (mask[n]) {
+                put(byte & mask[n] ? on[n] : off[n]);
                 continue;
             }
-            out += before[n];
-            FieldText::appendNumber(out, value);
+            put(before[n]);
+            p = std::to_chars(p, p + 3, byte).ptr;
             if (json)
                 continue;
-            if (f.kind == FieldKind::Landscape) {
-                out += " (";
-                out += Rules::landscapeLabel(value).toStdString();
-                out += ')';
-            }
-            out += '\n';
+            if (Fields[FieldText::Order[n]].kind == FieldKind::Landscape)
+                put(landscapeLabel[byte]);
+            *p++ = '\n';
         }
+        out.resize(size_t(p - out.data()));
     }
 };
 
-void appendShown(std::string &out, const QString &path, const LevelHeader &header, bool first)
+void appendShown(std::string &out, const QString &path, const LevelHeader &header, qint64 size, bool first)
 {
     static const Fragments fragments(false);
     if (!first)
@@ -152,14 +226,14 @@ void appendShown(std::string &out, const QString &path, const LevelHeader &heade
     appendPath(out, path);
     out += ":\n";
     fragments.appendFields(out, header, false);
-    for (const std::string &note : FieldText::notes(header)) {
+    for (const std::string &note : FieldText::notes(header, size)) {
         out += "note: ";
         out += note;
         out += '\n';
     }
 }
 
-void appendJson(std::string &out, const QString &path, const LevelHeader &header, bool first)
+void appendJson(std::string &out, const QString &path, const LevelHeader &header, qint64 size, bool first)
 {
     static const Fragments fragments(true);
     out += first ? "\n{\"file\": " : ",\n{\"file\": ";
@@ -168,7 +242,7 @@ void appendJson(std::string &out, const QString &path, const LevelHeader &header
     fragments.appendFields(out, header, true);
     out += "}, \"notes\": [";
     const char *separator = "";
-    for (const std::string &note : FieldText::notes(header)) {
+    for (const std::string &note : FieldText::notes(header, size)) {
         out += separator;
         separator = ", ";
         appendJsonString(out, note);
@@ -191,6 +265,31 @@ void appendChanges(std::string &out, const LevelHeader &before, const LevelHeade
         FieldText::appendState(out, after, f);
         out += '\n';
     }
+}
+
+// Reads all of a table, from the file or with "-" from standard input; the errno value of the call
+// that failed, or 0.
+int readTable(const QString &table, QByteArray &bytes)
+{
+    const bool standardInput = table == u"-";
+    const int fd = standardInput ? STDIN_FILENO : ::open(FileName::toNative(table).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    int failure = 0;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failure = n < 0 ? errno : 0;
+            break;
+        }
+        bytes.append(buffer, n);
+    }
+    if (!standardInput)
+        ::close(fd);
+    return failure;
 }
 
 } // namespace
@@ -232,15 +331,17 @@ int show(const QStringList &files, bool json, Output &out)
         out.text() += '[';
     for (const QString &path : files) {
         LevelHeader header;
-        if (const HeaderFile::Result read = HeaderFile::load(path, header, IfMissing::Fail); !read) {
+        qint64 size = 0;
+        if (const HeaderFile::Result read = HeaderFile::LockedFile(path, HeaderFile::Access::Read).read(header, &size);
+            !read) {
             out.fileError(path, read);
             status = 1;
             continue;
         }
         if (json)
-            appendJson(out.text(), path, header, first);
+            appendJson(out.text(), path, header, size, first);
         else
-            appendShown(out.text(), path, header, first);
+            appendShown(out.text(), path, header, size, first);
         first = false;
         out.flushIfLarge();
     }
@@ -249,49 +350,180 @@ int show(const QStringList &files, bool json, Output &out)
     return status;
 }
 
-// Reads, changes and writes each file on one descriptor under its exclusive lock, so that another
-// writer's change made meanwhile is never written over. A file this run may not write is still
-// read, so that a header that would stay the same is no error.
-int set(const QStringList &files, const QList<FieldText::Change> &changes, bool dryRun, Output &out)
+} // namespace Commands
+
+namespace {
+
+// Reads, changes and writes one file of set on one descriptor under its exclusive lock, so that
+// another writer's change made meanwhile is never written over; a written file is left to pending
+// to sync. A file this run may not write is still read, so that a header that would stay the same
+// is no error. False when the file failed, which is reported.
+bool setFile(const QString &path, qsizetype n, const Commands::Plan &plan, bool dryRun,
+             const HeaderFile::WriteOptions &how, HeaderFile::DeferredSync &pending, Output &out)
 {
     using HeaderFile::Access;
+    std::optional<HeaderFile::LockedFile> file;
+    file.emplace(path, dryRun ? Access::Read : Access::ReadWrite);
+    const HeaderFile::Result opened = file->opened();
+    if (!opened && (opened.error == EACCES || opened.error == EPERM || opened.error == EROFS))
+        file.emplace(path, Access::Read);
+    LevelHeader before;
+    if (const HeaderFile::Result read = file->read(before); !read) {
+        out.fileError(path, read);
+        return false;
+    }
+    LevelHeader after = before;
+    if (QString refused; !plan.change(n, before, after, refused)) {
+        out.error(path + QLatin1StringView(": ") + refused);
+        return false;
+    }
+
+    if (dryRun) {
+        appendPath(out.text(), path);
+        out.text() += after == before ? ": no change\n" : ":\n";
+        appendChanges(out.text(), before, after);
+        out.flushIfLarge();
+        return true;
+    }
+    if (after == before)
+        return true;
+    HeaderFile::Result written = opened;
+    if (written)
+        written = file->write(after, how);
+    if (written) {
+        pending.add(path, *file);
+        written = file->close();
+    }
+    if (!written)
+        out.fileError(path, written);
+    return bool(written);
+}
+
+// Makes a run's writes durable, and reports each file that could not be; false when one could not.
+bool syncWrites(HeaderFile::DeferredSync &pending, Output &out)
+{
+    const QList<std::pair<QString, HeaderFile::Result>> failed = pending.finish();
+    for (const auto &[path, result] : failed)
+        out.fileError(path, result);
+    return failed.isEmpty();
+}
+
+} // namespace
+
+namespace Commands {
+
+// Every file is written without waiting for the disk, and each file system written to is synced
+// once at the end: the exit status says whether every file reached the disk.
+int set(const QStringList &files, const Plan &plan, bool dryRun, Output &out)
+{
+    HeaderFile::DeferredSync pending;
+    const HeaderFile::WriteOptions how{.sync = false, .sizeLimit = HeaderFile::fileSizeLimit()};
     int status = 0;
+    for (qsizetype n = 0; n < files.size(); ++n)
+        if (!setFile(files.at(n), n, plan, dryRun, how, pending, out))
+            status = 1;
+    if (!syncWrites(pending, out))
+        status = 1;
+    return status;
+}
+
+int showCsv(const QStringList &files, Output &out)
+{
+    int status = 0;
+    Table::appendCsvHeader(out.text());
     for (const QString &path : files) {
-        std::optional<HeaderFile::LockedFile> file;
-        file.emplace(path, dryRun ? Access::Read : Access::ReadWrite);
-        const HeaderFile::Result opened = file->opened();
-        if (!opened && (opened.error == EACCES || opened.error == EPERM || opened.error == EROFS))
-            file.emplace(path, Access::Read);
-        LevelHeader before;
-        if (const HeaderFile::Result read = file->read(before); !read) {
+        LevelHeader header;
+        if (const HeaderFile::Result read = HeaderFile::load(path, header, IfMissing::Fail); !read) {
             out.fileError(path, read);
             status = 1;
             continue;
         }
-        LevelHeader after = before;
-        for (const FieldText::Change &change : changes)
-            Rules::write(after, Fields[change.field], change.value);
-
-        if (dryRun) {
-            appendPath(out.text(), path);
-            out.text() += after == before ? ": no change\n" : ":\n";
-            appendChanges(out.text(), before, after);
-            out.flushIfLarge();
-            continue;
-        }
-        if (after == before)
-            continue;
-        HeaderFile::Result written = opened;
-        if (written)
-            written = file->write(after);
-        if (written)
-            written = file->close();
-        if (!written) {
-            out.fileError(path, written);
-            status = 1;
-        }
+        Table::appendCsvRow(out.text(), path, header);
+        out.flushIfLarge();
     }
     return status;
+}
+
+bool Plan::change(qsizetype n, const LevelHeader &before, LevelHeader &after, QString &error) const
+{
+    if (perFile.isEmpty()) {
+        for (const FieldText::Change &change : changes)
+            Rules::write(after, Fields[change.field], change.value);
+        return true;
+    }
+    for (const FieldText::Change &change : perFile.at(n)) {
+        const Field &f = Fields[change.field];
+        const int stored = Rules::value(before, f);
+        if (change.value == stored)
+            continue;
+        if (change.value < f.low || change.value > f.high) {
+            error = QStringLiteral("%1 is %2 here, and the table's %3 is outside %4 to %5; nothing written")
+                        .arg(QString::fromLatin1(f.key.data(), qsizetype(f.key.size())))
+                        .arg(stored)
+                        .arg(change.value)
+                        .arg(f.low)
+                        .arg(f.high);
+            return false;
+        }
+        Rules::write(after, f, change.value);
+    }
+    return true;
+}
+
+int copyFrom(const QString &source, const std::bitset<FieldCount> &fields, const QStringList &files,
+             const QList<FieldText::Change> &changes, bool dryRun, Output &out)
+{
+    LevelHeader level;
+    if (const HeaderFile::Result read = HeaderFile::load(source, level, IfMissing::Fail); !read) {
+        out.fileError(source, read);
+        return 2;
+    }
+    Plan plan;
+    for (int i : FieldText::Order) {
+        if (!fields[size_t(i)])
+            continue;
+        const Field &f = Fields[i];
+        const int value = Rules::value(level, f);
+        if (value < f.low || value > f.high) {
+            out.error(QStringLiteral("%1: %2 is %3, which set does not write (%4 to %5)")
+                          .arg(source, QString::fromLatin1(f.key.data(), qsizetype(f.key.size())))
+                          .arg(value)
+                          .arg(f.low)
+                          .arg(f.high));
+            return 2;
+        }
+        plan.changes.append(FieldText::Change{i, value});
+    }
+    plan.changes.append(changes);
+    return set(files, plan, dryRun, out);
+}
+
+int apply(const QString &table, Table::Format format, bool dryRun, Output &out)
+{
+    const bool standardInput = table == u"-";
+    QByteArray bytes;
+    if (const int failure = readTable(table, bytes)) {
+        out.error((standardInput ? QStringLiteral("standard input") : table) + QLatin1StringView(": ")
+                  + qt_error_string(failure));
+        return 2;
+    }
+    const qsizetype slash = table.lastIndexOf(u'/');
+    const QString folder = standardInput || slash < 0 ? QString() : table.left(slash + 1);
+    QString error;
+    const std::optional<QList<Table::Row>> rows = Table::read(bytes, format, folder, error);
+    if (!rows) {
+        out.error((standardInput ? QStringLiteral("-") : table) + QLatin1StringView(": ") + error);
+        return 2;
+    }
+    QStringList files;
+    Plan plan;
+    files.reserve(rows->size());
+    plan.perFile.reserve(rows->size());
+    for (const Table::Row &row : *rows) {
+        files.append(row.file);
+        plan.perFile.append(row.changes);
+    }
+    return set(files, plan, dryRun, out);
 }
 
 int diff(const QString &a, const QString &b, Output &out)

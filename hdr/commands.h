@@ -2,12 +2,15 @@
 #pragma once
 
 #include "fieldtext.h"
+#include "table.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <string>
+
+class LevelHeader;
 
 namespace HeaderFile {
 struct Result;
@@ -42,9 +45,35 @@ namespace Commands {
 // Every setting of each file, as text or as one JSON array; 1 when a file could not be read.
 int show(const QStringList &files, bool json, Output &out);
 
+// Every setting of each file as one CSV table: a header line of "file" and the keys, then a line
+// per file; 1 when a file could not be read.
+int showCsv(const QStringList &files, Output &out);
+
+// What set writes: the same changes to every file, or from a table each file's own, where a cell
+// holding what the file stores leaves that field as it is.
+struct Plan
+{
+    QList<FieldText::Change> changes;
+    QList<QList<FieldText::Change>> perFile; // one list per file, from a table; else empty
+
+    // Makes the changes for file n to after, a copy of before; false with error set when a table
+    // asks for a value that set does not write and the file does not hold.
+    bool change(qsizetype n, const LevelHeader &before, LevelHeader &after, QString &error) const;
+};
+
 // Writes the changes to each file the way the window writes them, or with dryRun prints what
 // would change; a file whose record stays the same is not written. 1 when a file failed.
-int set(const QStringList &files, const QList<FieldText::Change> &changes, bool dryRun, Output &out);
+int set(const QStringList &files, const Plan &plan, bool dryRun, Output &out);
+
+// Sets, in each file, the fields that the patterns match to their values in the level source;
+// 2 when the source cannot be read or holds a value set does not write, else as set.
+int copyFrom(const QString &source, const std::bitset<FieldCount> &fields, const QStringList &files,
+             const QList<FieldText::Change> &changes, bool dryRun, Output &out);
+
+// Sets the values of a table that show --json or show --csv wrote, read from the file table
+// ("-": standard input), as set does; 2 with nothing touched when the table cannot be read or
+// holds a mistake, else as set.
+int apply(const QString &table, Table::Format format, bool dryRun, Output &out);
 
 // The fields that differ between two files and how many other bytes do; 0 when their first
 // LevelHeader::Size bytes are the same, 1 when they differ, 2 when a file could not be read.

@@ -25,10 +25,21 @@ int main(int argc, char *argv[])
     int status = 0;
     switch (request->command) {
     case Request::Command::Show:
-        status = Commands::show(request->files, request->json, out);
+        status =
+            request->csv ? Commands::showCsv(request->files, out) : Commands::show(request->files, request->json, out);
         break;
     case Request::Command::Set:
-        status = Commands::set(request->files, request->changes, request->dryRun, out);
+        status = request->from.isEmpty()
+                     ? Commands::set(request->files, Commands::Plan{request->changes, {}}, request->dryRun, out)
+                     : Commands::copyFrom(request->from, request->copied, request->files, request->changes,
+                                          request->dryRun, out);
+        break;
+    case Request::Command::Apply:
+        status = Commands::apply(request->files.at(0),
+                                 request->json  ? Table::Format::Json
+                                 : request->csv ? Table::Format::Csv
+                                                : Table::Format::ByContent,
+                                 request->dryRun, out);
         break;
     case Request::Command::Diff:
         status = Commands::diff(request->files.at(0), request->files.at(1), out);

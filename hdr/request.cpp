@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "request.h"
 
+#include "commandoptions.h"
 #include "filename.h"
 
 #include <QCommandLineParser>
@@ -17,9 +18,8 @@ struct CommandName
 };
 
 constexpr CommandName Commands[] = {
-    {QLatin1StringView("show"), Request::Command::Show},
-    {QLatin1StringView("set"), Request::Command::Set},
-    {QLatin1StringView("diff"), Request::Command::Diff},
+    {QLatin1StringView("show"), Request::Command::Show},         {QLatin1StringView("set"), Request::Command::Set},
+    {QLatin1StringView("apply"), Request::Command::Apply},       {QLatin1StringView("diff"), Request::Command::Diff},
     {QLatin1StringView("fields"), Request::Command::ListFields},
 };
 
@@ -29,17 +29,26 @@ const char Description[] =
     "run, writing the same bits as the Glimmerdeck window does.\n"
     "\n"
     "Commands:\n"
-    "  show [--json] FILE...      every setting of each file, as stored\n"
+    "  show [--json|--csv] FILE...\n"
+    "                             every setting of each file, as stored\n"
     "  set -s KEY=VALUE... [--dry-run] FILE...\n"
     "                             writes the settings given and nothing else\n"
+    "  set --from LEVEL.HDR -k PATTERN... [-s KEY=VALUE...] [--dry-run] FILE...\n"
+    "                             copies the settings whose keys match from LEVEL.HDR\n"
+    "  apply [--json|--csv] [--dry-run] TABLE\n"
+    "                             writes the values of a table that show --json or --csv\n"
+    "                             wrote (\"-\": standard input); relative names in it are\n"
+    "                             taken from the table's folder\n"
     "  diff A B                   the settings and other bytes that differ; exit status 0 when\n"
     "                             the first 616 bytes are the same, 1 when not, 2 on trouble\n"
     "  fields                     every KEY, its values and what it means\n"
     "\n"
-    "Keys are case-insensitive; values are on or off, or a number in the key's range.";
+    "Keys are case-insensitive; a KEY or PATTERN may hold the shell-style wildcards *, ? and [...]\n"
+    "(spell.*, alliance.blue-*). Values are on or off (true or false), or a number in the key's\n"
+    "range; landscape also takes its label, 0-9 or a-z.";
 
-// Splits "-sKEY=VALUE" into "-s" and "KEY=VALUE": options of one dash are read as whole words,
-// which would take it for an option named "sKEY".
+// Splits "-sKEY=VALUE" into "-s" and "KEY=VALUE", and "-kPATTERN" likewise: options of one dash are read as whole
+// words, which would take it for an option named "sKEY".
 QStringList separateSetValues(const QStringList &arguments)
 {
     QStringList separated;
@@ -52,11 +61,13 @@ QStringList separateSetValues(const QStringList &arguments)
         } else if (argument == u"--") {
             separated.append(arguments.mid(i));
             break;
-        } else if (argument.size() > 2 && argument.startsWith(u"-s") && argument.at(2) != u'=') {
-            separated.append({QStringLiteral("-s"), argument.mid(2)});
+        } else if (argument.size() > 2 && (argument.startsWith(u"-s") || argument.startsWith(u"-k"))
+                   && argument.at(2) != u'=') {
+            separated.append({argument.left(2), argument.mid(2)});
         } else {
             separated.append(argument);
-            valueNext = argument == u"-s" || argument == u"--set";
+            valueNext = argument == u"-s" || argument == u"--set" || argument == u"-k" || argument == u"--keys"
+                        || argument == u"--from";
         }
     }
     return separated;
@@ -71,21 +82,30 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QLatin1StringView(Description));
-    const QCommandLineOption helpOption({QStringLiteral("h"), QStringLiteral("help"), QStringLiteral("?")},
-                                        QStringLiteral("Shows this help."));
-    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")},
-                                           QStringLiteral("Shows the program's version."));
-    const QCommandLineOption jsonOption(QStringLiteral("json"),
-                                        QStringLiteral("show: one JSON array on standard output."));
+    const QCommandLineOption helpOption = CommandOptions::help();
+    const QCommandLineOption versionOption = CommandOptions::version();
+    const QCommandLineOption jsonOption(
+        QStringLiteral("json"), QStringLiteral("show: one JSON array on standard output; apply: the table is JSON."));
+    const QCommandLineOption csvOption(
+        QStringLiteral("csv"), QStringLiteral("show: one CSV table on standard output; apply: the table is CSV."));
+    const QCommandLineOption fromOption(QStringLiteral("from"),
+                                        QStringLiteral("set: the level to copy the settings of -k from."),
+                                        QStringLiteral("LEVEL.HDR"));
+    const QCommandLineOption keysOption(
+        {QStringLiteral("k"), QStringLiteral("keys")},
+        QStringLiteral("set --from: the keys to copy, a pattern or a comma-separated list; may be repeated."),
+        QStringLiteral("PATTERN"));
     const QCommandLineOption setOption({QStringLiteral("s"), QStringLiteral("set")},
                                        QStringLiteral("set: the value to write to a key; may be repeated."),
                                        QStringLiteral("KEY=VALUE"));
     const QCommandLineOption dryRunOption(
-        QStringLiteral("dry-run"), QStringLiteral("set: print what would change, file by file, and write nothing."));
-    parser.addOptions({helpOption, versionOption, jsonOption, setOption, dryRunOption});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("show, set, diff or fields."),
+        QStringLiteral("dry-run"),
+        QStringLiteral("set, apply: print what would change, file by file, and write nothing."));
+    parser.addOptions(
+        {helpOption, versionOption, jsonOption, csvOption, setOption, fromOption, keysOption, dryRunOption});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("show, set, apply, diff or fields."),
                                  QStringLiteral("COMMAND"));
-    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The header files."),
+    parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The header files, or apply's table."),
                                  QStringLiteral("[FILE...]"));
 
     if (!parser.parse(separateSetValues(arguments))) {
@@ -111,14 +131,14 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
 
     QStringList positional = parser.positionalArguments();
     if (positional.isEmpty()) {
-        error = QStringLiteral("no command given; the commands are show, set, diff and fields (see --help)");
+        error = QStringLiteral("no command given; the commands are show, set, apply, diff and fields (see --help)");
         return std::nullopt;
     }
     const QString name = positional.takeFirst();
     const auto known =
         std::find_if(std::begin(Commands), std::end(Commands), [&](const CommandName &c) { return c.name == name; });
     if (known == std::end(Commands)) {
-        error = QStringLiteral("no command \"%1\"; the commands are show, set, diff and fields").arg(name);
+        error = QStringLiteral("no command \"%1\"; the commands are show, set, apply, diff and fields").arg(name);
         return std::nullopt;
     }
 
@@ -126,18 +146,34 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
     request.command = known->command;
     request.files = positional;
     request.json = parser.isSet(jsonOption);
+    request.csv = parser.isSet(csvOption);
     request.dryRun = parser.isSet(dryRunOption);
+    request.from = parser.value(fromOption);
     const QStringList sets = parser.values(setOption);
+    const QStringList patterns = parser.values(keysOption);
     using Command = Request::Command;
+    const bool readsTables = request.command == Command::Show || request.command == Command::Apply;
 
-    if (request.json && request.command != Command::Show)
-        error = QStringLiteral("--json goes with show only");
-    else if ((request.dryRun || !sets.isEmpty()) && request.command != Command::Set)
-        error = QStringLiteral("-s and --dry-run go with set only");
-    else if (request.command == Command::Set && sets.isEmpty())
-        error = QStringLiteral("set needs at least one -s KEY=VALUE");
+    if ((request.json || request.csv) && !readsTables)
+        error = QStringLiteral("--json and --csv go with show and apply only");
+    else if (request.json && request.csv)
+        error = QStringLiteral("--json and --csv are two ways of one table; give one");
+    else if (request.dryRun && request.command != Command::Set && request.command != Command::Apply)
+        error = QStringLiteral("--dry-run goes with set and apply only");
+    else if ((!sets.isEmpty() || parser.isSet(fromOption)) && request.command != Command::Set)
+        error = QStringLiteral("-s and --from go with set only");
+    else if (!patterns.isEmpty() && !parser.isSet(fromOption))
+        error = QStringLiteral("-k names the keys to copy with --from LEVEL.HDR");
+    else if (parser.isSet(fromOption) && patterns.isEmpty())
+        error = QStringLiteral("--from needs at least one -k PATTERN of the keys to copy");
+    else if (parser.isSet(fromOption) && request.from.isEmpty())
+        error = QStringLiteral("--from needs the level to copy from");
+    else if (request.command == Command::Set && sets.isEmpty() && patterns.isEmpty())
+        error = QStringLiteral("set needs at least one -s KEY=VALUE, or --from LEVEL.HDR -k PATTERN");
     else if ((request.command == Command::Show || request.command == Command::Set) && request.files.isEmpty())
         error = QStringLiteral("%1 needs at least one FILE").arg(name);
+    else if (request.command == Command::Apply && request.files.size() != 1)
+        error = QStringLiteral("apply reads one TABLE (\"-\": standard input)");
     else if (request.command == Command::Diff && request.files.size() != 2)
         error = QStringLiteral("diff compares two files: diff A B");
     else if (request.command == Command::ListFields && !request.files.isEmpty())
@@ -145,11 +181,18 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
     if (!error.isEmpty())
         return std::nullopt;
 
+    for (const QString &list : patterns) {
+        for (const QString &pattern : list.split(u',')) {
+            request.copied |= FieldText::matching(pattern, error);
+            if (!error.isEmpty())
+                return std::nullopt;
+        }
+    }
     for (const QString &text : sets) {
-        const std::optional<FieldText::Change> change = FieldText::parseChange(text, error);
-        if (!change)
+        const std::optional<QList<FieldText::Change>> changes = FieldText::parseChange(text, error);
+        if (!changes)
             return std::nullopt;
-        request.changes.append(*change);
+        request.changes.append(*changes);
     }
     return request;
 }

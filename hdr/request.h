@@ -7,12 +7,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <bitset>
 #include <optional>
 
 // What one run of glimmerdeck-hdr was asked to do, read and checked from its arguments.
 struct Request
 {
-    enum class Command { Show, Set, Diff, ListFields, Help, Version };
+    enum class Command { Show, Set, Apply, Diff, ListFields, Help, Version };
 
     Command command = Command::Show;
     // What --help or --version prints.
@@ -20,7 +21,11 @@ struct Request
     QStringList files;
     QList<FieldText::Change> changes;
     bool json = false;
+    bool csv = false;
     bool dryRun = false;
+    // set --from: the level whose fields are copied, and which fields (those -k matched).
+    QString from;
+    std::bitset<FieldCount> copied;
 };
 
 namespace CommandLine {

@@ -38,8 +38,7 @@ sizes=$(stat -c %s "${files[@]}" | sort -un)
 check "some are shorter than a header and some longer" \
     bash -c '[[ $(head -n 1 <<<"$1") -lt 616 && $(tail -n 1 <<<"$1") -gt 616 ]]' _ "$sizes"
 
-# grep reads to the end: one that stopped at its first match would end cat with SIGPIPE, which
-# pipefail counts as a failed check.
+# grep reads every line, so that cat never writes into a closed pipe under pipefail.
 has() { all_shown | grep -E "$1" >/dev/null; }
 check "a tribe count of 0" has '^note: tribes is 0,'
 check "a tribe count above 4" has '^note: tribes is ([5-9]|[1-9][0-9]+),'

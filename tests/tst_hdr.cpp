@@ -60,10 +60,12 @@ QString fromUtf8(const QByteArray &bytes, bool &valid)
     return text;
 }
 
-// Runs glimmerdeck-hdr in folder with these arguments, as a script would, and collects what it
-// printed. A child setup runs in the child before the program starts. Arguments that name bytes
-// which are not UTF-8 reach the program as those bytes: QProcess would encode them as text.
-Finished run(const QString &folder, const QStringList &arguments, const std::function<void()> &childSetup = {})
+// Runs glimmerdeck-hdr in folder with these arguments, as a script would, with input on its
+// standard input, and collects what it printed. A child setup runs in the child before the
+// program starts. Arguments that name bytes which are not UTF-8 reach the program as those bytes:
+// QProcess would encode them as text.
+Finished run(const QString &folder, const QStringList &arguments, const std::function<void()> &childSetup = {},
+             const QByteArray &input = {})
 {
     QProcess process;
     process.setWorkingDirectory(folder);
@@ -88,6 +90,8 @@ Finished run(const QString &folder, const QStringList &arguments, const std::fun
     else if (childSetup)
         process.setChildProcessModifier(childSetup);
     process.start();
+    process.write(input);
+    process.closeWriteChannel();
     Finished finished;
     if (!process.waitForFinished(RunTimeout)) {
         process.kill();
@@ -137,6 +141,7 @@ FileBytes fixtures()
         {QStringView(u"LEVL\xdcff.HDR").toString(), plainHeader()},
         {QStringLiteral("odd.hdr"), oddHeader()},
         {QStringLiteral("short.hdr"), plainHeader().left(90)},
+        {QStringLiteral("empty.hdr"), QByteArray()},
         {QStringLiteral("long.hdr"), longer},
         // Blast off, and outside the fields: bit 0x01 of byte 0 and of byte 92, bytes 3 and 200.
         {QStringLiteral("other.hdr"),
@@ -281,6 +286,45 @@ script.rezezuv = 7
 script.vuziv = 0
 )";
 
+// A header named with a comma, quotes and a line break, which a CSV cell must quote.
+const QString Awkward = QStringLiteral("a,\"b\"\nc.hdr");
+
+// Changes one cell of a table that show wrote: in the row that starts with rowStart, the value of
+// key from before to after. False when the row or the cell is not there as expected.
+bool editCell(QString &table, const QString &format, const QString &rowStart, const QString &key,
+              const QString &before, const QString &after)
+{
+    if (format == u"json") {
+        const qsizetype row = table.indexOf(u'\n' + rowStart);
+        const qsizetype end = table.indexOf(u'\n', row + 1);
+        const QString from = u'"' + key + QStringLiteral("\": ") + before;
+        const qsizetype at = table.indexOf(from, row);
+        if (row < 0 || at < 0 || at > end || (table[at + from.size()] != u',' && table[at + from.size()] != u'}'))
+            return false;
+        table.replace(at, from.size(), u'"' + key + QStringLiteral("\": ") + after);
+        return true;
+    }
+    const qsizetype row = table.indexOf(QStringLiteral("\r\n") + rowStart);
+    if (row < 0)
+        return false;
+    const qsizetype start = row + 2 + rowStart.size();
+    const qsizetype end = table.indexOf(QStringLiteral("\r\n"), start);
+    const qsizetype column = table.left(table.indexOf(QStringLiteral("\r\n"))).split(u',').indexOf(key);
+    QStringList cells = table.mid(start, end - start).split(u',');
+    if (column < 1 || cells.value(column - 1) != before)
+        return false;
+    cells[column - 1] = after;
+    table.replace(start, end - start, cells.join(u','));
+    return true;
+}
+
+// The modification time of a file in seconds.
+qint64 modified(const QString &path)
+{
+    struct stat st = {};
+    return ::stat(nativeName(path).constData(), &st) == 0 ? qint64(st.st_mtim.tv_sec) : -1;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(ModelAction)
@@ -293,16 +337,25 @@ private slots:
     void commandLines_data();
     void commandLines();
     void showJsonHoldsEveryField();
+    void showPrintsExactlyThis_data();
+    void showPrintsExactlyThis();
     void fieldsListsEveryKeyWithItsValues();
     void unchangedFilesAreNotWritten();
     void filesClosedToTheUser_data();
     void filesClosedToTheUser();
     void setReportsAFileSizeLimit();
+    void setReportsFilesThatDidNotReachTheDisk();
     void fullStandardOutputIsTrouble_data();
     void fullStandardOutputIsTrouble();
     void setWritesWhatTheEditingModelWrites_data();
     void setWritesWhatTheEditingModelWrites();
     void setChangesOnlyTheFieldsItIsGiven();
+    void tablesRoundTrip_data();
+    void tablesRoundTrip();
+    void aTableWithAMistakeTouchesNoFile_data();
+    void aTableWithAMistakeTouchesNoFile();
+    void applyGoesOnPastAFileThatFails();
+    void notesSayWhatTheWindowDoes();
 };
 
 void TstHdr::commandLines_data()
@@ -422,10 +475,9 @@ void TstHdr::commandLines_data()
         << args("set --dry-run -s fog=on -s spell.blast=on plain.hdr") << 0 << QStringLiteral("plain.hdr: no change\n")
         << none << none << FileBytes{};
 
-    const QString keyList = QStringLiteral("spell.blast, spell.lightning, spell.tornado");
-    QTest::newRow("set: an unknown key after good ones touches nothing")
+    QTest::newRow("set: an unknown key after good ones names the nearest and touches nothing")
         << args("set -s spell.blast=off -s spell.tornad=on plain.hdr odd.hdr") << 2 << QString() << none
-        << QStringList{"spell.tornad", keyList, "script.vuziv"} << FileBytes{};
+        << QStringList{"glimmerdeck-hdr: no key \"spell.tornad\"; did you mean spell.tornado?\n"} << FileBytes{};
     QTest::newRow("set: landscape above its range")
         << args("set -s fog=off -s landscape=36 plain.hdr") << 2 << QString() << none
         << QStringList{"landscape", "0 to 35", "\"36\""} << FileBytes{};
@@ -458,11 +510,111 @@ void TstHdr::commandLines_data()
     QTest::newRow("set: no equals sign") << args("set -s fog plain.hdr") << 2 << QString() << none
                                          << QStringList{"KEY=VALUE"} << FileBytes{};
     QTest::newRow("set: no key") << args("set -s =on plain.hdr") << 2 << QString() << none
-                                 << QStringList{keyList} << FileBytes{};
+                                 << QStringList{"no key \"\"; \"glimmerdeck-hdr fields\" lists the keys"}
+                                 << FileBytes{};
     QTest::newRow("set: nothing to set") << args("set plain.hdr") << 2 << QString() << none
                                          << QStringList{"-s KEY=VALUE"} << FileBytes{};
     QTest::newRow("set: no file") << args("set -s fog=on") << 2 << QString() << none << QStringList{"FILE"}
                                   << FileBytes{};
+
+    QTest::newRow("set: true and false beside on and off")
+        << args("set -s spell.tornado=true -s spell.blast=FALSE plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(withBit(plain, 0, 0x10, true), 0, 0x04, false)}};
+    QTest::newRow("set: landscape by its label")
+        << args("set -s landscape=Z plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withByte(plain, 96, 35)}};
+    QTest::newRow("set: a pattern sets every key it matches")
+        << args("set -s spell.*=off plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withByte(plain, 0, 0x01)}};
+    QTest::newRow("set: patterns in any case, with ? and a set")
+        << args("set -s ALLIANCE.BLUE-[gy]*=on -s hut.?ut=on plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(withBit(withBit(withBit(withBit(plain, 92, 0x04, true), 94, 0x01, true), 92,
+                                                     0x08, true),
+                                             95, 0x01, true),
+                                     4, 0x02, true)}};
+    QTest::newRow("set: a pattern that matches no key")
+        << args("set -s spell.blast=off -s spel.*=off plain.hdr") << 2 << QString() << none
+        << QStringList{"glimmerdeck-hdr: no key matches \"spel.*\"; \"glimmerdeck-hdr fields\" lists the keys\n"}
+        << FileBytes{};
+    QTest::newRow("set: a pattern over keys that take other values")
+        << args("set -s *=off plain.hdr") << 2 << QString() << none
+        << QStringList{"landscape takes a number from 0 to 35, not \"off\""} << FileBytes{};
+    QTest::newRow("set: two keys as near, both named")
+        << args("set -s spell.swam=on plain.hdr") << 2 << QString() << none
+        << QStringList{"no key \"spell.swam\"; did you mean spell.swarm or spell.swamp?\n"} << FileBytes{};
+    QTest::newRow("set: a group's name names its pattern")
+        << args("set -s alliance=on plain.hdr") << 2 << QString() << none
+        << QStringList{"no key \"alliance\"; the pattern \"alliance.*\" matches every key of the group\n"}
+        << FileBytes{};
+
+    QTest::newRow("set --from: exactly the matched fields, none of the other bits")
+        << args("set --from other.hdr -k spell.* plain.hdr copy.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(plain, 0, 0x04, false)},
+                     {QStringLiteral("copy.hdr"), withBit(plain, 0, 0x04, false)}};
+    QTest::newRow("set --from: an alliance copied by its first bit, as set writes it")
+        << args("set --from odd.hdr -kalliance.* plain.hdr") << 0 << QString() << none << none
+        << FileBytes{{Plain, withBit(withBit(plain, 93, 0x08, true), 95, 0x02, true)}};
+    QTest::newRow("set --from: patterns listed with commas and repeated, -s last")
+        << args("set --from short.hdr -k fog,landscape --keys script.r* -s fog=on plain.hdr") << 0 << QString()
+        << none << none << FileBytes{{Plain, withByte(withByte(plain, 96, 0), 90, 0)}};
+    QTest::newRow("set --from --dry-run")
+        << args("set --dry-run --from short.hdr -k script.* plain.hdr") << 0
+        << QStringLiteral("plain.hdr:\nscript.rezezuv: 7 -> 0\n") << none << none << FileBytes{};
+    QTest::newRow("set --from: a value set does not write")
+        << args("set --from odd.hdr -k hut.*,tribes plain.hdr") << 2 << QString() << none
+        << QStringList{"odd.hdr: tribes is 7, which set does not write (1 to 4)"} << FileBytes{};
+    QTest::newRow("set --from: a level that cannot be read")
+        << args("set --from missing.hdr -k fog plain.hdr") << 2 << QString() << none << QStringList{missing}
+        << FileBytes{};
+    QTest::newRow("set --from: a pattern that matches no key")
+        << args("set --from odd.hdr -k fog,spells.* plain.hdr") << 2 << QString() << none
+        << QStringList{"no key matches \"spells.*\""} << FileBytes{};
+    QTest::newRow("set --from: no pattern") << args("set --from odd.hdr plain.hdr") << 2 << QString() << none
+                                            << QStringList{"-k PATTERN"} << FileBytes{};
+    QTest::newRow("set: -k without --from") << args("set -k fog plain.hdr") << 2 << QString() << none
+                                            << QStringList{"--from LEVEL.HDR"} << FileBytes{};
+    QTest::newRow("show: --from is set's") << args("show --from odd.hdr -k fog plain.hdr") << 2 << QString()
+                                           << none << QStringList{"--from"} << FileBytes{};
+
+    QTest::newRow("show --csv: a header line, then a line per file with values as set takes them")
+        << QStringList{"show", "--csv", Plain, Latin, QStringLiteral("missing.hdr"), Odd} << 1
+        << QStringLiteral("file,spell.blast,spell.lightning,spell.tornado,spell.swarm,spell.invisibility,"
+                          "spell.hypnotise,spell.firestorm,spell.ghost-army,spell.erode,spell.swamp,spell.landbridge,"
+                          "spell.angle-of-death,spell.earthquake,spell.flatten,spell.volcano,spell.convert,"
+                          "spell.magical-shield,hut.hut,hut.guard-tower,hut.temple,hut.spy-training-hut,"
+                          "hut.warrior-hut,hut.firewarrior-hut,hut.boat-hut,hut.balloon-hut,fog,god,landscape,"
+                          "tree-style,tribes,alliance.blue-red,alliance.blue-yellow,alliance.blue-green,"
+                          "alliance.red-yellow,alliance.red-green,alliance.yellow-green,script.viriri,"
+                          "script.rezezuv,script.vuziv\r\n"
+                          "plain.hdr,on,on,off,off,off,off,off,off,off,off,off,off,off,off,off,off,off,"
+                          "off,off,off,off,off,off,off,off,on,off,12,3,3,on,off,off,off,off,off,42,7,0\r\n"
+                          "LEVL\\xFF.HDR,on,on,off,off,off,off,off,off,off,off,off,off,off,off,off,off,off,"
+                          "off,off,off,off,off,off,off,off,on,off,12,3,3,on,off,off,off,off,off,42,7,0\r\n"
+                          "odd.hdr,on,on,off,off,off,off,off,off,off,off,off,off,off,off,off,off,off,"
+                          "off,off,off,off,off,off,off,off,on,off,40,9,7,on,off,off,off,on,off,42,7,0\r\n")
+        << none << QStringList{missing} << FileBytes{};
+    QTest::newRow("show --csv and --json together") << args("show --csv --json plain.hdr") << 2 << QString()
+                                                    << none << QStringList{"--json and --csv"} << FileBytes{};
+    QTest::newRow("--csv with set") << args("set --csv -s fog=on plain.hdr") << 2 << QString() << none
+                                    << QStringList{"--csv"} << FileBytes{};
+    QTest::newRow("show: a short file's note")
+        << args("show short.hdr") << 0 << anyOut
+        << QStringList{"\nnote: 90 bytes long: bytes 90-615 read as zero; a write makes it 616 bytes long\n"} << none
+        << FileBytes{};
+    QTest::newRow("show: an empty file's note")
+        << args("show empty.hdr") << 0 << anyOut
+        << QStringList{"\nnote: empty: every byte reads as zero; a write makes it 616 bytes long\n"} << none
+        << FileBytes{};
+    QTest::newRow("show --json: the notes of a short file")
+        << args("show --json short.hdr") << 0 << anyOut
+        << QStringList{"\"notes\": [\"90 bytes long: bytes 90-615 read as zero; a write makes it 616 bytes long\"]"}
+        << none << FileBytes{};
+    QTest::newRow("apply: a missing table") << args("apply missing.csv") << 2 << QString() << none
+                                            << QStringList{"missing.csv: " + reason(ENOENT)} << FileBytes{};
+    QTest::newRow("apply: one table only") << args("apply plain.hdr odd.hdr") << 2 << QString() << none
+                                           << QStringList{"one TABLE"} << FileBytes{};
+    QTest::newRow("apply: -s is set's") << args("apply -s fog=on plain.hdr") << 2 << QString() << none
+                                        << QStringList{"-s"} << FileBytes{};
 
     QTest::newRow("diff: the same bytes") << args("diff plain.hdr copy.hdr") << 0
                                           << QStringLiteral("outside the fields: 0 bytes differ\n") << none << none
@@ -510,13 +662,16 @@ void TstHdr::commandLines_data()
                                << QStringLiteral("glimmerdeck-hdr " GLIMMERDECK_VERSION "\n") << none << none
                                << FileBytes{};
     QTest::newRow("--help") << args("--help") << 0 << anyOut
-                            << QStringList{"Usage: glimmerdeck-hdr", "show [--json] FILE...", "set -s KEY=VALUE",
-                                           "diff A B", "fields", "--dry-run"}
+                            << QStringList{"Usage: glimmerdeck-hdr", "show [--json|--csv] FILE...",
+                                           "set -s KEY=VALUE", "set --from LEVEL.HDR -k PATTERN...",
+                                           "apply [--json|--csv] [--dry-run] TABLE", "diff A B", "fields",
+                                           "--dry-run", "-h, --help, -?", "Shows this help.", "-v, --version",
+                                           "Shows the program's version."}
                             << none << FileBytes{};
     QTest::newRow("no command") << QStringList{} << 2 << QString() << none << QStringList{"no command"}
                                 << FileBytes{};
     QTest::newRow("an unknown command") << args("frob plain.hdr") << 2 << QString() << none
-                                        << QStringList{"frob", "show, set, diff and fields"} << FileBytes{};
+                                        << QStringList{"frob", "show, set, apply, diff and fields"} << FileBytes{};
     QTest::newRow("an unknown option") << args("show --frob plain.hdr") << 2 << QString() << none
                                        << QStringList{"frob"} << FileBytes{};
     QTest::newRow("--help-all is no option")
@@ -529,7 +684,7 @@ void TstHdr::commandLines_data()
     QTest::newRow("--json with set") << args("set --json -s fog=on plain.hdr") << 2 << QString() << none
                                      << QStringList{"--json"} << FileBytes{};
     QTest::newRow("-s with show") << args("show -s fog=on plain.hdr") << 2 << QString() << none
-                                  << QStringList{"-s"} << FileBytes{};
+                                  << QStringList{"-s and --from go with set only"} << FileBytes{};
     QTest::newRow("--dry-run with diff") << args("diff --dry-run plain.hdr odd.hdr") << 2 << QString() << none
                                          << QStringList{"--dry-run"} << FileBytes{};
     QTest::newRow("fields with a file") << args("fields plain.hdr") << 2 << QString() << none
@@ -625,13 +780,208 @@ void TstHdr::showJsonHoldsEveryField()
     }
 
     QCOMPARE(array.at(0).toObject().value(u"notes").toArray().size(), 0);
-    QCOMPARE(array.at(2).toObject().value(u"notes").toArray().size(), 0);
+    QCOMPARE(array.at(2).toObject().value(u"notes").toArray(),
+             QJsonArray{"90 bytes long: bytes 90-615 read as zero; a write makes it 616 bytes long"});
     const QJsonArray oddNotes = array.at(1).toObject().value(u"notes").toArray();
     const QStringList noted{QStringLiteral("landscape"), QStringLiteral("tree-style"), QStringLiteral("tribes"),
                             QStringLiteral("alliance.blue-yellow"), QStringLiteral("alliance.red-green")};
     QCOMPARE(oddNotes.size(), noted.size());
     for (int i = 0; i < noted.size(); ++i)
         QVERIFY2(oddNotes.at(i).toString().startsWith(noted.at(i)), qPrintable(oddNotes.at(i).toString()));
+}
+
+// The whole output of show, as JSON and as text, for headers with notes and awkward names, byte
+// for byte: the program writes it piece by piece for speed, and a reader may rely on every byte.
+void TstHdr::showPrintsExactlyThis_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<QByteArray>("expected");
+
+    QTest::newRow("json") << QStringList{QStringLiteral("--json")} << QByteArray(
+        "[\n"
+        "{\"file\": \"plain.hdr\", \"fields\": {\"spell.blast\": true, \"spell.lightning\": true, "
+        "\"spell.tornado\": false, \"spell.swarm\": false, \"spell.invisibility\": false, \"spell.hypnotise\": false, "
+        "\"spell.firestorm\": false, \"spell.ghost-army\": false, \"spell.erode\": false, \"spell.swamp\": false, "
+        "\"spell.landbridge\": false, \"spell.angle-of-death\": false, \"spell.earthquake\": false, "
+        "\"spell.flatten\": false, \"spell.volcano\": false, \"spell.convert\": false, \"spell.magical-shield\": false, "
+        "\"hut.hut\": false, \"hut.guard-tower\": false, \"hut.temple\": false, \"hut.spy-training-hut\": false, "
+        "\"hut.warrior-hut\": false, \"hut.firewarrior-hut\": false, \"hut.boat-hut\": false, "
+        "\"hut.balloon-hut\": false, \"fog\": true, \"god\": false, \"landscape\": 12, \"tree-style\": 3, "
+        "\"tribes\": 3, \"alliance.blue-red\": true, \"alliance.blue-yellow\": false, \"alliance.blue-green\": false, "
+        "\"alliance.red-yellow\": false, \"alliance.red-green\": false, \"alliance.yellow-green\": false, "
+        "\"script.viriri\": 42, \"script.rezezuv\": 7, \"script.vuziv\": 0}, \"notes\": []},\n"
+        "{\"file\": \"quote\\\" back\\\\slash\\u0009tab é.hdr\", \"fields\": {\"spell.blast\": true, "
+        "\"spell.lightning\": true, \"spell.tornado\": false, \"spell.swarm\": false, \"spell.invisibility\": false, "
+        "\"spell.hypnotise\": false, \"spell.firestorm\": false, \"spell.ghost-army\": false, "
+        "\"spell.erode\": false, \"spell.swamp\": false, \"spell.landbridge\": false, \"spell.angle-of-death\": false, "
+        "\"spell.earthquake\": false, \"spell.flatten\": false, \"spell.volcano\": false, \"spell.convert\": false, "
+        "\"spell.magical-shield\": false, \"hut.hut\": false, \"hut.guard-tower\": false, \"hut.temple\": false, "
+        "\"hut.spy-training-hut\": false, \"hut.warrior-hut\": false, \"hut.firewarrior-hut\": false, "
+        "\"hut.boat-hut\": false, \"hut.balloon-hut\": false, \"fog\": true, \"god\": false, "
+        "\"landscape\": 100, \"tree-style\": 9, \"tribes\": 7, \"alliance.blue-red\": true, "
+        "\"alliance.blue-yellow\": false, \"alliance.blue-green\": false, \"alliance.red-yellow\": false, "
+        "\"alliance.red-green\": false, \"alliance.yellow-green\": false, \"script.viriri\": 42, "
+        "\"script.rezezuv\": 7, \"script.vuziv\": 0}, \"notes\": [\"landscape is 100, above 35: the window shows it as \\\"»\\\" with the picture of scheme 0\", "
+        "\"tree-style is 9, above 6: the window shows the picture of style 0\", \"tribes is 7, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file\"]},\n"
+        "{\"file\": \"LEVL\\udcff.HDR\", \"fields\": {\"spell.blast\": true, \"spell.lightning\": true, "
+        "\"spell.tornado\": false, \"spell.swarm\": false, \"spell.invisibility\": false, \"spell.hypnotise\": false, "
+        "\"spell.firestorm\": false, \"spell.ghost-army\": false, \"spell.erode\": false, \"spell.swamp\": false, "
+        "\"spell.landbridge\": false, \"spell.angle-of-death\": false, \"spell.earthquake\": false, "
+        "\"spell.flatten\": false, \"spell.volcano\": false, \"spell.convert\": false, \"spell.magical-shield\": false, "
+        "\"hut.hut\": true, \"hut.guard-tower\": true, \"hut.temple\": false, \"hut.spy-training-hut\": false, "
+        "\"hut.warrior-hut\": false, \"hut.firewarrior-hut\": false, \"hut.boat-hut\": false, "
+        "\"hut.balloon-hut\": false, \"fog\": false, \"god\": true, \"landscape\": 50, \"tree-style\": 3, "
+        "\"tribes\": 0, \"alliance.blue-red\": true, \"alliance.blue-yellow\": false, \"alliance.blue-green\": false, "
+        "\"alliance.red-yellow\": false, \"alliance.red-green\": false, \"alliance.yellow-green\": false, "
+        "\"script.viriri\": 42, \"script.rezezuv\": 7, \"script.vuziv\": 0}, \"notes\": [\"landscape is 50, above 35: the window shows it as \\\"‰\\\" with the picture of scheme 0\", "
+        "\"tribes is 0, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file\"]}\n"
+        "]\n");
+    QTest::newRow("text") << QStringList{} << QByteArray(
+        "plain.hdr:\n"
+        "spell.blast = on\n"
+        "spell.lightning = on\n"
+        "spell.tornado = off\n"
+        "spell.swarm = off\n"
+        "spell.invisibility = off\n"
+        "spell.hypnotise = off\n"
+        "spell.firestorm = off\n"
+        "spell.ghost-army = off\n"
+        "spell.erode = off\n"
+        "spell.swamp = off\n"
+        "spell.landbridge = off\n"
+        "spell.angle-of-death = off\n"
+        "spell.earthquake = off\n"
+        "spell.flatten = off\n"
+        "spell.volcano = off\n"
+        "spell.convert = off\n"
+        "spell.magical-shield = off\n"
+        "hut.hut = off\n"
+        "hut.guard-tower = off\n"
+        "hut.temple = off\n"
+        "hut.spy-training-hut = off\n"
+        "hut.warrior-hut = off\n"
+        "hut.firewarrior-hut = off\n"
+        "hut.boat-hut = off\n"
+        "hut.balloon-hut = off\n"
+        "fog = on\n"
+        "god = off\n"
+        "landscape = 12 (c)\n"
+        "tree-style = 3\n"
+        "tribes = 3\n"
+        "alliance.blue-red = on\n"
+        "alliance.blue-yellow = off\n"
+        "alliance.blue-green = off\n"
+        "alliance.red-yellow = off\n"
+        "alliance.red-green = off\n"
+        "alliance.yellow-green = off\n"
+        "script.viriri = 42\n"
+        "script.rezezuv = 7\n"
+        "script.vuziv = 0\n"
+        "\n"
+        "quote\" back\\slash\ttab é.hdr:\n"
+        "spell.blast = on\n"
+        "spell.lightning = on\n"
+        "spell.tornado = off\n"
+        "spell.swarm = off\n"
+        "spell.invisibility = off\n"
+        "spell.hypnotise = off\n"
+        "spell.firestorm = off\n"
+        "spell.ghost-army = off\n"
+        "spell.erode = off\n"
+        "spell.swamp = off\n"
+        "spell.landbridge = off\n"
+        "spell.angle-of-death = off\n"
+        "spell.earthquake = off\n"
+        "spell.flatten = off\n"
+        "spell.volcano = off\n"
+        "spell.convert = off\n"
+        "spell.magical-shield = off\n"
+        "hut.hut = off\n"
+        "hut.guard-tower = off\n"
+        "hut.temple = off\n"
+        "hut.spy-training-hut = off\n"
+        "hut.warrior-hut = off\n"
+        "hut.firewarrior-hut = off\n"
+        "hut.boat-hut = off\n"
+        "hut.balloon-hut = off\n"
+        "fog = on\n"
+        "god = off\n"
+        "landscape = 100 (»)\n"
+        "tree-style = 9\n"
+        "tribes = 7\n"
+        "alliance.blue-red = on\n"
+        "alliance.blue-yellow = off\n"
+        "alliance.blue-green = off\n"
+        "alliance.red-yellow = off\n"
+        "alliance.red-green = off\n"
+        "alliance.yellow-green = off\n"
+        "script.viriri = 42\n"
+        "script.rezezuv = 7\n"
+        "script.vuziv = 0\n"
+        "note: landscape is 100, above 35: the window shows it as \"»\" with the picture of scheme 0\n"
+        "note: tree-style is 9, above 6: the window shows the picture of style 0\n"
+        "note: tribes is 7, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file\n"
+        "\n"
+        "LEVL\\xFF.HDR:\n"
+        "spell.blast = on\n"
+        "spell.lightning = on\n"
+        "spell.tornado = off\n"
+        "spell.swarm = off\n"
+        "spell.invisibility = off\n"
+        "spell.hypnotise = off\n"
+        "spell.firestorm = off\n"
+        "spell.ghost-army = off\n"
+        "spell.erode = off\n"
+        "spell.swamp = off\n"
+        "spell.landbridge = off\n"
+        "spell.angle-of-death = off\n"
+        "spell.earthquake = off\n"
+        "spell.flatten = off\n"
+        "spell.volcano = off\n"
+        "spell.convert = off\n"
+        "spell.magical-shield = off\n"
+        "hut.hut = on\n"
+        "hut.guard-tower = on\n"
+        "hut.temple = off\n"
+        "hut.spy-training-hut = off\n"
+        "hut.warrior-hut = off\n"
+        "hut.firewarrior-hut = off\n"
+        "hut.boat-hut = off\n"
+        "hut.balloon-hut = off\n"
+        "fog = off\n"
+        "god = on\n"
+        "landscape = 50 (‰)\n"
+        "tree-style = 3\n"
+        "tribes = 0\n"
+        "alliance.blue-red = on\n"
+        "alliance.blue-yellow = off\n"
+        "alliance.blue-green = off\n"
+        "alliance.red-yellow = off\n"
+        "alliance.red-green = off\n"
+        "alliance.yellow-green = off\n"
+        "script.viriri = 42\n"
+        "script.rezezuv = 7\n"
+        "script.vuziv = 0\n"
+        "note: landscape is 50, above 35: the window shows it as \"‰\" with the picture of scheme 0\n"
+        "note: tribes is 0, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file\n");
+}
+
+void TstHdr::showPrintsExactlyThis()
+{
+    QFETCH(QStringList, options);
+    QFETCH(QByteArray, expected);
+    QTemporaryDir dir;
+    const QString awkward = QStringLiteral("quote\" back\\slash\ttab \u00e9.hdr");
+    QVERIFY(writeFile(dir.filePath(Plain), plainHeader()));
+    QVERIFY(writeFile(dir.filePath(awkward), withByte(withByte(withByte(plainHeader(), 88, 7), 96, 100), 97, 9)));
+    QVERIFY(writeFile(dir.filePath(Latin),
+                      withByte(withByte(withByte(withByte(plainHeader(), 88, 0), 96, 50), 4, 0x12), 98, 0x02)));
+    const Finished finished =
+        run(dir.path(), QStringList{QStringLiteral("show")} + options + QStringList{Plain, awkward, Latin});
+    ::unlink(nativeName(dir.filePath(Latin)).constData());
+    QCOMPARE(finished.status, 0);
+    QCOMPARE(finished.err, QString());
+    QCOMPARE(finished.out.toUtf8(), expected);
 }
 
 void TstHdr::fieldsListsEveryKeyWithItsValues()
@@ -734,6 +1084,22 @@ void TstHdr::setReportsAFileSizeLimit()
     QCOMPARE(finished.status, 1);
     QVERIFY2(finished.err.contains(QStringLiteral("short.hdr: ") + reason(EFBIG)), qPrintable(finished.err));
     checkFiles(dir.path(), {});
+}
+
+// The file system's sync fails: each file is then synced alone, the one whose sync fails is
+// named with the reason and makes the status 1, and the others, written and synced, are not named.
+void TstHdr::setReportsFilesThatDidNotReachTheDisk()
+{
+    QTemporaryDir dir;
+    const QStringList names{QStringLiteral("good.hdr"), QStringLiteral("bad.hdr"), QStringLiteral("also-good.hdr")};
+    for (const QString &name : names)
+        QVERIFY(writeFile(dir.filePath(name), plainHeader()));
+    const Finished finished = run(dir.path(), QStringList{QStringLiteral("set"), QStringLiteral("-s"), QStringLiteral("fog=off")} + names,
+                                  [] { ::setenv("LD_PRELOAD", GLIMMERDECK_FAILSYNC, 1); });
+    QCOMPARE(finished.status, 1);
+    QCOMPARE(finished.err, QStringLiteral("glimmerdeck-hdr: bad.hdr: ") + reason(EIO) + u'\n');
+    for (const QString &name : names)
+        QCOMPARE(readFile(dir.filePath(name)), withByte(plainHeader(), 98, 0x80));
 }
 
 void TstHdr::fullStandardOutputIsTrouble_data()
@@ -905,6 +1271,238 @@ void TstHdr::setChangesOnlyTheFieldsItIsGiven()
             QVERIFY2(now.left(616) == expected, qPrintable(context));
         }
     }
+}
+
+void TstHdr::tablesRoundTrip_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("fromStandardInput"); // else the table lies beside the files, run from elsewhere
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("rowStart"); // how the file's row starts in the table
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("change"); // what apply --dry-run says of it
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QByteArray plain = plainHeader();
+    const QByteArray odd = oddHeader();
+    const QString csv = QStringLiteral("csv");
+    const QString json = QStringLiteral("json");
+    const QString empty = QStringLiteral("empty.hdr");
+    const QString longer = QStringLiteral("long.hdr");
+
+    QTest::newRow("csv: a spell") << csv << false << Plain << "plain.hdr," << "spell.tornado" << "off" << "on"
+                                  << "spell.tornado: off -> on" << withBit(plain, 0, 0x10, true);
+    QTest::newRow("csv: a file the window would repair keeps every other cell")
+        << csv << true << Odd << "odd.hdr," << "landscape" << "40" << "12" << "landscape: 40 -> 12"
+        << withByte(odd, 96, 12);
+    QTest::newRow("csv: landscape by its label") << csv << false << Plain << "plain.hdr," << "landscape" << "12"
+                                                 << "z" << "landscape: 12 -> 35" << withByte(plain, 96, 35);
+    QTest::newRow("csv: a name that is not UTF-8")
+        << csv << false << Latin << "LEVL\\xFF.HDR," << "fog" << "on" << "off" << "fog: on -> off"
+        << withBit(plain, 98, 0x01, false);
+    QTest::newRow("csv: a name with a comma, quotes and a line break")
+        << csv << true << Awkward << "\"a,\"\"b\"\"\nc.hdr\"," << "tribes" << "3" << "4" << "tribes: 3 -> 4"
+        << withByte(plain, 88, 4);
+    QTest::newRow("csv: a short file grows to the record")
+        << csv << false << Short << "short.hdr," << "hut.hut" << "off" << "on" << "hut.hut: off -> on"
+        << withBit(padded(plain.left(90)), 4, 0x02, true);
+    QTest::newRow("csv: an empty file") << csv << true << empty << "empty.hdr," << "tribes" << "0" << "2"
+                                        << "tribes: 0 -> 2" << withByte(QByteArray(616, '\0'), 88, 2);
+    QTest::newRow("json: a spell") << json << false << Plain << "{\"file\": \"plain.hdr\"," << "spell.tornado"
+                                   << "false" << "true" << "spell.tornado: off -> on"
+                                   << withBit(plain, 0, 0x10, true);
+    QTest::newRow("json: an alliance whose bits disagree, off")
+        << json << true << Odd << "{\"file\": \"odd.hdr\"," << "alliance.red-green" << "true" << "false"
+        << "alliance.red-green: on (second bit off) -> off" << withBit(odd, 93, 0x08, false);
+    QTest::newRow("json: a name that is not UTF-8")
+        << json << false << Latin << "{\"file\": \"LEVL\\udcff.HDR\"," << "script.vuziv" << "0" << "255"
+        << "script.vuziv: 0 -> 255" << withByte(plain, 91, 255);
+    QTest::newRow("json: a name with quotes and a line break, a value as set takes it")
+        << json << true << Awkward << "{\"file\": \"a,\\\"b\\\"\\u000ac.hdr\"," << "spell.swarm" << "false"
+        << "\"on\"" << "spell.swarm: off -> on" << withBit(plain, 0, 0x20, true);
+    QTest::newRow("json: a longer file keeps its tail")
+        << json << false << longer << "{\"file\": \"long.hdr\"," << "landscape" << "12" << "\"a\""
+        << "landscape: 12 -> 10" << withByte(fixtures().value(longer), 96, 10);
+}
+
+// show writes a table, one cell of it is edited, and apply changes that field of that file and
+// nothing else; the cells left as show wrote them change nothing, even where the window would
+// repair the file. --dry-run first says so and writes nothing.
+void TstHdr::tablesRoundTrip()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, fromStandardInput);
+    QFETCH(QString, file);
+    QFETCH(QString, rowStart);
+    QFETCH(QString, key);
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(QString, change);
+    QFETCH(QByteArray, bytes);
+
+    FixtureFolder dir;
+    QVERIFY(makeFixtures(dir.path()));
+    QVERIFY(writeFile(dir.filePath(Awkward), plainHeader()));
+    const QStringList names{Plain, Odd, Short, QStringLiteral("empty.hdr"), QStringLiteral("long.hdr"), Latin, Awkward};
+    const Finished shown = run(dir.path(), QStringList{QStringLiteral("show"), QStringLiteral("--") + format} + names);
+    QCOMPARE(shown.status, 0);
+    QString table = shown.out;
+    QVERIFY2(editCell(table, format, rowStart, key, before, after), qPrintable(table));
+
+    QTemporaryDir elsewhere;
+    const QString tablePath = dir.filePath(QStringLiteral("table.") + format);
+    QVERIFY(writeFile(tablePath, table.toUtf8()));
+    const QString folder = fromStandardInput ? dir.path() : elsewhere.path();
+    const QString argument = fromStandardInput ? QStringLiteral("-") : tablePath;
+    const QByteArray input = fromStandardInput ? table.toUtf8() : QByteArray();
+
+    const Finished dry = run(folder, {QStringLiteral("apply"), QStringLiteral("--dry-run"), argument}, {}, input);
+    QCOMPARE(dry.err, QString());
+    QCOMPARE(dry.status, 0);
+    QString named = (fromStandardInput ? QString() : dir.path() + u'/') + file;
+    named.replace(QChar(0xdcff), QStringLiteral("\\xFF"));
+    QVERIFY2(dry.out.contains(named + QStringLiteral(":\n") + change + u'\n'), qPrintable(dry.out));
+    QCOMPARE(dry.out.count(QStringLiteral(": no change\n")), names.size() - 1);
+    checkFiles(dir.path(), {});
+    QCOMPARE(readFile(dir.filePath(Awkward)), plainHeader());
+
+    const Finished applied = run(folder, {QStringLiteral("apply"), argument}, {}, input);
+    QCOMPARE(applied.err, QString());
+    QCOMPARE(applied.out, QString());
+    QCOMPARE(applied.status, 0);
+    QCOMPARE(readFile(dir.filePath(file)), bytes);
+    if (file == Awkward)
+        checkFiles(dir.path(), {});
+    else
+        checkFiles(dir.path(), {{file, bytes}});
+    if (file != Awkward)
+        QCOMPARE(readFile(dir.filePath(Awkward)), plainHeader());
+}
+
+void TstHdr::aTableWithAMistakeTouchesNoFile_data()
+{
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<QString>("error"); // how standard error starts, after the program's name
+
+    auto row = [](const char *name, const char *table, const char *error) {
+        QTest::newRow(name) << QByteArray(table) << QString::fromUtf8(error);
+    };
+    row("csv: a value its key does not take, in the last row", "file,fog,spell.blast\r\nplain.hdr,off,on\r\nodd.hdr,off,maybe\r\n",
+        "table: row 3, column spell.blast: spell.blast takes on or off, not \"maybe\"\n");
+    row("csv: a number beyond a byte, lines ending in LF", "file,tribes\nplain.hdr,4\nodd.hdr,300\n",
+        "table: row 3, column tribes: tribes takes a number from 1 to 4, not \"300\"\n");
+    row("csv: a column no key has", "file,fog,spell.volcanoo\r\nplain.hdr,off,on\r\n",
+        "table: row 1, column 3: no key \"spell.volcanoo\"; did you mean spell.volcano?\n");
+    row("csv: a pattern is no column", "file,spell.*\r\nplain.hdr,off\r\n",
+        "table: row 1, column 2: no key \"spell.*\"; \"glimmerdeck-hdr fields\" lists the keys\n");
+    row("csv: no file column", "fog\r\non\r\n", "table: row 1: no column \"file\"\n");
+    row("csv: a column twice", "file,fog,FOG\r\nplain.hdr,off,on\r\n", "table: row 1, column 3: \"FOG\" is column 2 already\n");
+    row("csv: a row short of a cell", "file,fog,god\r\nplain.hdr,off,on\r\nodd.hdr,off\r\n",
+        "table: row 3: 2 cells, but the header line has 3\n");
+    row("csv: a quoted cell never closed", "file,fog\r\nplain.hdr,off\r\n\"odd.hdr,on\r\n",
+        "table: row 3: a quoted cell is not closed\n");
+    row("csv: text after a closing quote", "file,fog\r\n\"odd\".hdr,on\r\n",
+        "table: row 2, column 1: text after the closing quote\n");
+    row("csv: a row without a file name", "file,fog\r\nplain.hdr,off\r\n,on\r\n", "table: row 3, column file: no file name\n");
+    row("csv: a file named twice", "file,fog\r\nplain.hdr,off\r\nodd.hdr,off\r\nplain.hdr,on\r\n",
+        "table: row 4, column file: \"plain.hdr\" is in row 2 already\n");
+    row("csv: a quoted line break stays in its row", "file,fog\r\n\"plain\r\n.hdr\",off\r\nodd.hdr,maybe\r\n",
+        "table: row 3, column fog: fog takes on or off, not \"maybe\"\n");
+    row("csv: nothing at all", "", "table: row 1: no header line (file, then the keys)\n");
+    row("json: a number for true or false",
+        "[{\"file\": \"plain.hdr\", \"fields\": {\"fog\": false}}, {\"file\": \"odd.hdr\", \"fields\": {\"fog\": 1}}]",
+        "table: row 2, key fog: fog takes true or false, not 1\n");
+    row("json: a key not there", "[{\"file\": \"plain.hdr\", \"fields\": {\"spell.volcanoo\": true}}]",
+        "table: row 1, key spell.volcanoo: no key \"spell.volcanoo\"; did you mean spell.volcano?\n");
+    row("json: true for a number", "[{\"file\": \"plain.hdr\", \"fields\": {\"landscape\": true}}]",
+        "table: row 1, key landscape: landscape takes a number from 0 to 35, not true\n");
+    row("json: a fraction", "[{\"file\": \"plain.hdr\", \"fields\": {\"landscape\": 1.5}}]",
+        "table: row 1, key landscape: landscape takes a number from 0 to 35, not 1.5\n");
+    row("json: a number beyond a byte", "[{\"file\": \"plain.hdr\", \"fields\": {\"script.vuziv\": 256}}]",
+        "table: row 1, key script.vuziv: script.vuziv takes a number from 0 to 255, not 256\n");
+    row("json: a word a key does not take", "  {\"file\": \"plain.hdr\", \"fields\": {\"god\": \"maybe\"}}",
+        "table: row 1, key god: god takes on or off, not \"maybe\"\n");
+    row("json: no file", "[{\"file\": \"plain.hdr\"}, {\"fields\": {}}]", "table: row 2: not an object with a \"file\" name\n");
+    row("json: fields that are no object", "[{\"file\": \"plain.hdr\", \"fields\": [1]}]",
+        "table: row 1, key fields: not an object of keys and values\n");
+    row("json: a file named twice", "[{\"file\": \"odd.hdr\"}, {\"file\": \"odd.hdr\"}]",
+        "table: row 2, key file: \"odd.hdr\" is in row 1 already\n");
+    row("json: broken", "[{\"file\": \"plain.hdr\",", "table: not JSON: ");
+}
+
+// Every row, key, value and file name is checked before any file is opened to write: a mistake
+// anywhere names its row and column, exits 2 and leaves every file as it was, time stamps too.
+void TstHdr::aTableWithAMistakeTouchesNoFile()
+{
+    QFETCH(QByteArray, table);
+    QFETCH(QString, error);
+
+    FixtureFolder dir;
+    QVERIFY(makeFixtures(dir.path()));
+    const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    for (const QString &name : {Plain, Odd})
+        QCOMPARE(::utimensat(AT_FDCWD, nativeName(dir.filePath(name)).constData(), past, 0), 0);
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("table")), table));
+
+    const Finished finished = run(dir.path(), {QStringLiteral("apply"), QStringLiteral("table")});
+    QCOMPARE(finished.status, 2);
+    QCOMPARE(finished.out, QString());
+    QVERIFY2(finished.err.startsWith(QStringLiteral("glimmerdeck-hdr: ") + error), qPrintable(finished.err));
+    QCOMPARE(finished.err.count(u'\n'), 1);
+    checkFiles(dir.path(), {});
+    for (const QString &name : {Plain, Odd})
+        QCOMPARE(modified(dir.filePath(name)), qint64(past[1].tv_sec));
+}
+
+// A file that cannot be read, or for which the table asks a value set does not write where the
+// file holds another, is reported; the files after it are still written, and the exit status is 1.
+void TstHdr::applyGoesOnPastAFileThatFails()
+{
+    FixtureFolder dir;
+    QVERIFY(makeFixtures(dir.path()));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("table.csv")),
+                      "file,tribes,fog\r\nplain.hdr,7,off\r\nmissing.hdr,3,on\r\ncopy.hdr,3,off\r\nodd.hdr,7,on\r\n"));
+
+    const Finished finished = run(dir.path(), {QStringLiteral("apply"), QStringLiteral("--csv"), QStringLiteral("table.csv")});
+    QCOMPARE(finished.status, 1);
+    QCOMPARE(finished.err,
+             QStringLiteral("glimmerdeck-hdr: plain.hdr: tribes is 3 here, and the table's 7 is outside 1 to 4; "
+                            "nothing written\nglimmerdeck-hdr: missing.hdr: ")
+                 + reason(ENOENT) + u'\n');
+    checkFiles(dir.path(), {{QStringLiteral("copy.hdr"), withBit(plainHeader(), 98, 0x01, false)}});
+}
+
+// The notes on an alliance whose bits disagree say what the editing model does when it loads the
+// file: a new window, whose boxes are not ticked, sets both bits on for a first bit alone; after a
+// level whose box was ticked, it sets both bits off for a second bit alone.
+void TstHdr::notesSayWhatTheWindowDoes()
+{
+    FixtureFolder dir;
+    const QByteArray firstAlone = headerBytes({{88, 3}, {92, 0x02}});
+    const QByteArray secondAlone = headerBytes({{88, 3}, {93, 0x01}});
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("first.hdr")), firstAlone));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("second.hdr")), secondAlone));
+    const Finished finished = run(dir.path(), {QStringLiteral("show"), QStringLiteral("first.hdr"), QStringLiteral("second.hdr")});
+    QCOMPARE(finished.status, 0);
+    QVERIFY(finished.out.contains(QStringLiteral("the window shows it on, and when it loads the file while the box is "
+                                                 "not ticked (as in a new window) it sets both bits on\n")));
+    QVERIFY(finished.out.contains(QStringLiteral("the window shows it off, and when it loads the file while the box "
+                                                 "is ticked (by the level shown before) it sets both bits off\n")));
+
+    EditorModel fresh;
+    fresh.showLoaded(headerOf(firstAlone));
+    QCOMPARE(QByteArray(fresh.header().bytes().data(), 616), withBit(firstAlone, 93, 0x01, true));
+
+    EditorModel after;
+    after.showLoaded(headerOf(headerBytes({{88, 3}, {92, 0x02}, {93, 0x01}})));
+    after.showLoaded(headerOf(secondAlone));
+    QCOMPARE(QByteArray(after.header().bytes().data(), 616), withBit(secondAlone, 93, 0x01, false));
+
+    EditorModel untouched;
+    untouched.showLoaded(headerOf(secondAlone));
+    QCOMPARE(QByteArray(untouched.header().bytes().data(), 616), secondAlone);
 }
 
 QTEST_GUILESS_MAIN(TstHdr)

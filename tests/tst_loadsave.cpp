@@ -424,8 +424,12 @@ void TstLoadSave::dialogAcceptsTypedPathsEveryTime()
     for (const QString &target : targets) {
         ++round;
         bool openEnabled = false;
+        bool focused = false;
         whenModalShows([&](QWidget *dialog) {
             auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+            // Keys go to the focused field, and the dialog drops the last name's selection only
+            // while the field has focus, so type once it has, as a user's keys would arrive.
+            focused = QTest::qWaitFor([name] { return name->hasFocus(); }, 5000);
             QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClicks(name, target);
             auto *buttons = dialog->findChild<QDialogButtonBox *>();
@@ -438,6 +442,7 @@ void TstLoadSave::dialogAcceptsTypedPathsEveryTime()
         const std::optional<QString> chosen =
             prompts.chooseFile(&parent, QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR"));
         QVERIFY2(openEnabled, qPrintable(QStringLiteral("Open greyed out for %1 (load %2)").arg(target).arg(round)));
+        QVERIFY2(focused, qPrintable(QStringLiteral("The name field never had focus (load %1)").arg(round)));
         QCOMPARE(chosen.value_or(QString()), target);
     }
 }

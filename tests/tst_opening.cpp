@@ -95,6 +95,7 @@ class TstOpening : public QObject
 private slots:
     void commandLine_data();
     void commandLine();
+    void helpSaysWhatGlimmerdeckHdrSays();
     void programEndsWithoutAWindow_data();
     void programEndsWithoutAWindow();
     void programReportsAFullStandardOutput_data();
@@ -135,6 +136,7 @@ void TstOpening::commandLine_data()
         << QStringLiteral("-LEVL.HDR");
     QTest::newRow("--help") << QStringList{"/usr/bin/glimmerdeck", "--help"} << false << 0 << usage << none << none;
     QTest::newRow("-h") << QStringList{"glimmerdeck", "-h"} << false << 0 << usage << none << none;
+    QTest::newRow("-?") << QStringList{"glimmerdeck", "-?"} << false << 0 << usage << none << none;
     QTest::newRow("--version") << QStringList{"glimmerdeck", "--version"} << false << 0
                                << QStringLiteral("glimmerdeck " GLIMMERDECK_VERSION "\n") << none << none;
     QTest::newRow("unknown option")
@@ -163,6 +165,20 @@ void TstOpening::commandLine()
     QVERIFY2(line.output.startsWith(output) && output.isEmpty() == line.output.isEmpty(), qPrintable(line.output));
     QVERIFY2(line.errors.startsWith(errors) && errors.isEmpty() == line.errors.isEmpty(), qPrintable(line.errors));
     QCOMPARE(line.file.value_or(QString()), file);
+}
+
+// The options both programs take are named and described in the same words as in
+// glimmerdeck-hdr --help (which tst_hdr reads).
+void TstOpening::helpSaysWhatGlimmerdeckHdrSays()
+{
+    const QStringList lines = parseCommandLine({QStringLiteral("glimmerdeck"), QStringLiteral("--help")}).output.split(u'\n');
+    const auto has = [&](const QString &option, const QString &words) {
+        return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
+            return line.trimmed().startsWith(option) && line.endsWith(words);
+        });
+    };
+    QVERIFY(has(QStringLiteral("-h, --help, -?"), QStringLiteral("Shows this help.")));
+    QVERIFY(has(QStringLiteral("-v, --version"), QStringLiteral("Shows the program's version.")));
 }
 
 void TstOpening::programEndsWithoutAWindow_data()

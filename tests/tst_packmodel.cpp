@@ -259,8 +259,8 @@ void TstPackModel::notes_data()
     QTest::newRow("tribes 4") << headerBytes({{88, 4}}) << TribesColumn << "";
     QTest::newRow("one-sided alliance")
         << headerBytes({{88, 2}, {92, 0x02}}) << BlueRedColumn
-        << "alliance.blue-red: byte 92 bit 0x02 is on but byte 93 bit 0x01 is off; the window shows it on and may set "
-           "both bits on when it loads the file";
+        << "alliance.blue-red: byte 92 bit 0x02 is on but byte 93 bit 0x01 is off; the window shows it on, and when it "
+           "loads the file while the box is not ticked (as in a new window) it sets both bits on";
     QTest::newRow("both bits") << headerBytes({{88, 2}, {92, 0x02}, {93, 0x01}}) << BlueRedColumn << "";
     QTest::newRow("landscape 36")
         << headerBytes({{88, 2}, {96, 36}}) << LandscapeColumn

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fieldtext.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+class LevelHeader;
+
+// Tables of settings, one row per file: written by show --csv, read back (with show --json's
+// array) by apply.
+namespace Table {
+
+// The CSV header line: "file", then every key in listing order.
+void appendCsvHeader(std::string &out);
+
+// One file's CSV line: its name (bytes that are not UTF-8 as \xFF), then each value as set takes
+// it; a cell is quoted when it holds a comma, a quote or a line break.
+void appendCsvRow(std::string &out, const QString &path, const LevelHeader &header);
+
+// How a table is written: told by its first character that is not a space ("[" or "{" for
+// JSON), or by the caller.
+enum class Format { ByContent, Json, Csv };
+
+// One row of a table: the file it names and the values its cells give.
+struct Row
+{
+    // The name, a relative one already joined to the table's folder.
+    QString file;
+    // The row as a message names it: a CSV record as a spreadsheet counts it, the header line
+    // being 1; a JSON array's object, the first being 1.
+    int number;
+    // A value outside set's range only keeps what the file holds.
+    QList<FieldText::Change> changes;
+};
+
+// Reads every row of a table, checking every key, value and file name. Relative file names are
+// joined to folder (empty: left as they are). On the first mistake sets error to its row, column
+// and what is wrong, and returns nothing.
+std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QString &folder, QString &error);
+
+} // namespace Table
