@@ -656,6 +656,19 @@ void PackModel::countUnsaved()
         emit unsavedEditsChanged(m_unsavedRows > 0);
 }
 
+// The row's edits written over another record: the fields that differ between the file as read and
+// the row as edited, and nothing else, so that a file another program changed keeps that program's
+// other changes when the user overwrites it.
+LevelHeader PackModel::editsOver(const Row &row, const LevelHeader &other)
+{
+    LevelHeader merged = other;
+    const std::bitset<FieldCount> edited = Rules::differingFields(row.file.onDisk(), *row.edited);
+    for (int f = 0; f < FieldCount; ++f)
+        if (edited[size_t(f)])
+            Rules::write(merged, Fields[f], Rules::value(*row.edited, Fields[f]));
+    return merged;
+}
+
 PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveReport::Changed> &accepted)
 {
     using Outcome = OpenFile::SaveAttempt::Outcome;
@@ -674,7 +687,8 @@ PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveRe
         for (const SaveReport::Changed &a : accepted)
             if (a.path.isEmpty() ? a.row == r : a.path == row.file.path())
                 agreed = a.found;
-        const OpenFile::SaveAttempt attempt = row.file.save(*row.edited, agreed, m_wait);
+        const OpenFile::SaveAttempt attempt =
+            row.file.save(agreed && !agreed->missing ? editsOver(row, agreed->header) : *row.edited, agreed, m_wait);
         switch (attempt.outcome) {
         case Outcome::Saved:
             row.edited.reset();

@@ -121,6 +121,7 @@ private:
     // Whether the index is a cell of this table as it is now.
     bool holds(const QModelIndex &cell) const;
     const LevelHeader &current(const Row &row) const;
+    static LevelHeader editsOver(const Row &row, const LevelHeader &other);
     // Makes one step of the changes, named text; false, making none, when there are none.
     bool push(std::vector<FieldChange> &&changes, const QString &text);
     // Puts each change's bits before or after it into its row, found by name.

@@ -585,7 +585,10 @@ bool PackWindow::saveRows(const QList<int> &rows)
             (n == 1 ? QStringLiteral("1 file was changed by another program since it was read. Overwrite it?")
                     : QStringLiteral("%1 files were changed by another program since they were read. Overwrite them?")
                           .arg(n)),
-            lines.join(u'\n'), {Answer::Overwrite, Answer::Skip, Answer::Cancel}, Answer::Skip);
+            lines.join(u'\n')
+                + QStringLiteral("\n\nOverwrite writes the settings changed here; the other program's other changes "
+                                 "are kept."),
+            {Answer::Overwrite, Answer::Skip, Answer::Cancel}, Answer::Skip);
         if (answer == Answer::Cancel)
             cancelled = true;
         if (answer != Answer::Overwrite)

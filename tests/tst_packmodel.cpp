@@ -543,7 +543,7 @@ void TstPackModel::saveReportsEachFile()
     QCOMPARE(report.failed.size(), 1);
     QCOMPARE(report.failed[0].row, 3);
     const QByteArray second = readFile(pack.path(QStringLiteral("LEVL0002.HDR")));
-    QCOMPARE(second, headerBytes({{88, 3}}, 650)); // the pack's record over the other program's
+    QCOMPARE(second, headerBytes({{88, 3}, {96, 5}}, 650)); // the pack's edit, the other program's landscape kept
     QCOMPARE(pack.cell(2, 0).data(PackModel::ChangedOnDiskRole).toBool(), false);
     QVERIFY(held.close());
     report = pack.model.save({3});

@@ -625,7 +625,7 @@ void TstPackView::saveAllAsksOnceAndReportsFailures()
     QVERIFY(message.details.size() > QStringLiteral("LEVL0003.HDR: ").size());
 
     QCOMPARE(readFile(f.path(1)), headerBytes({{TribesByte, 2}, {ViririByte, 7}}));
-    QCOMPARE(readFile(f.path(2)).at(ViririByte), char(7));
+    QCOMPARE(readFile(f.path(2)), headerBytes({{TribesByte, 3}, {FogByte, FogBit}, {RezezuvByte, 5}, {ViririByte, 7}}));
     QCOMPARE(readFile(f.path(3)), headerBytes({{TribesByte, 4}}));
     QVERIFY(f.title().contains(u'*'));
     QVERIFY(f.cell(2, QStringLiteral("File")).data(Qt::FontRole).value<QFont>().bold());
