@@ -15,6 +15,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -121,6 +122,11 @@ struct PackModel::Stamp
         return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
                 qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
                 qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+    }
+
+    static Stamp of(const HeaderFile::Seen &seen)
+    {
+        return {seen.identity.device, seen.identity.inode, seen.size, seen.modified, seen.statusChanged};
     }
 };
 
@@ -414,7 +420,7 @@ const LevelHeader &PackModel::current(const Row &row) const
     return row.edited ? *row.edited : row.file.onDisk();
 }
 
-PackModel::Row PackModel::readRow(const QString &name, const Stamp &stamp) const
+PackModel::Row PackModel::readRow(int folder, const char *native, const QString &name, int *error) const
 {
     Row row;
     row.name = name;
@@ -423,9 +429,13 @@ PackModel::Row PackModel::readRow(const QString &name, const Stamp &stamp) const
         row.shown = name;
     const QString path = pathOf(name);
     row.file = OpenFile(path);
-    if (const HeaderFile::Result read = row.file.load(path, HeaderFile::IfMissing::Fail, m_wait); !read)
+    HeaderFile::Seen seen;
+    const HeaderFile::Result read = row.file.loadIn(folder, native, path, m_wait, seen);
+    if (!read)
         row.error = read.reason();
-    row.stamp = stamp;
+    if (error)
+        *error = read.error;
+    row.stamp = Stamp::of(seen);
     return row;
 }
 
@@ -713,33 +723,55 @@ void PackModel::refresh()
 {
     if (m_folder.isEmpty())
         return;
+    // A header's entry: its name, and where its bytes start in natives.
     struct Entry
     {
         QString name;
+        size_t native;
         Stamp stamp;
     };
     std::vector<Entry> entries;
+    std::string natives;
     const QByteArray folderName = FileName::toNative(m_folder);
-    if (DIR *dir = ::opendir(folderName.constData())) {
+    DIR *dir = ::opendir(folderName.constData());
+    const int dirFd = dir ? ::dirfd(dir) : -1;
+    if (dir) {
         m_folderError.clear();
-        const int dirFd = ::dirfd(dir);
         while (const dirent *entry = ::readdir(dir)) {
             const size_t length = std::strlen(entry->d_name);
             if (!isHeaderName(entry->d_name, length) || entry->d_type == DT_DIR)
                 continue;
-            Stamp stamp;
-            if (struct stat st = {}; ::fstatat(dirFd, entry->d_name, &st, 0) == 0) {
-                if (S_ISDIR(st.st_mode))
-                    continue;
-                stamp = Stamp::of(st);
-            }
-            entries.push_back({FileName::fromNative(QByteArrayView(entry->d_name, qsizetype(length))), stamp});
+            entries.push_back(
+                {FileName::fromNative(QByteArrayView(entry->d_name, qsizetype(length))), natives.size(), {}});
+            natives.append(entry->d_name, length + 1);
         }
-        ::closedir(dir);
     } else {
         m_folderError = HeaderFile::Result{errno}.reason();
     }
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return nameLess(a.name, b.name); });
+
+    // The files that have rows are looked at to tell whether they changed; a file new to the
+    // table is looked at by the read that makes its row, and a folder is passed over there.
+    {
+        size_t r = 0;
+        bool folders = false;
+        for (Entry &entry : entries) {
+            while (r < m_rows.size() && nameLess(m_rows[r].name, entry.name))
+                ++r;
+            if (r == m_rows.size() || m_rows[r].name != entry.name)
+                continue;
+            if (struct stat st = {}; ::fstatat(dirFd, natives.data() + entry.native, &st, 0) == 0) {
+                if (S_ISDIR(st.st_mode)) {
+                    entry.native = std::string::npos;
+                    folders = true;
+                    continue;
+                }
+                entry.stamp = Stamp::of(st);
+            }
+        }
+        if (folders)
+            std::erase_if(entries, [](const Entry &e) { return e.native == std::string::npos; });
+    }
 
     size_t i = 0;
     size_t j = 0;
@@ -766,9 +798,14 @@ void PackModel::refresh()
             std::vector<Row> added;
             added.reserve(entries.size() - j);
             while (j < entries.size() && (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name))) {
-                added.push_back(readRow(entries[j].name, entries[j].stamp));
+                int error = 0;
+                Row row = readRow(dirFd, natives.data() + entries[j].native, entries[j].name, &error);
+                if (error != EISDIR)
+                    added.push_back(std::move(row));
                 ++j;
             }
+            if (added.empty())
+                continue;
             beginInsertRows({}, int(i), int(i + added.size() - 1));
             m_rows.insert(m_rows.begin() + qsizetype(i), std::make_move_iterator(added.begin()),
                           std::make_move_iterator(added.end()));
@@ -778,7 +815,8 @@ void PackModel::refresh()
             Row &row = m_rows[i];
             const Stamp &stamp = entries[j].stamp;
             if (!(row.stamp == stamp) || (row.changedOnDisk && !row.unsaved())) {
-                Row fresh = readRow(row.name, stamp);
+                Row fresh = readRow(dirFd, natives.data() + entries[j].native, row.name);
+                fresh.stamp = stamp;
                 const bool same = row.readable() && fresh.readable() && fresh.file.onDisk() == row.file.onDisk()
                                   && HeaderFile::sameFile(row.file.identity(), fresh.file.identity(), true);
                 if (same) {
@@ -801,5 +839,7 @@ void PackModel::refresh()
             ++j;
         }
     }
+    if (dir)
+        ::closedir(dir);
     countUnsaved();
 }
