@@ -35,10 +35,35 @@ constexpr std::array<int, FieldCount> ColumnOfField = [] {
 }();
 
 // The order of rows: by name in any case, and names differing only in case by their characters.
+// Names are compared a plain ASCII character at a time as long as both have one, which is all of
+// most names; the rest is compared as text, as the whole would be.
 bool nameLess(const QString &a, const QString &b)
 {
-    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    const qsizetype common = std::min(a.size(), b.size());
+    const char16_t *x = reinterpret_cast<const char16_t *>(a.constData());
+    const char16_t *y = reinterpret_cast<const char16_t *>(b.constData());
+    qsizetype i = 0;
+    int c = 0;
+    for (; i < common && x[i] < 0x80 && y[i] < 0x80; ++i) {
+        const char16_t p = x[i] >= u'A' && x[i] <= u'Z' ? char16_t(x[i] + 32) : x[i];
+        const char16_t q = y[i] >= u'A' && y[i] <= u'Z' ? char16_t(y[i] + 32) : y[i];
+        if (p != q) {
+            c = p < q ? -1 : 1;
+            break;
+        }
+    }
+    if (c == 0 && i < common)
+        c = QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive);
+    else if (c == 0)
+        c = a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
     return c != 0 ? c < 0 : a < b;
+}
+
+// Whether a name's people's form is the name itself: it holds no byte that is not UTF-8.
+bool plainName(const QString &name)
+{
+    return std::none_of(name.cbegin(), name.cend(),
+                        [](QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; });
 }
 
 // Whether a name is a level header's: LEVL*.HDR in any case.
@@ -420,11 +445,10 @@ const LevelHeader &PackModel::current(const Row &row) const
     return row.edited ? *row.edited : row.file.onDisk();
 }
 
-PackModel::Row PackModel::readRow(int folder, const char *native, const QString &name, int *error) const
+void PackModel::readRow(Row &row, int folder, const char *native, const QString &name, int *error) const
 {
-    Row row;
     row.name = name;
-    row.shown = FileName::readable(name);
+    row.shown = plainName(name) ? name : FileName::readable(name);
     if (row.shown == name)
         row.shown = name;
     const QString path = pathOf(name);
@@ -436,7 +460,6 @@ PackModel::Row PackModel::readRow(int folder, const char *native, const QString 
     if (error)
         *error = read.error;
     row.stamp = Stamp::of(seen);
-    return row;
 }
 
 bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error)
@@ -799,23 +822,28 @@ void PackModel::refresh()
             added.reserve(entries.size() - j);
             while (j < entries.size() && (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name))) {
                 int error = 0;
-                Row row = readRow(dirFd, natives.data() + entries[j].native, entries[j].name, &error);
-                if (error != EISDIR)
-                    added.push_back(std::move(row));
+                readRow(added.emplace_back(), dirFd, natives.data() + entries[j].native, entries[j].name, &error);
+                if (error == EISDIR)
+                    added.pop_back();
                 ++j;
             }
             if (added.empty())
                 continue;
-            beginInsertRows({}, int(i), int(i + added.size() - 1));
-            m_rows.insert(m_rows.begin() + qsizetype(i), std::make_move_iterator(added.begin()),
-                          std::make_move_iterator(added.end()));
+            const size_t count = added.size();
+            beginInsertRows({}, int(i), int(i + count - 1));
+            if (m_rows.empty())
+                m_rows = std::move(added);
+            else
+                m_rows.insert(m_rows.begin() + qsizetype(i), std::make_move_iterator(added.begin()),
+                              std::make_move_iterator(added.end()));
             endInsertRows();
-            i += added.size();
+            i += count;
         } else {
             Row &row = m_rows[i];
             const Stamp &stamp = entries[j].stamp;
             if (!(row.stamp == stamp) || (row.changedOnDisk && !row.unsaved())) {
-                Row fresh = readRow(dirFd, natives.data() + entries[j].native, row.name);
+                Row fresh;
+                readRow(fresh, dirFd, natives.data() + entries[j].native, row.name);
                 fresh.stamp = stamp;
                 const bool same = row.readable() && fresh.readable() && fresh.file.onDisk() == row.file.onDisk()
                                   && HeaderFile::sameFile(row.file.identity(), fresh.file.identity(), true);
