@@ -422,9 +422,17 @@ void PackModel::setWait(const HeaderFile::Wait &wait)
     m_wait = wait;
 }
 
+// Made in one allocation of its exact length: every row keeps its path.
 QString PackModel::pathOf(const QString &name) const
 {
-    return m_folder.endsWith(u'/') ? m_folder + name : m_folder + u'/' + name;
+    const bool slash = m_folder.endsWith(u'/');
+    QString path;
+    path.reserve(m_folder.size() + (slash ? 0 : 1) + name.size());
+    path.append(m_folder);
+    if (!slash)
+        path.append(u'/');
+    path.append(name);
+    return path;
 }
 
 int PackModel::rowOfName(const QString &name) const
