@@ -33,11 +33,11 @@ int notRegularError(mode_t mode)
     return S_ISDIR(mode) ? EISDIR : EINVAL;
 }
 
-int openRetrying(const char *name, int flags, mode_t mode = 0)
+int openRetrying(int folder, const char *name, int flags, mode_t mode = 0)
 {
     int fd;
     do
-        fd = ::open(name, flags, mode);
+        fd = ::openat(folder, name, flags, mode);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -83,7 +83,7 @@ int procFdFolder()
     const unsigned generation = forks.load(std::memory_order_relaxed);
     if (!folder.opened || folder.generation != generation || !countingForks) {
         closeQuietly(folder.fd);
-        folder.fd = openRetrying("/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
+        folder.fd = openRetrying(AT_FDCWD, "/proc/self/fd", O_PATH | O_DIRECTORY | O_CLOEXEC);
         folder.opened = true;
         folder.generation = generation;
     }
@@ -103,15 +103,25 @@ void decimal(int n, char (&text)[16])
     text[count] = '\0';
 }
 
-// Opens the regular file at an existing path, or says why not, with its stat in st. The path is
+// What a stat says of a file, as the caller of an open may keep it.
+HeaderFile::Seen seenOf(const struct stat &st)
+{
+    return {{quint64(st.st_dev), quint64(st.st_ino)},
+            qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
+// Opens the regular file at an existing path, relative to the folder open at at, or says why not,
+// with its stat in st and seen whenever the file was looked at. The path is
 // opened first as a bare reference that opens nothing (O_PATH), that reference is checked, and the
 // very file it refers to is then opened through /proc: a FIFO or device put at the path between a
 // look and an open is never opened, which would let the program at a FIFO's other end go on.
 // Without /proc the path is opened by name and checked afterwards. ENOENT means the path names
 // nothing.
-int openExisting(const char *name, int flags, int &fd, struct stat &st)
+int openExisting(int at, const char *name, int flags, int &fd, struct stat &st, HeaderFile::Seen &seen)
 {
-    const int reference = openRetrying(name, O_PATH | O_CLOEXEC);
+    const int reference = openRetrying(at, name, O_PATH | O_CLOEXEC);
     if (reference < 0)
         return errno;
     if (::fstat(reference, &st) != 0) {
@@ -119,6 +129,7 @@ int openExisting(const char *name, int flags, int &fd, struct stat &st)
         ::close(reference);
         return error;
     }
+    seen = seenOf(st);
     if (!S_ISREG(st.st_mode)) {
         ::close(reference);
         return notRegularError(st.st_mode);
@@ -135,11 +146,13 @@ int openExisting(const char *name, int flags, int &fd, struct stat &st)
     }
     ::close(reference);
     if (folder < 0) {
-        fd = openRetrying(name, flags);
+        fd = openRetrying(at, name, flags);
         error = fd < 0 ? errno : 0;
         if (error == 0 && ::fstat(fd, &st) != 0)
             error = errno;
-        else if (error == 0 && !S_ISREG(st.st_mode))
+        else if (error == 0)
+            seen = seenOf(st);
+        if (error == 0 && !S_ISREG(st.st_mode))
             error = notRegularError(st.st_mode);
     }
     return error;
@@ -233,18 +246,34 @@ LockedFile::LockedFile(const QString &path, Access access, IfMissing missing, co
         m_error = EINVAL;
         return;
     }
+    openIn(AT_FDCWD, name.constData(), access, missing, wait);
+}
+
+LockedFile::LockedFile(int folder, const char *name, Access access, const Wait &wait)
+{
+    if (*name == '\0') {
+        m_error = ENOENT;
+        return;
+    }
+    openIn(folder, name, access, IfMissing::Fail, wait);
+}
+
+void LockedFile::openIn(int folder, const char *name, Access access, IfMissing missing, const Wait &wait)
+{
     const int flags = flagsOf(access) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     struct stat st = {};
     m_error = ENOENT;
     for (int attempt = 0; attempt < CreateAttempts && m_error == ENOENT; ++attempt) {
-        m_error = openExisting(name.constData(), flags, m_fd, st);
+        m_error = openExisting(folder, name, flags, m_fd, st, m_seen);
         if (m_error != ENOENT || missing == IfMissing::Fail)
             break;
-        m_fd = openRetrying(name.constData(), flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
+        m_fd = openRetrying(folder, name, flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
         m_error = m_fd >= 0 ? 0 : errno == EEXIST ? ENOENT : errno;
         m_created = m_fd >= 0;
         if (m_created && ::fstat(m_fd, &st) != 0)
             m_error = errno;
+        else if (m_created)
+            m_seen = seenOf(st);
     }
     if (m_error == 0)
         m_error = lock(m_fd, access, wait);

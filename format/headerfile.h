@@ -52,6 +52,17 @@ struct Identity
 // so there the same inode holding the same bytes is taken for the same file.
 bool sameFile(const Identity &then, const Identity &now, bool sameBytes);
 
+// What opening a file saw of it in the one look it takes before opening it: which file, its length,
+// when its bytes and when its entry last changed (nanoseconds since the epoch). A caller that keeps
+// these to notice a later change needs no look of its own. Unset (length -1) when nothing was seen.
+struct Seen
+{
+    Identity identity;
+    qint64 size = -1;
+    qint64 modified = 0;
+    qint64 statusChanged = 0;
+};
+
 // How long a call waits for another program that holds the file's lock, trying again every few
 // milliseconds, and what it runs between the tries (a window draws itself there).
 struct Wait
@@ -85,6 +96,9 @@ public:
     // file in the named folder and never through a symbolic link. A file system that keeps no
     // locks is read and written without them.
     LockedFile(const QString &path, Access access, IfMissing missing = IfMissing::Fail, const Wait &wait = {});
+    // Opens and locks the existing file name, the system's bytes, in the folder open at folder: a
+    // run over one folder's files looks up each name there instead of walking the whole path again.
+    LockedFile(int folder, const char *name, Access access, const Wait &wait = {});
     ~LockedFile();
     LockedFile(const LockedFile &) = delete;
     LockedFile &operator=(const LockedFile &) = delete;
@@ -92,6 +106,9 @@ public:
     // How the open went; the other calls fail with the same error when it failed.
     Result opened() const { return {m_error}; }
     Identity identity() const { return m_identity; }
+    // What the open saw of the file, also when it then failed, such as for a file that is no
+    // regular file (a folder fails with EISDIR) or that this user may not read.
+    const Seen &seen() const { return m_seen; }
     // Whether the open made the file, which was missing.
     bool created() const { return m_created; }
 
@@ -109,11 +126,14 @@ public:
 private:
     friend class DeferredSync;
 
+    void openIn(int folder, const char *name, Access access, IfMissing missing, const Wait &wait);
+
     int m_fd = -1;
     int m_error = 0;
     bool m_created = false;
     qint64 m_size = 0; // the file's length when it was opened
     Identity m_identity;
+    Seen m_seen;
 };
 
 // Makes the writes of a run durable at its end: each file system written to is synced once

@@ -28,6 +28,22 @@ HeaderFile::Result OpenFile::load(const QString &path, HeaderFile::IfMissing mis
     return {};
 }
 
+HeaderFile::Result OpenFile::loadIn(int folder, const char *name, const QString &path, const HeaderFile::Wait &wait,
+                                    HeaderFile::Seen &seen)
+{
+    HeaderFile::LockedFile file(folder, name, HeaderFile::Access::Read, wait);
+    seen = file.seen();
+    LevelHeader loaded;
+    if (const HeaderFile::Result read = file.read(loaded); !read)
+        return read;
+    if (const HeaderFile::Result closed = file.close(); !closed)
+        return closed;
+    m_path = path;
+    m_onDisk = loaded;
+    m_identity = file.identity();
+    return {};
+}
+
 OpenFile::SaveAttempt OpenFile::save(const LevelHeader &record, const std::optional<OnDisk> &accepted,
                                      const HeaderFile::Wait &wait)
 {

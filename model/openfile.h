@@ -54,6 +54,12 @@ public:
     HeaderFile::Result load(const QString &path, HeaderFile::IfMissing missing, const HeaderFile::Wait &wait,
                             bool *unchanged = nullptr);
 
+    // Reads the existing file name, the system's bytes, in the folder open at folder, as load does
+    // the file at path, which names the same file; seen is set to what the open saw of the file,
+    // also when the read failed.
+    HeaderFile::Result loadIn(int folder, const char *name, const QString &path, const HeaderFile::Wait &wait,
+                              HeaderFile::Seen &seen);
+
     // Reads the file and writes record on one descriptor under the file's lock, so that no other
     // writer comes between. A file that another program changed since it was loaded or saved is
     // written only when it is exactly as accepted, what an earlier attempt found and the user

@@ -15,6 +15,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <string>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -34,10 +35,35 @@ constexpr std::array<int, FieldCount> ColumnOfField = [] {
 }();
 
 // The order of rows: by name in any case, and names differing only in case by their characters.
+// Names are compared a plain ASCII character at a time as long as both have one, which is all of
+// most names; the rest is compared as text, as the whole would be.
 bool nameLess(const QString &a, const QString &b)
 {
-    const int c = QString::compare(a, b, Qt::CaseInsensitive);
+    const qsizetype common = std::min(a.size(), b.size());
+    const char16_t *x = reinterpret_cast<const char16_t *>(a.constData());
+    const char16_t *y = reinterpret_cast<const char16_t *>(b.constData());
+    qsizetype i = 0;
+    int c = 0;
+    for (; i < common && x[i] < 0x80 && y[i] < 0x80; ++i) {
+        const char16_t p = x[i] >= u'A' && x[i] <= u'Z' ? char16_t(x[i] + 32) : x[i];
+        const char16_t q = y[i] >= u'A' && y[i] <= u'Z' ? char16_t(y[i] + 32) : y[i];
+        if (p != q) {
+            c = p < q ? -1 : 1;
+            break;
+        }
+    }
+    if (c == 0 && i < common)
+        c = QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive);
+    else if (c == 0)
+        c = a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
     return c != 0 ? c < 0 : a < b;
+}
+
+// Whether a name's people's form is the name itself: it holds no byte that is not UTF-8.
+bool plainName(const QString &name)
+{
+    return std::none_of(name.cbegin(), name.cend(),
+                        [](QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; });
 }
 
 // Whether a name is a level header's: LEVL*.HDR in any case.
@@ -121,6 +147,11 @@ struct PackModel::Stamp
         return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
                 qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
                 qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+    }
+
+    static Stamp of(const HeaderFile::Seen &seen)
+    {
+        return {seen.identity.device, seen.identity.inode, seen.size, seen.modified, seen.statusChanged};
     }
 };
 
@@ -391,9 +422,17 @@ void PackModel::setWait(const HeaderFile::Wait &wait)
     m_wait = wait;
 }
 
+// Made in one allocation of its exact length: every row keeps its path.
 QString PackModel::pathOf(const QString &name) const
 {
-    return m_folder.endsWith(u'/') ? m_folder + name : m_folder + u'/' + name;
+    const bool slash = m_folder.endsWith(u'/');
+    QString path;
+    path.reserve(m_folder.size() + (slash ? 0 : 1) + name.size());
+    path.append(m_folder);
+    if (!slash)
+        path.append(u'/');
+    path.append(name);
+    return path;
 }
 
 int PackModel::rowOfName(const QString &name) const
@@ -414,19 +453,21 @@ const LevelHeader &PackModel::current(const Row &row) const
     return row.edited ? *row.edited : row.file.onDisk();
 }
 
-PackModel::Row PackModel::readRow(const QString &name, const Stamp &stamp) const
+void PackModel::readRow(Row &row, int folder, const char *native, const QString &name, int *error) const
 {
-    Row row;
     row.name = name;
-    row.shown = FileName::readable(name);
+    row.shown = plainName(name) ? name : FileName::readable(name);
     if (row.shown == name)
         row.shown = name;
     const QString path = pathOf(name);
     row.file = OpenFile(path);
-    if (const HeaderFile::Result read = row.file.load(path, HeaderFile::IfMissing::Fail, m_wait); !read)
+    HeaderFile::Seen seen;
+    const HeaderFile::Result read = row.file.loadIn(folder, native, path, m_wait, seen);
+    if (!read)
         row.error = read.reason();
-    row.stamp = stamp;
-    return row;
+    if (error)
+        *error = read.error;
+    row.stamp = Stamp::of(seen);
 }
 
 bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error)
@@ -727,33 +768,55 @@ void PackModel::refresh()
 {
     if (m_folder.isEmpty())
         return;
+    // A header's entry: its name, and where its bytes start in natives.
     struct Entry
     {
         QString name;
+        size_t native;
         Stamp stamp;
     };
     std::vector<Entry> entries;
+    std::string natives;
     const QByteArray folderName = FileName::toNative(m_folder);
-    if (DIR *dir = ::opendir(folderName.constData())) {
+    DIR *dir = ::opendir(folderName.constData());
+    const int dirFd = dir ? ::dirfd(dir) : -1;
+    if (dir) {
         m_folderError.clear();
-        const int dirFd = ::dirfd(dir);
         while (const dirent *entry = ::readdir(dir)) {
             const size_t length = std::strlen(entry->d_name);
             if (!isHeaderName(entry->d_name, length) || entry->d_type == DT_DIR)
                 continue;
-            Stamp stamp;
-            if (struct stat st = {}; ::fstatat(dirFd, entry->d_name, &st, 0) == 0) {
-                if (S_ISDIR(st.st_mode))
-                    continue;
-                stamp = Stamp::of(st);
-            }
-            entries.push_back({FileName::fromNative(QByteArrayView(entry->d_name, qsizetype(length))), stamp});
+            entries.push_back(
+                {FileName::fromNative(QByteArrayView(entry->d_name, qsizetype(length))), natives.size(), {}});
+            natives.append(entry->d_name, length + 1);
         }
-        ::closedir(dir);
     } else {
         m_folderError = HeaderFile::Result{errno}.reason();
     }
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return nameLess(a.name, b.name); });
+
+    // The files that have rows are looked at to tell whether they changed; a file new to the
+    // table is looked at by the read that makes its row, and a folder is passed over there.
+    {
+        size_t r = 0;
+        bool folders = false;
+        for (Entry &entry : entries) {
+            while (r < m_rows.size() && nameLess(m_rows[r].name, entry.name))
+                ++r;
+            if (r == m_rows.size() || m_rows[r].name != entry.name)
+                continue;
+            if (struct stat st = {}; ::fstatat(dirFd, natives.data() + entry.native, &st, 0) == 0) {
+                if (S_ISDIR(st.st_mode)) {
+                    entry.native = std::string::npos;
+                    folders = true;
+                    continue;
+                }
+                entry.stamp = Stamp::of(st);
+            }
+        }
+        if (folders)
+            std::erase_if(entries, [](const Entry &e) { return e.native == std::string::npos; });
+    }
 
     size_t i = 0;
     size_t j = 0;
@@ -780,19 +843,30 @@ void PackModel::refresh()
             std::vector<Row> added;
             added.reserve(entries.size() - j);
             while (j < entries.size() && (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name))) {
-                added.push_back(readRow(entries[j].name, entries[j].stamp));
+                int error = 0;
+                readRow(added.emplace_back(), dirFd, natives.data() + entries[j].native, entries[j].name, &error);
+                if (error == EISDIR)
+                    added.pop_back();
                 ++j;
             }
-            beginInsertRows({}, int(i), int(i + added.size() - 1));
-            m_rows.insert(m_rows.begin() + qsizetype(i), std::make_move_iterator(added.begin()),
-                          std::make_move_iterator(added.end()));
+            if (added.empty())
+                continue;
+            const size_t count = added.size();
+            beginInsertRows({}, int(i), int(i + count - 1));
+            if (m_rows.empty())
+                m_rows = std::move(added);
+            else
+                m_rows.insert(m_rows.begin() + qsizetype(i), std::make_move_iterator(added.begin()),
+                              std::make_move_iterator(added.end()));
             endInsertRows();
-            i += added.size();
+            i += count;
         } else {
             Row &row = m_rows[i];
             const Stamp &stamp = entries[j].stamp;
             if (!(row.stamp == stamp) || (row.changedOnDisk && !row.unsaved())) {
-                Row fresh = readRow(row.name, stamp);
+                Row fresh;
+                readRow(fresh, dirFd, natives.data() + entries[j].native, row.name);
+                fresh.stamp = stamp;
                 const bool same = row.readable() && fresh.readable() && fresh.file.onDisk() == row.file.onDisk()
                                   && HeaderFile::sameFile(row.file.identity(), fresh.file.identity(), true);
                 if (same) {
@@ -815,5 +889,7 @@ void PackModel::refresh()
             ++j;
         }
     }
+    if (dir)
+        ::closedir(dir);
     countUnsaved();
 }

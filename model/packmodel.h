@@ -115,7 +115,9 @@ private:
     class Step;
     class Watcher;
 
-    Row readRow(const QString &name, const Stamp &stamp) const;
+    // Makes row, a new one, the row of the file native, the system's bytes of name, in the folder
+    // open at folder, stamped with what its read saw; error, when given, is set to the read's.
+    void readRow(Row &row, int folder, const char *native, const QString &name, int *error = nullptr) const;
     QString pathOf(const QString &name) const;
     int rowOfName(const QString &name) const;
     // Whether the index is a cell of this table as it is now.

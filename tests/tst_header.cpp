@@ -113,6 +113,7 @@ private slots:
     void loadOnlyReads();
     void fileThatWouldMakeAReadWaitFailsToLoad();
     void symlinkToARegularFileIsFollowed();
+    void fileInAFolderOpensByName();
     void saveKeepsTheSameFile();
     void saveIntoAVanishedFolderFails();
     void saveRecreatesADeletedFile();
@@ -346,6 +347,19 @@ void TstHeader::notRegularFilesFailAtOnce()
     QVERIFY(!loaded.reason().isEmpty());
     QCOMPARE(header.copyOut(), filledHeader().copyOut());
     QCOMPARE(HeaderFile::save(path, header).error, error);
+    if (path.startsWith(dir.path())) {
+        const int folder = ::open(QFile::encodeName(QFileInfo(path).path()).constData(), O_PATH | O_CLOEXEC);
+        QVERIFY(folder >= 0);
+        const HeaderFile::LockedFile file(folder, QFile::encodeName(QFileInfo(path).fileName()).constData(),
+                                          HeaderFile::Access::Read);
+        ::close(folder);
+        QCOMPARE(file.opened().error, error);
+        struct stat st = {};
+        if (::stat(QFile::encodeName(path).constData(), &st) == 0)
+            QCOMPARE(file.seen().identity.inode, quint64(st.st_ino));
+        else
+            QCOMPARE(file.seen().size, qint64(-1));
+    }
     if (opens)
         QCOMPARE(opens->seen() & IN_OPEN, 0u);
     if (kind == u"fifo" || kind == u"directory" || kind == u"socket")
@@ -466,6 +480,36 @@ void TstHeader::symlinkToARegularFileIsFollowed()
 }
 
 // Save writes in place: the same inode, hard links see the change, the mode stays.
+// A file opened by its name in a folder's descriptor is read as by its path, and the open tells
+// what it saw of the file: the same as a stat of it.
+void TstHeader::fileInAFolderOpensByName()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("LEVL0003.HDR"));
+    QVERIFY(HeaderFile::save(path, filledHeader()));
+    struct stat st = {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(folder >= 0);
+    HeaderFile::LockedFile file(folder, "LEVL0003.HDR", HeaderFile::Access::Read);
+    HeaderFile::LockedFile missing(folder, "LEVL0004.HDR", HeaderFile::Access::Read);
+    HeaderFile::LockedFile empty(folder, "", HeaderFile::Access::Read);
+    ::close(folder);
+    QVERIFY(file.opened());
+    LevelHeader header;
+    QVERIFY(file.read(header));
+    QCOMPARE(header.copyOut(), filledHeader().copyOut());
+    QCOMPARE(file.identity(), (HeaderFile::Identity{quint64(st.st_dev), quint64(st.st_ino)}));
+    QCOMPARE(file.seen().identity, file.identity());
+    QCOMPARE(file.seen().size, qint64(LevelHeader::Size));
+    QCOMPARE(file.seen().modified, qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec);
+    QCOMPARE(file.seen().statusChanged, qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec);
+    QCOMPARE(missing.opened().error, ENOENT);
+    QCOMPARE(missing.seen().size, qint64(-1));
+    QCOMPARE(empty.opened().error, ENOENT);
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("LEVL0004.HDR"))));
+}
+
 void TstHeader::saveKeepsTheSameFile()
 {
     QTemporaryDir dir;
