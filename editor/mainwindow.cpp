@@ -483,7 +483,7 @@ void MainWindow::drawGuest()
 // has succeeded, so that Save never writes the shown record into a file that failed to load.
 void MainWindow::load()
 {
-    if (m_busy || !mayLoseEdits())
+    if (m_work.busy() || !mayLoseEdits())
         return;
     loadFile(m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_document.path()),
              HeaderFile::IfMissing::Create);
@@ -491,7 +491,7 @@ void MainWindow::load()
 
 void MainWindow::openFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
 {
-    if (m_busy || !mayLoseEdits())
+    if (m_work.busy() || !mayLoseEdits())
         return;
     const QString full = FileName::absolute(path);
     loadFile(full, missing, failure);
@@ -534,45 +534,14 @@ void MainWindow::openFolder(const QString &folder)
 // timers under a busy pointer; what the user types or clicks meanwhile waits until the call ends.
 HeaderFile::Wait MainWindow::lockWait(std::chrono::milliseconds limit)
 {
-    return {limit, [this] {
-                if (!m_waitingCursor) {
-                    QApplication::setOverrideCursor(Qt::BusyCursor);
-                    m_waitingCursor = true;
-                }
-                QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            }};
+    return {limit, m_work.whileWaiting()};
 }
-
-// Marks the window busy with a file for as long as it lives: Load, Save, Exit, closing and drops
-// wait their turn, and a busy pointer shown meanwhile goes.
-class MainWindow::Busy
-{
-public:
-    explicit Busy(MainWindow &window)
-        : m_window(window)
-    {
-        m_window.m_busy = true;
-    }
-    ~Busy()
-    {
-        m_window.m_busy = false;
-        if (m_window.m_waitingCursor) {
-            QApplication::restoreOverrideCursor();
-            m_window.m_waitingCursor = false;
-        }
-    }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-
-private:
-    MainWindow &m_window;
-};
 
 void MainWindow::loadFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
 {
     HeaderFile::Result read;
     {
-        const Busy busy(*this);
+        const BusyWork::Guard busy(m_work);
         read = m_document.load(path, missing);
     }
     if (!read) {
@@ -589,7 +558,7 @@ void MainWindow::loadFile(const QString &path, HeaderFile::IfMissing missing, Lo
 
 bool MainWindow::save()
 {
-    return !m_busy && saveFile(Asking::Allowed) == Saved::Yes;
+    return !m_work.busy() && saveFile(Asking::Allowed) == Saved::Yes;
 }
 
 // Saves the document. When another program changed the file since it was loaded or saved, the
@@ -603,7 +572,7 @@ MainWindow::Saved MainWindow::saveFile(Asking asking)
     for (;;) {
         HeaderDocument::SaveAttempt attempt;
         {
-            const Busy busy(*this);
+            const BusyWork::Guard busy(m_work);
             attempt = m_document.save(accepted);
         }
         if (attempt.outcome != Outcome::ChangedOnDisk) {
@@ -633,7 +602,7 @@ QString MainWindow::lockDetails(const HeaderFile::Result &result) const
 
 void MainWindow::exit()
 {
-    if (m_busy || !mayLoseEdits() || (m_pack && !m_pack->mayLoseEdits()))
+    if (m_work.busy() || !mayLoseEdits() || (m_pack && !m_pack->mayLoseEdits()))
         return;
     m_leaving = true;
     QApplication::quit();
@@ -641,7 +610,7 @@ void MainWindow::exit()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_busy && (m_leaving || (mayLoseEdits() && (!m_pack || !m_pack->isVisible() || m_pack->close()))))
+    if (!m_work.busy() && (m_leaving || (mayLoseEdits() && (!m_pack || !m_pack->isVisible() || m_pack->close()))))
         QMainWindow::closeEvent(event);
     else
         event->ignore();
@@ -649,7 +618,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 bool MainWindow::endSession(bool mayAsk)
 {
-    if (m_busy || !hasUnsavedEdits())
+    if (m_work.busy() || !hasUnsavedEdits())
         return true;
     if (mayAsk)
         return mayLoseEdits();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "busywork.h"
 #include "headerdocument.h"
 #include "picturestore.h"
 #include "windowlayout.h"
@@ -94,7 +95,6 @@ private:
     void apply(const Changes &changes);
     void draw(const View &view);
     void drawGuest();
-    class Busy;
     enum class Asking { Allowed, NotAllowed };
     enum class Saved { Yes, No, NeedsAnswer };
 
@@ -120,8 +120,7 @@ private:
     std::unique_ptr<PackWindow> m_pack;
     std::chrono::milliseconds m_lockLimit;
     bool m_leaving = false;
-    bool m_busy = false;          // a Load or Save is under way, perhaps waiting for a lock
-    bool m_waitingCursor = false; // and shows the busy pointer while it waits
+    BusyWork m_work; // loads and saves under way, and the busy pointer while they wait
     QAction *m_save = nullptr;
     QPointer<QWidget> m_about;
     std::array<std::vector<View>, FieldCount> m_views;

@@ -75,31 +75,6 @@ QList<QStringList> readGrid(QString text)
 
 } // namespace
 
-// Marks the window busy with its files for as long as it lives: saves and opening wait their
-// turn, and a busy pointer shown meanwhile goes.
-class PackWindow::Busy
-{
-public:
-    explicit Busy(PackWindow &window)
-        : m_window(window)
-    {
-        m_window.m_busy = true;
-    }
-    ~Busy()
-    {
-        m_window.m_busy = false;
-        if (m_window.m_waitingCursor) {
-            QApplication::restoreOverrideCursor();
-            m_window.m_waitingCursor = false;
-        }
-    }
-    Busy(const Busy &) = delete;
-    Busy &operator=(const Busy &) = delete;
-
-private:
-    PackWindow &m_window;
-};
-
 PackWindow::PackWindow(QWidget *parent)
     : QMainWindow(parent)
 {
@@ -184,13 +159,7 @@ Prompts &PackWindow::prompts()
 // pointer; what the user types or clicks meanwhile waits until the call ends.
 void PackWindow::setLockWait(std::chrono::milliseconds limit)
 {
-    m_model.setWait({limit, [this] {
-                         if (!m_waitingCursor) {
-                             QApplication::setOverrideCursor(Qt::BusyCursor);
-                             m_waitingCursor = true;
-                         }
-                         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                     }});
+    m_model.setWait({limit, m_work.whileWaiting()});
 }
 
 void PackWindow::buildMenus()
@@ -268,10 +237,10 @@ void PackWindow::buildMenus()
 
 bool PackWindow::openFolder(const QString &folder)
 {
-    if (m_busy || !mayLoseEdits())
+    if (m_work.busy() || !mayLoseEdits())
         return false;
     {
-        const Busy busy(*this);
+        const BusyWork::Guard busy(m_work);
         m_model.open(FileName::absolute(folder));
     }
     updateTitle();
@@ -291,7 +260,7 @@ bool PackWindow::openFolder(const QString &folder)
 
 void PackWindow::chooseFolder()
 {
-    if (m_busy)
+    if (m_work.busy())
         return;
     if (const std::optional<QString> folder = prompts().chooseFolder(this))
         openFolder(*folder);
@@ -535,7 +504,7 @@ void PackWindow::paste()
 // unsaved edits in the pack are saved.
 void PackWindow::activate(const QModelIndex &index)
 {
-    if (!index.isValid() || index.column() != PackModel::NameColumn || m_busy)
+    if (!index.isValid() || index.column() != PackModel::NameColumn || m_work.busy())
         return;
     const QModelIndex source = toSource(index);
     const QString path = source.data(PackModel::PathRole).toString();
@@ -558,7 +527,7 @@ QString PackWindow::rowName(int sourceRow) const
 
 bool PackWindow::saveAll()
 {
-    return !m_busy && saveRows({});
+    return !m_work.busy() && saveRows({});
 }
 
 // Saves the rows (every row when empty). The files another program changed are listed in one
@@ -569,7 +538,7 @@ bool PackWindow::saveRows(const QList<int> &rows)
     using Answer = Prompts::Answer;
     PackModel::SaveReport report;
     {
-        const Busy busy(*this);
+        const BusyWork::Guard busy(m_work);
         report = m_model.save(rows);
     }
     QList<PackModel::SaveReport::Failed> failed = report.failed;
@@ -597,7 +566,7 @@ bool PackWindow::saveRows(const QList<int> &rows)
         for (const auto &changed : std::as_const(report.changedOnDisk))
             again << changed.row;
         {
-            const Busy busy(*this);
+            const BusyWork::Guard busy(m_work);
             report = m_model.save(again, report.changedOnDisk);
         }
         failed += report.failed;
@@ -663,7 +632,7 @@ bool PackWindow::mayLoseEdits()
 
 void PackWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_busy && mayLoseEdits())
+    if (!m_work.busy() && mayLoseEdits())
         QMainWindow::closeEvent(event);
     else
         event->ignore();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "busywork.h"
 #include "packmodel.h"
 #include "picturestore.h"
 
@@ -54,8 +55,6 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    class Busy;
-
     void buildMenus();
     void sizeColumns();
     void fitToTable();
@@ -91,7 +90,6 @@ private:
     QLabel *m_status = nullptr;
     Prompts *m_prompts = nullptr;
     std::unique_ptr<Prompts> m_ownPrompts;
-    bool m_busy = false;
-    bool m_waitingCursor = false;
+    BusyWork m_work; // loads and saves under way, and the busy pointer while they wait
     QAction *m_setTo = nullptr;
 };
