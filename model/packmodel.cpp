@@ -203,27 +203,21 @@ private:
 // Follows the folder: any change to it or to a file in it looks at the folder again soon after,
 // once for a burst of changes. Files coming and going are the folder watcher's; files written in
 // place are reported by one inotify watch on the folder, which Qt's folder watch does not ask for,
-// while a watch of each file costs Qt time that grows with the square of their number.
+// while a watch of each file costs Qt time that grows with the square of their number. Both stay
+// for the model's life and follow the next folder opened: closing an inotify instance waits for
+// the kernel's grace period, milliseconds that each open of a folder would pay again.
 class PackModel::Watcher
 {
 public:
-    Watcher(PackModel &model, const QString &folder)
+    explicit Watcher(PackModel &model)
     {
         m_timer.setSingleShot(true);
         m_timer.setInterval(100);
         QObject::connect(&m_timer, &QTimer::timeout, &model, &PackModel::refresh);
         QObject::connect(&m_folder, &QFileSystemWatcher::directoryChanged, &m_timer, qOverload<>(&QTimer::start));
-        m_folder.addPath(folder);
         m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (m_inotify < 0)
             return;
-        if (::inotify_add_watch(m_inotify, FileName::toNative(folder).constData(),
-                                IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_ONLYDIR)
-            < 0) {
-            ::close(m_inotify);
-            m_inotify = -1;
-            return;
-        }
         m_written = std::make_unique<QSocketNotifier>(m_inotify, QSocketNotifier::Read);
         QObject::connect(m_written.get(), &QSocketNotifier::activated, &m_timer, [this] {
             alignas(inotify_event) char events[4096];
@@ -243,12 +237,30 @@ public:
     Watcher(const Watcher &) = delete;
     Watcher &operator=(const Watcher &) = delete;
 
+    // Stops following the folder followed so far, and follows this one.
+    void follow(const QString &folder)
+    {
+        m_timer.stop();
+        if (!m_followed.isEmpty())
+            m_folder.removePath(m_followed);
+        if (m_watch >= 0)
+            ::inotify_rm_watch(m_inotify, m_watch);
+        m_watch = -1;
+        m_followed = folder;
+        m_folder.addPath(folder);
+        if (m_inotify >= 0)
+            m_watch = ::inotify_add_watch(m_inotify, FileName::toNative(folder).constData(),
+                                          IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_ONLYDIR);
+    }
+
     void schedule() { m_timer.start(); }
 
 private:
     QTimer m_timer;
     QFileSystemWatcher m_folder;
+    QString m_followed;
     int m_inotify = -1;
+    int m_watch = -1;
     std::unique_ptr<QSocketNotifier> m_written;
 };
 
@@ -389,9 +401,10 @@ void PackModel::open(const QString &folder)
     m_folder = FileName::absolute(folder);
     m_folderError.clear();
     m_unsavedRows = 0;
-    m_watcher.reset();
     endResetModel();
-    m_watcher = std::make_unique<Watcher>(*this, m_folder);
+    if (!m_watcher)
+        m_watcher = std::make_unique<Watcher>(*this);
+    m_watcher->follow(m_folder);
     refresh();
     if (wasUnsaved)
         emit unsavedEditsChanged(false);

@@ -109,6 +109,7 @@ private slots:
     void refresh_data();
     void refresh();
     void savingARowWhoseFileWent();
+    void followsTheFolderOnItsOwn_data();
     void followsTheFolderOnItsOwn();
     void stepsOutliveTheirRows();
     void discard();
@@ -647,11 +648,22 @@ void TstPackModel::savingARowWhoseFileWent()
 
 // The folder is followed without being asked: a file added, one changed in place by another
 // writer and one removed all show.
+void TstPackModel::followsTheFolderOnItsOwn_data()
+{
+    QTest::addColumn<bool>("afterAnother"); // the model followed another folder first
+    QTest::newRow("the first folder") << false;
+    QTest::newRow("after another folder") << true;
+}
+
 void TstPackModel::followsTheFolderOnItsOwn()
 {
+    QFETCH(bool, afterAnother);
     Pack pack;
     QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
     QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}})));
+    QTemporaryDir other;
+    if (afterAnother)
+        pack.model.open(other.path());
     pack.open();
     QVERIFY(pack.write(QStringLiteral("LEVL0003.HDR"), headerBytes({{88, 4}})));
     QTRY_COMPARE_WITH_TIMEOUT(pack.model.rowCount(), 3, 10000);
