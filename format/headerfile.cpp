@@ -103,15 +103,6 @@ void decimal(int n, char (&text)[16])
     text[count] = '\0';
 }
 
-// What a stat says of a file, as the caller of an open may keep it.
-HeaderFile::Seen seenOf(const struct stat &st)
-{
-    return {{quint64(st.st_dev), quint64(st.st_ino)},
-            qint64(st.st_size),
-            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
-}
-
 // Opens the regular file at an existing path, relative to the folder open at at, or says why not,
 // with its stat in st and seen whenever the file was looked at. The path is
 // opened first as a bare reference that opens nothing (O_PATH), that reference is checked, and the
@@ -129,7 +120,7 @@ int openExisting(int at, const char *name, int flags, int &fd, struct stat &st, 
         ::close(reference);
         return error;
     }
-    seen = seenOf(st);
+    seen = HeaderFile::seenOf(st);
     if (!S_ISREG(st.st_mode)) {
         ::close(reference);
         return notRegularError(st.st_mode);
@@ -151,7 +142,7 @@ int openExisting(int at, const char *name, int flags, int &fd, struct stat &st, 
         if (error == 0 && ::fstat(fd, &st) != 0)
             error = errno;
         else if (error == 0)
-            seen = seenOf(st);
+            seen = HeaderFile::seenOf(st);
         if (error == 0 && !S_ISREG(st.st_mode))
             error = notRegularError(st.st_mode);
     }
@@ -218,6 +209,14 @@ int openAgain(int fd)
 
 namespace HeaderFile {
 
+Seen seenOf(const struct stat &st)
+{
+    return {{quint64(st.st_dev), quint64(st.st_ino)},
+            qint64(st.st_size),
+            qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
+}
+
 QString Result::reason() const
 {
     if (error == LockTimedOut)
@@ -273,7 +272,7 @@ void LockedFile::openIn(int folder, const char *name, Access access, IfMissing m
         if (m_created && ::fstat(m_fd, &st) != 0)
             m_error = errno;
         else if (m_created)
-            m_seen = seenOf(st);
+            m_seen = HeaderFile::seenOf(st);
     }
     if (m_error == 0)
         m_error = lock(m_fd, access, wait);

@@ -10,6 +10,8 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+
+struct stat;
 #include <utility>
 #include <vector>
 
@@ -61,7 +63,12 @@ struct Seen
     qint64 size = -1;
     qint64 modified = 0;
     qint64 statusChanged = 0;
+
+    bool operator==(const Seen &) const = default;
 };
+
+// What a stat says of a file, as Seen keeps it.
+Seen seenOf(const struct stat &st);
 
 // How long a call waits for another program that holds the file's lock, trying again every few
 // milliseconds, and what it runs between the tries (a window draws itself there).

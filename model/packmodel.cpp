@@ -131,30 +131,6 @@ QString shortName(const Field &field)
 
 } // namespace
 
-// What a look at a file's entry saw, so that a later look tells whether it may have changed.
-struct PackModel::Stamp
-{
-    quint64 device = 0;
-    quint64 inode = 0;
-    qint64 size = -1;
-    qint64 modified = 0; // nanoseconds
-    qint64 statusChanged = 0;
-
-    bool operator==(const Stamp &) const = default;
-
-    static Stamp of(const struct stat &st)
-    {
-        return {quint64(st.st_dev), quint64(st.st_ino), qint64(st.st_size),
-                qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
-                qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec};
-    }
-
-    static Stamp of(const HeaderFile::Seen &seen)
-    {
-        return {seen.identity.device, seen.identity.inode, seen.size, seen.modified, seen.statusChanged};
-    }
-};
-
 // One file of the pack: the file as last read or written, and the record as edited, kept only
 // while it differs from that; a file that could not be read has no record and says why.
 struct PackModel::Row
@@ -164,7 +140,7 @@ struct PackModel::Row
     OpenFile file;
     std::unique_ptr<LevelHeader> edited;
     QString error;
-    Stamp stamp;
+    HeaderFile::Seen stamp; // what the last look at its entry saw
     bool changedOnDisk = false;
 
     bool readable() const { return error.isEmpty(); }
@@ -480,7 +456,7 @@ void PackModel::readRow(Row &row, int folder, const char *native, const QString 
         row.error = read.reason();
     if (error)
         *error = read.error;
-    row.stamp = Stamp::of(seen);
+    row.stamp = seen;
 }
 
 bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error)
@@ -786,7 +762,7 @@ void PackModel::refresh()
     {
         QString name;
         size_t native;
-        Stamp stamp;
+        HeaderFile::Seen stamp;
     };
     std::vector<Entry> entries;
     std::string natives;
@@ -824,7 +800,7 @@ void PackModel::refresh()
                     folders = true;
                     continue;
                 }
-                entry.stamp = Stamp::of(st);
+                entry.stamp = HeaderFile::seenOf(st);
             }
         }
         if (folders)
@@ -875,7 +851,7 @@ void PackModel::refresh()
             i += count;
         } else {
             Row &row = m_rows[i];
-            const Stamp &stamp = entries[j].stamp;
+            const HeaderFile::Seen &stamp = entries[j].stamp;
             if (!(row.stamp == stamp) || (row.changedOnDisk && !row.unsaved())) {
                 Row fresh;
                 readRow(fresh, dirFd, natives.data() + entries[j].native, row.name);

@@ -109,7 +109,6 @@ signals:
     void unsavedEditsChanged(bool unsaved);
 
 private:
-    struct Stamp;
     struct Row;
     struct FieldChange;
     class Step;
