@@ -195,11 +195,11 @@ void PackWindow::buildMenus()
     pasteItem->setObjectName(QStringLiteral("PackPaste"));
     pasteItem->setShortcuts(QKeySequence::Paste);
     edit->addSeparator();
-    QAction *on = edit->addAction(QStringLiteral("Set O&n"), this, [this] { setAll(1); });
+    QAction *on = edit->addAction(QStringLiteral("Set &on"), this, [this] { setAll(1); });
     on->setObjectName(QStringLiteral("PackSetOn"));
-    QAction *off = edit->addAction(QStringLiteral("Set O&ff"), this, [this] { setAll(0); });
+    QAction *off = edit->addAction(QStringLiteral("Set o&ff"), this, [this] { setAll(0); });
     off->setObjectName(QStringLiteral("PackSetOff"));
-    m_setTo = edit->addAction(QStringLiteral("Set &To…"), this, &PackWindow::setTo);
+    m_setTo = edit->addAction(QStringLiteral("Set &to…"), this, &PackWindow::setTo);
     m_setTo->setObjectName(QStringLiteral("PackSetTo"));
     edit->addSeparator();
     QAction *repairItem = edit->addAction(QStringLiteral("&Repair"), this, &PackWindow::repair);

@@ -383,7 +383,7 @@ void TstPackView::keyboardAlone()
     QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"4", "3", "2"}));
 }
 
-// The cell menu's Set On and Set Off act on the selected flags only.
+// The cell menu's Set on and Set off act on the selected flags only.
 void TstPackView::contextMenuSetsOnAndOff()
 {
     PackFixture f;
@@ -397,8 +397,8 @@ void TstPackView::contextMenuSetsOnAndOff()
     for (QAction *a : menu->actions())
         if (!a->isSeparator())
             items << a->text();
-    QVERIFY(items.contains(QStringLiteral("Set O&n")) && items.contains(QStringLiteral("Set O&ff"))
-            && items.contains(QStringLiteral("Set &To…")));
+    QVERIFY(items.contains(QStringLiteral("Set &on")) && items.contains(QStringLiteral("Set o&ff"))
+            && items.contains(QStringLiteral("Set &to…")));
     f.pack()->findChild<QAction *>(QStringLiteral("PackSetOn"))->trigger();
     QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on"}));
     QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"2", "3", "4"}));
