@@ -16,6 +16,7 @@
 #include <cerrno>
 #include <cstring>
 #include <string>
+#include <thread>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -25,6 +26,12 @@
 #include <unistd.h>
 
 namespace {
+
+// A read or save that tries a file's lock once: a file held by another program is left for later.
+const HeaderFile::Wait OneTry{std::chrono::milliseconds(0), {}};
+
+// How long a lock wait sleeps between its tries of the files still held.
+constexpr std::chrono::milliseconds LockRetry(10);
 
 // The column of each field: the name first, then the fields in listing order.
 constexpr std::array<int, FieldCount> ColumnOfField = [] {
@@ -142,6 +149,7 @@ struct PackModel::Row
     QString error;
     HeaderFile::Seen stamp; // what the last look at its entry saw
     bool changedOnDisk = false;
+    bool locked = false; // the last read found the file held locked, and the row shows what it showed before
 
     bool readable() const { return error.isEmpty(); }
     bool unsaved() const { return edited != nullptr; }
@@ -181,7 +189,8 @@ private:
 // place are reported by one inotify watch on the folder, which Qt's folder watch does not ask for,
 // while a watch of each file costs Qt time that grows with the square of their number. Both stay
 // for the model's life and follow the next folder opened: closing an inotify instance waits for
-// the kernel's grace period, milliseconds that each open of a folder would pay again.
+// the kernel's grace period, milliseconds that each open of a folder would pay again. While files
+// of the folder are held locked, the folder is also looked at on a timer.
 class PackModel::Watcher
 {
 public:
@@ -191,6 +200,8 @@ public:
         m_timer.setInterval(100);
         QObject::connect(&m_timer, &QTimer::timeout, &model, &PackModel::refresh);
         QObject::connect(&m_folder, &QFileSystemWatcher::directoryChanged, &m_timer, qOverload<>(&QTimer::start));
+        m_timedLook.setInterval(TimedLookInterval);
+        QObject::connect(&m_timedLook, &QTimer::timeout, &model, &PackModel::refresh);
         m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         if (m_inotify < 0)
             return;
@@ -227,16 +238,37 @@ public:
         if (m_inotify >= 0)
             m_watch = ::inotify_add_watch(m_inotify, FileName::toNative(folder).constData(),
                                           IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_ONLYDIR);
+        m_held = false;
+        timeLooks();
     }
 
     void schedule() { m_timer.start(); }
 
+    // Whether files of the folder are held locked, to be tried again at the next timed look.
+    void setHeld(bool held)
+    {
+        m_held = held;
+        timeLooks();
+    }
+
 private:
+    void timeLooks()
+    {
+        if (m_held) {
+            if (!m_timedLook.isActive())
+                m_timedLook.start();
+        } else {
+            m_timedLook.stop();
+        }
+    }
+
     QTimer m_timer;
+    QTimer m_timedLook;
     QFileSystemWatcher m_folder;
     QString m_followed;
     int m_inotify = -1;
     int m_watch = -1;
+    bool m_held = false;
     std::unique_ptr<QSocketNotifier> m_written;
 };
 
@@ -381,7 +413,7 @@ void PackModel::open(const QString &folder)
     if (!m_watcher)
         m_watcher = std::make_unique<Watcher>(*this);
     m_watcher->follow(m_folder);
-    refresh();
+    look(true);
     if (wasUnsaved)
         emit unsavedEditsChanged(false);
 }
@@ -409,6 +441,21 @@ QUndoStack &PackModel::undoStack()
 void PackModel::setWait(const HeaderFile::Wait &wait)
 {
     m_wait = wait;
+}
+
+void PackModel::setClock(std::function<std::chrono::steady_clock::time_point()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+bool PackModel::keepWaiting(std::chrono::steady_clock::time_point until)
+{
+    if ((m_clock ? m_clock() : std::chrono::steady_clock::now()) >= until)
+        return false;
+    if (m_wait.meanwhile)
+        m_wait.meanwhile();
+    std::this_thread::sleep_for(LockRetry);
+    return true;
 }
 
 // Made in one allocation of its exact length: every row keeps its path.
@@ -451,12 +498,71 @@ void PackModel::readRow(Row &row, int folder, const char *native, const QString 
     const QString path = pathOf(name);
     row.file = OpenFile(path);
     HeaderFile::Seen seen;
-    const HeaderFile::Result read = row.file.loadIn(folder, native, path, m_wait, seen);
+    const HeaderFile::Result read = row.file.loadIn(folder, native, path, OneTry, seen);
     if (!read)
         row.error = read.reason();
     if (error)
         *error = read.error;
     row.stamp = seen;
+    row.locked = read.error == HeaderFile::LockTimedOut;
+}
+
+// A file held locked leaves a row that shows a record as it was, to be tried again; an unreadable
+// row is read again at every look, whatever its entry shows, since a lock let go changes nothing
+// there.
+void PackModel::rereadRow(size_t r, int folder, const char *native, const HeaderFile::Seen *stamp)
+{
+    Row &row = m_rows[r];
+    Row fresh;
+    readRow(fresh, folder, native, row.name);
+    if (stamp)
+        fresh.stamp = *stamp;
+    if (fresh.locked && row.readable()) {
+        row.locked = true;
+        return;
+    }
+    row.locked = false;
+    const bool same = row.readable() && fresh.readable() && fresh.file.onDisk() == row.file.onDisk()
+                      && HeaderFile::sameFile(row.file.identity(), fresh.file.identity(), true);
+    if (same) {
+        row.stamp = fresh.stamp;
+        if (row.changedOnDisk) {
+            row.changedOnDisk = false;
+            rowsChanged(int(r), int(r));
+        }
+    } else if (row.unsaved()) {
+        if (!row.changedOnDisk) {
+            row.changedOnDisk = true;
+            rowsChanged(int(r), int(r));
+        }
+    } else if (!row.readable() && row.error == fresh.error) {
+        row.stamp = fresh.stamp;
+        row.locked = fresh.locked;
+    } else {
+        row = std::move(fresh);
+        rowsChanged(int(r), int(r));
+    }
+}
+
+// Every held file is tried in each round, so that the files held together cost one limit in all,
+// and a file let go while another is waited for is read at once.
+void PackModel::waitForLockedRows(int folder)
+{
+    const auto held = [this] {
+        return std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.locked; });
+    };
+    if (!held())
+        return;
+    m_waiting = true;
+    const auto until = (m_clock ? m_clock() : std::chrono::steady_clock::now()) + m_wait.limit;
+    while (keepWaiting(until)) {
+        for (size_t r = 0; r < m_rows.size(); ++r)
+            if (m_rows[r].locked)
+                rereadRow(r, folder, FileName::toNative(m_rows[r].name).constData(), nullptr);
+        if (!held())
+            break;
+    }
+    m_waiting = false;
 }
 
 bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error)
@@ -701,7 +807,6 @@ LevelHeader PackModel::editsOver(const Row &row, const LevelHeader &other)
 
 PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveReport::Changed> &accepted)
 {
-    using Outcome = OpenFile::SaveAttempt::Outcome;
     QList<int> chosen = rows;
     if (chosen.isEmpty())
         for (int r = 0; r < rowCount(); ++r)
@@ -709,35 +814,65 @@ PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveRe
     std::sort(chosen.begin(), chosen.end());
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
     SaveReport report;
+    QList<int> held;
     for (int r : std::as_const(chosen)) {
         if (r < 0 || r >= rowCount() || !m_rows[size_t(r)].unsaved())
             continue;
-        Row &row = m_rows[size_t(r)];
-        std::optional<OpenFile::OnDisk> agreed;
-        for (const SaveReport::Changed &a : accepted)
-            if (a.path.isEmpty() ? a.row == r : a.path == row.file.path())
-                agreed = a.found;
-        const OpenFile::SaveAttempt attempt =
-            row.file.save(agreed && !agreed->missing ? editsOver(row, agreed->header) : *row.edited, agreed, m_wait);
-        switch (attempt.outcome) {
-        case Outcome::Saved:
-            row.edited.reset();
-            row.changedOnDisk = false;
-            row.stamp = {};
-            report.saved.append(r);
-            break;
-        case Outcome::ChangedOnDisk:
-            row.changedOnDisk = true;
-            report.changedOnDisk.append({r, attempt.found, row.file.describeChange(attempt.found), row.file.path()});
-            break;
-        case Outcome::Failed:
-            report.failed.append({r, attempt.result.reason()});
-            break;
-        }
-        rowsChanged(r, r);
+        if (!saveRow(r, accepted, report))
+            held.append(r);
+    }
+    // The files held locked are tried again together, all within one wait's limit.
+    if (!held.isEmpty()) {
+        m_waiting = true;
+        const auto until = (m_clock ? m_clock() : std::chrono::steady_clock::now()) + m_wait.limit;
+        while (!held.isEmpty() && keepWaiting(until))
+            held.removeIf([&](int r) { return saveRow(r, accepted, report); });
+        m_waiting = false;
+        for (int r : std::as_const(held))
+            report.failed.append({r, HeaderFile::Result{HeaderFile::LockTimedOut}.reason()});
+        std::sort(report.saved.begin(), report.saved.end());
+        std::sort(report.changedOnDisk.begin(), report.changedOnDisk.end(),
+                  [](const auto &a, const auto &b) { return a.row < b.row; });
+        std::sort(report.failed.begin(), report.failed.end(),
+                  [](const auto &a, const auto &b) { return a.row < b.row; });
     }
     countUnsaved();
+    if (m_lookAgain && m_watcher) {
+        m_lookAgain = false;
+        m_watcher->schedule();
+    }
     return report;
+}
+
+bool PackModel::saveRow(int r, const QList<SaveReport::Changed> &accepted, SaveReport &report)
+{
+    using Outcome = OpenFile::SaveAttempt::Outcome;
+    Row &row = m_rows[size_t(r)];
+    std::optional<OpenFile::OnDisk> agreed;
+    for (const SaveReport::Changed &a : accepted)
+        if (a.path.isEmpty() ? a.row == r : a.path == row.file.path())
+            agreed = a.found;
+    const OpenFile::SaveAttempt attempt =
+        row.file.save(agreed && !agreed->missing ? editsOver(row, agreed->header) : *row.edited, agreed, OneTry);
+    switch (attempt.outcome) {
+    case Outcome::Saved:
+        row.edited.reset();
+        row.changedOnDisk = false;
+        row.stamp = {};
+        report.saved.append(r);
+        break;
+    case Outcome::ChangedOnDisk:
+        row.changedOnDisk = true;
+        report.changedOnDisk.append({r, attempt.found, row.file.describeChange(attempt.found), row.file.path()});
+        break;
+    case Outcome::Failed:
+        if (attempt.result.error == HeaderFile::LockTimedOut)
+            return false;
+        report.failed.append({r, attempt.result.reason()});
+        break;
+    }
+    rowsChanged(r, r);
+    return true;
 }
 
 void PackModel::discard()
@@ -755,8 +890,25 @@ void PackModel::discard()
 
 void PackModel::refresh()
 {
+    look(false);
+}
+
+void PackModel::reload()
+{
+    for (Row &row : m_rows)
+        if (!row.unsaved())
+            row.stamp = {};
+    look(true);
+}
+
+void PackModel::look(bool waiting)
+{
     if (m_folder.isEmpty())
         return;
+    if (m_waiting) {
+        m_lookAgain = true;
+        return;
+    }
     // A header's entry: its name, and where its bytes start in natives.
     struct Entry
     {
@@ -850,35 +1002,23 @@ void PackModel::refresh()
             endInsertRows();
             i += count;
         } else {
-            Row &row = m_rows[i];
+            const Row &row = m_rows[i];
             const HeaderFile::Seen &stamp = entries[j].stamp;
-            if (!(row.stamp == stamp) || (row.changedOnDisk && !row.unsaved())) {
-                Row fresh;
-                readRow(fresh, dirFd, natives.data() + entries[j].native, row.name);
-                fresh.stamp = stamp;
-                const bool same = row.readable() && fresh.readable() && fresh.file.onDisk() == row.file.onDisk()
-                                  && HeaderFile::sameFile(row.file.identity(), fresh.file.identity(), true);
-                if (same) {
-                    row.stamp = stamp;
-                    if (row.changedOnDisk) {
-                        row.changedOnDisk = false;
-                        rowsChanged(int(i), int(i));
-                    }
-                } else if (row.unsaved()) {
-                    if (!row.changedOnDisk) {
-                        row.changedOnDisk = true;
-                        rowsChanged(int(i), int(i));
-                    }
-                } else {
-                    row = std::move(fresh);
-                    rowsChanged(int(i), int(i));
-                }
-            }
+            if (!(row.stamp == stamp) || (row.changedOnDisk && !row.unsaved()) || !row.readable() || row.locked)
+                rereadRow(i, dirFd, natives.data() + entries[j].native, &stamp);
             ++i;
             ++j;
         }
     }
+    if (waiting && dir)
+        waitForLockedRows(dirFd);
     if (dir)
         ::closedir(dir);
     countUnsaved();
+    if (m_watcher)
+        m_watcher->setHeld(std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.locked; }));
+    if (m_lookAgain && m_watcher) {
+        m_lookAgain = false;
+        m_watcher->schedule();
+    }
 }

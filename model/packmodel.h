@@ -10,6 +10,8 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -20,7 +22,9 @@
 // only the fields the user changed, under the file's lock, with the check for another program's
 // change that a single document makes. While a folder is open, files added to it or removed from
 // it come and go, and a file another program changed is read again unless its row has unsaved
-// edits, which are then marked as changed on disk.
+// edits, which are then marked as changed on disk. A file another program holds locked is tried
+// once at each look at the folder; only a whole open, Reload and Save All wait for such files,
+// all of them together within one limit.
 class PackModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -58,8 +62,14 @@ public:
     QString folderError() const;
     bool hasUnsavedEdits() const;
     QUndoStack &undoStack();
-    // How long saves and reads wait for another program that holds a file's lock.
+    // How long a whole open, Reload or Save All waits for the files other programs hold locked, all
+    // of them together, and what runs between the tries.
     void setWait(const HeaderFile::Wait &wait);
+    // The clock that the lock wait's limit is measured by; steady_clock's unless a test counts time.
+    void setClock(std::function<std::chrono::steady_clock::time_point()> clock);
+
+    // How often the folder is looked at while files in it are held locked by another program.
+    static constexpr std::chrono::seconds TimedLookInterval{2};
 
     // One undoable step each, named for what it did ("FOG on in 12 levels"); each returns whether it
     // made one. A refused or empty change makes no step and, when refused, says why in error.
@@ -102,8 +112,12 @@ public:
     // Puts the rows back as their files hold them, dropping their edits and the history.
     void discard();
 
-    // Looks at the folder again now: what the watcher does on its own.
+    // Looks at the folder again now: what the watcher does on its own. A file held locked is tried
+    // once, and left as it was shown for the next look.
     void refresh();
+    // Reads every row without unsaved edits again, and the folder's new files, waiting for locked
+    // files as an open does.
+    void reload();
 
 signals:
     void unsavedEditsChanged(bool unsaved);
@@ -115,8 +129,20 @@ private:
     class Watcher;
 
     // Makes row, a new one, the row of the file native, the system's bytes of name, in the folder
-    // open at folder, stamped with what its read saw; error, when given, is set to the read's.
+    // open at folder, stamped with what its read saw; error, when given, is set to the read's. A
+    // file held locked is tried once.
     void readRow(Row &row, int folder, const char *native, const QString &name, int *error = nullptr) const;
+    // Reads the existing row r's file again and takes what changed; stamp, when given, is what the
+    // folder's listing saw of it.
+    void rereadRow(size_t r, int folder, const char *native, const HeaderFile::Seen *stamp);
+    // Looks at the folder; with waiting, files held locked are waited for as an open waits.
+    void look(bool waiting);
+    // Tries the rows whose files were held locked again until all are read or the wait is spent.
+    void waitForLockedRows(int folder);
+    // Saves row r once, without waiting for a lock, into report; false when its file was held locked.
+    bool saveRow(int r, const QList<SaveReport::Changed> &accepted, SaveReport &report);
+    // Whether the lock wait is still under way, as the clock says; runs what goes on meanwhile.
+    bool keepWaiting(std::chrono::steady_clock::time_point until);
     QString pathOf(const QString &name) const;
     int rowOfName(const QString &name) const;
     // Whether the index is a cell of this table as it is now.
@@ -135,6 +161,9 @@ private:
     QString m_folderError;
     QUndoStack m_undo;
     HeaderFile::Wait m_wait;
+    std::function<std::chrono::steady_clock::time_point()> m_clock;
     std::unique_ptr<Watcher> m_watcher;
     int m_unsavedRows = 0;
+    bool m_waiting = false;   // a lock wait is under way: a look asked for meanwhile comes after it
+    bool m_lookAgain = false; // a look was asked for during the wait
 };

@@ -218,6 +218,11 @@ void PackWindow::buildMenus()
     sort->setObjectName(QStringLiteral("PackSort"));
     sort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     sort->setToolTip(QStringLiteral("Sorts the rows by the current cell's column; again, the other way round"));
+    view->addSeparator();
+    QAction *reloadItem = view->addAction(tr("Re&load"), this, &PackWindow::reload);
+    reloadItem->setObjectName(QStringLiteral("PackReload"));
+    reloadItem->setShortcuts(standardKeys(QKeySequence::Refresh, Qt::Key_F5));
+    reloadItem->setToolTip(tr("Reads every level without unsaved edits again, and the folder's new files"));
 
     // The cell menu offers the same commands as the Edit menu, for the cells under the pointer.
     auto *cellMenu = new QMenu(this);
@@ -319,6 +324,19 @@ void PackWindow::updateStatus()
     if (unreadable)
         parts << QStringLiteral("%1 that cannot be read").arg(unreadable);
     m_status->setText(parts.join(QStringLiteral(", ")));
+}
+
+// Reads the folder's files again, waiting for those held locked as an open does.
+void PackWindow::reload()
+{
+    if (m_work.busy())
+        return;
+    {
+        const BusyWork::Guard busy(m_work);
+        m_model.reload();
+    }
+    updateSpans();
+    updateStatus();
 }
 
 void PackWindow::updateTitle()

@@ -28,7 +28,7 @@ public:
 
     // The questions and messages; not owned. Without them the window asks with dialogs of its own.
     void setPrompts(Prompts *prompts);
-    // How long saves and reads wait for another program that holds a file's lock.
+    // How long a whole open, Reload or Save All waits for the files other programs hold locked.
     void setLockWait(std::chrono::milliseconds limit);
 
     PackModel &model() { return m_model; }
@@ -60,6 +60,7 @@ private:
     void fitToTable();
     void updateSpans();
     void updateStatus();
+    void reload();
     void updateTitle();
     Prompts &prompts();
 

@@ -15,8 +15,10 @@
 #include <QTest>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <unistd.h>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -77,6 +79,50 @@ struct Pack
     }
 
     quint8 byte(const QString &name, int offset) { return quint8(readFile(path(name)).at(offset)); }
+
+    // Makes each lock wait a count: the wait's limit is limit, and every pause between tries moves
+    // the model's clock on by step and runs then, when given.
+    void countWaits(std::chrono::milliseconds limit, std::chrono::milliseconds step, std::function<void(int)> then = {})
+    {
+        model.setClock([this] { return now; });
+        model.setWait({limit, [this, step, then] {
+                           ++waits;
+                           now += step;
+                           if (then)
+                               then(waits);
+                       }});
+    }
+
+    std::chrono::steady_clock::time_point now;
+    int waits = 0;
+};
+
+// Another program's locks on files of a pack, each held through a descriptor of its own until it
+// is let go, which leaves the file open: letting go makes no change that a watch of the folder sees.
+struct Holder
+{
+    std::vector<int> fds;
+
+    ~Holder()
+    {
+        for (int fd : fds)
+            ::close(fd);
+    }
+
+    bool hold(const QString &path)
+    {
+        fds.push_back(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
+        return fds.back() >= 0 && lock(fds.back(), F_WRLCK);
+    }
+    void letGo(int n) { QVERIFY(lock(fds[size_t(n)], F_UNLCK)); }
+
+    static bool lock(int fd, short type)
+    {
+        struct flock whole = {};
+        whole.l_type = type;
+        whole.l_whence = SEEK_SET;
+        return ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
+    }
 };
 
 } // namespace
@@ -95,6 +141,10 @@ private slots:
     void notes_data();
     void notes();
     void unreadableFileIsARow();
+    void unreadableRowIsTriedAtEachLook_data();
+    void unreadableRowIsTriedAtEachLook();
+    void heldFilesShareOneWait_data();
+    void heldFilesShareOneWait();
     void setValue_data();
     void setValue();
     void refusals_data();
@@ -298,6 +348,136 @@ void TstPackModel::unreadableFileIsARow()
     QVERIFY(!(pack.cell(1, TribesColumn).flags() & Qt::ItemIsEditable));
     QVERIFY(!pack.model.setValue({pack.cell(1, TribesColumn)}, 3));
     QCOMPARE(pack.model.undoStack().count(), 0);
+}
+
+void TstPackModel::unreadableRowIsTriedAtEachLook_data()
+{
+    QTest::addColumn<bool>("readBefore"); // the row was read before the file was held
+    QTest::addColumn<bool>("letGo");      // the lock is let go before the look
+    QTest::addColumn<int>("tribes");      // the second row's Tribes after the look; 0 for none shown
+    QTest::newRow("held at the open, let go") << false << true << 3;
+    QTest::newRow("held at the open, still held") << false << false << 0;
+    QTest::newRow("changed while held, let go") << true << true << 3;
+    QTest::newRow("changed while held, still held") << true << false << 2;
+}
+
+// A row whose file another program held is tried once at every look, never waited for: while the
+// file is held, the row shows what it showed (a row never read says why), and the folder is looked
+// at on a timer until it is let go; then the row shows the file and can be edited and saved.
+void TstPackModel::unreadableRowIsTriedAtEachLook()
+{
+    QFETCH(bool, readBefore);
+    QFETCH(bool, letGo);
+    QFETCH(int, tribes);
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}})));
+    Holder other;
+    if (readBefore)
+        pack.open();
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 3}})));
+    QVERIFY(other.hold(pack.path(QStringLiteral("LEVL0002.HDR"))));
+    if (!readBefore) {
+        pack.open();
+        QCOMPARE(pack.cell(1, 0).data(PackModel::ErrorRole).toString(),
+                 HeaderFile::Result{HeaderFile::LockTimedOut}.reason());
+    }
+    pack.countWaits(std::chrono::milliseconds(5000), std::chrono::milliseconds(1000));
+    if (letGo)
+        other.letGo(0);
+    pack.model.refresh();
+    QCOMPARE(pack.waits, 0);
+    QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), tribes);
+    QCOMPARE(pack.cell(1, 0).data(PackModel::ErrorRole).toString().isEmpty(), tribes != 0);
+    QCOMPARE(pack.model.setValue({pack.cell(1, TribesColumn)}, 4), tribes != 0);
+    if (!letGo) {
+        // While a file is held, the folder is looked at on a timer, which finds it let go.
+        other.letGo(0);
+        if (readBefore)
+            QTRY_VERIFY_WITH_TIMEOUT(pack.cell(1, 0).data(PackModel::ChangedOnDiskRole).toBool(), 10000);
+        else
+            QTRY_COMPARE_WITH_TIMEOUT(pack.cell(1, TribesColumn).data().toInt(), 3, 10000);
+        return;
+    }
+    QCOMPARE(pack.model.save().saved, QList<int>({1}));
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0002.HDR"), 88), 4);
+}
+
+void TstPackModel::heldFilesShareOneWait_data()
+{
+    QTest::addColumn<QString>("work"); // open, reload or save
+    QTest::addColumn<int>("held");     // how many of the four files another program holds
+    QTest::addColumn<int>("letGoAt");  // the pause after which the first held file is let go; 0 for never
+    QTest::addColumn<QList<int>>("done"); // the rows read or saved in the end
+    QTest::newRow("open, one held") << "open" << 1 << 0 << QList<int>({1, 2, 3});
+    QTest::newRow("open, four held") << "open" << 4 << 0 << QList<int>();
+    QTest::newRow("open, four held, one let go") << "open" << 4 << 2 << QList<int>({0});
+    QTest::newRow("reload, four held") << "reload" << 4 << 0 << QList<int>();
+    QTest::newRow("reload, four held, one let go") << "reload" << 4 << 3 << QList<int>({0});
+    QTest::newRow("save, one held") << "save" << 1 << 0 << QList<int>({1, 2, 3});
+    QTest::newRow("save, four held") << "save" << 4 << 0 << QList<int>();
+    QTest::newRow("save, four held, one let go") << "save" << 4 << 5 << QList<int>({0});
+}
+
+// Opening, reloading or saving waits for the files other programs hold within one limit in all,
+// however many they are: here a limit of five pauses. A file let go meanwhile is read or saved at
+// once; the others are left unread (a reloaded row keeps what it showed), or unsaved with their
+// edits and the reason.
+void TstPackModel::heldFilesShareOneWait()
+{
+    QFETCH(QString, work);
+    QFETCH(int, held);
+    QFETCH(int, letGoAt);
+    QFETCH(QList<int>, done);
+    Pack pack;
+    for (int n = 1; n <= 4; ++n)
+        QVERIFY(pack.write(QStringLiteral("LEVL000%1.HDR").arg(n), headerBytes({{88, 2}})));
+    if (work != u"open")
+        pack.open();
+    if (work == u"save")
+        QVERIFY(pack.model.setValue(pack.column(TribesColumn), 3));
+    if (work == u"reload")
+        for (int n = 1; n <= 4; ++n)
+            QVERIFY(pack.write(QStringLiteral("LEVL000%1.HDR").arg(n), headerBytes({{88, 4}})));
+    Holder other;
+    for (int n = 1; n <= held; ++n)
+        QVERIFY(other.hold(pack.path(QStringLiteral("LEVL000%1.HDR").arg(n))));
+    pack.countWaits(std::chrono::milliseconds(100), std::chrono::milliseconds(20), [&](int waits) {
+        if (waits == letGoAt)
+            other.letGo(0);
+    });
+
+    PackModel::SaveReport report;
+    if (work == u"open")
+        pack.open();
+    else if (work == u"reload")
+        pack.model.reload();
+    else
+        report = pack.model.save();
+    QCOMPARE(pack.waits, 5);
+    QCOMPARE(pack.model.rowCount(), 4);
+    const int wanted = work == u"reload" ? 4 : work == u"save" ? 3 : 2;
+    for (int r = 0; r < 4; ++r) {
+        const bool isDone = done.contains(r);
+        const QModelIndex name = pack.cell(r, 0);
+        if (work == u"save") {
+            QCOMPARE(pack.byte(QStringLiteral("LEVL000%1.HDR").arg(r + 1), 88), isDone ? 3 : 2);
+            QCOMPARE(name.data(PackModel::UnsavedRole).toBool(), !isDone);
+            QCOMPARE(pack.cell(r, TribesColumn).data().toInt(), 3);
+        } else {
+            QCOMPARE(name.data(PackModel::ErrorRole).toString().isEmpty(), isDone || work == u"reload");
+            if (isDone || work == u"reload")
+                QCOMPARE(pack.cell(r, TribesColumn).data().toInt(), isDone ? wanted : 2);
+        }
+    }
+    if (work != u"save")
+        return;
+    QCOMPARE(report.saved, done);
+    QCOMPARE(report.failed.size(), 4 - done.size());
+    for (const PackModel::SaveReport::Failed &failed : std::as_const(report.failed)) {
+        QVERIFY(!done.contains(failed.row));
+        QCOMPARE(failed.reason, HeaderFile::Result{HeaderFile::LockTimedOut}.reason());
+    }
 }
 
 void TstPackModel::setValue_data()

@@ -22,8 +22,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QUndoStack>
 #include <QUrl>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -94,6 +97,7 @@ public:
 
     PackWindow *pack() const { return editor.window.packWindow(); }
     PackTable *table() const { return pack()->findChild<PackTable *>(QStringLiteral("PackTable")); }
+    QString status() const { return pack()->findChild<QLabel *>(QStringLiteral("PackStatus"))->text(); }
     QString path(int n) const { return editor.dir.filePath(QStringLiteral("LEVL000%1.HDR").arg(n)); }
 
     // The column whose header is named name (its tooltip and accessible name).
@@ -190,6 +194,9 @@ private slots:
     void closeWithUnsavedEdits();
     void exitAsksAboutThePack();
     void followsTheFolder();
+    void reloadReadsHeldFilesAgain_data();
+    void reloadReadsHeldFilesAgain();
+    void saveAllWaitsOnceForHeldFiles();
     void enterOnANameOpensTheLevel_data();
     void enterOnANameOpensTheLevel();
 };
@@ -698,6 +705,79 @@ void TstPackView::followsTheFolder()
     QTRY_COMPARE_WITH_TIMEOUT(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"4", "4", "1"}), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(f.cell(1, QStringLiteral("File")).data(PackModel::ChangedOnDiskRole).toBool(), 20000);
     QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("on"));
+}
+
+void TstPackView::reloadReadsHeldFilesAgain_data()
+{
+    QTest::addColumn<bool>("letGo"); // the other program lets the file go before F5
+    QTest::newRow("let go") << true;
+    QTest::newRow("still held") << false;
+}
+
+// A file held by another program while the folder was read is a row that cannot be read; F5 reads
+// every row without edits again, that one too once it is let go. A row with edits keeps them.
+void TstPackView::reloadReadsHeldFilesAgain()
+{
+    QFETCH(bool, letGo);
+    PackFixture f;
+    std::optional<OtherLock> lock(std::in_place, f.path(2));
+    QVERIFY(lock->held());
+    QVERIFY(f.open());
+    QVERIFY(f.status().contains(QStringLiteral("1 that cannot be read")));
+    QCOMPARE(f.text(1, QStringLiteral("Tribes")), QString());
+    f.click(0, QStringLiteral("FOG"));
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QVERIFY(writeFile(f.path(1), headerBytes({{TribesByte, 4}})));
+    QVERIFY(writeFile(f.path(3), headerBytes({{TribesByte, 1}})));
+    if (letGo)
+        lock.reset();
+    QTest::keyClick(f.table(), Qt::Key_F5);
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"2", letGo ? "3" : "", "1"}));
+    QCOMPARE(f.text(0, QStringLiteral("FOG")), QStringLiteral("on"));
+    QVERIFY(f.cell(0, QStringLiteral("File")).data(PackModel::ChangedOnDiskRole).toBool());
+    QTRY_COMPARE(f.status().contains(QStringLiteral("cannot be read")), !letGo);
+    if (!letGo)
+        return;
+    f.click(1, QStringLiteral("FOG"));
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("off"));
+}
+
+// Ctrl+S with four files held by another program waits for them one limit in all, not one limit
+// each, then names each in the message of files not saved, whose rows keep their edits.
+void TstPackView::saveAllWaitsOnceForHeldFiles()
+{
+    PackFixture f;
+    f.editor.write(headerBytes({{TribesByte, 1}}), QStringLiteral("LEVL0004.HDR"));
+    QVERIFY(f.open());
+    f.selectColumnCells(QStringLiteral("Viriri"), 0, 3);
+    f.type(QStringLiteral("7"));
+    QTRY_COMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"7", "7", "7", "7"}));
+    std::vector<std::unique_ptr<OtherLock>> locks;
+    for (int n = 1; n <= 4; ++n) {
+        locks.push_back(std::make_unique<OtherLock>(f.path(n)));
+        QVERIFY(locks.back()->held());
+    }
+    std::chrono::steady_clock::time_point now;
+    int pauses = 0;
+    f.pack()->model().setClock([&now] { return now; });
+    f.pack()->model().setWait({std::chrono::milliseconds(5000), [&] {
+                                   ++pauses;
+                                   now += std::chrono::milliseconds(500);
+                               }});
+    QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(pauses, 10);
+    QCOMPARE(f.editor.prompts->messages.size(), 1);
+    const ShownMessage &message = f.editor.prompts->messages[0];
+    for (int n = 1; n <= 4; ++n)
+        QVERIFY2(message.details.contains(QStringLiteral("LEVL000%1.HDR: ").arg(n)
+                                          + HeaderFile::Result{HeaderFile::LockTimedOut}.reason()),
+                 qPrintable(message.details));
+    QVERIFY(f.title().contains(u'*'));
+    QCOMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"7", "7", "7", "7"}));
+    for (int row = 0; row < 4; ++row)
+        QVERIFY(f.cell(row, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool());
+    QCOMPARE(readFile(f.path(1)), headerBytes({{TribesByte, 2}}));
 }
 
 void TstPackView::enterOnANameOpensTheLevel_data()
