@@ -33,6 +33,13 @@ const HeaderFile::Wait OneTry{std::chrono::milliseconds(0), {}};
 // How long a lock wait sleeps between its tries of the files still held.
 constexpr std::chrono::milliseconds LockRetry(10);
 
+int startInotify(int flags)
+{
+    return ::inotify_init1(flags);
+}
+
+PackModel::WatchStart watchStart = &startInotify;
+
 // The column of each field: the name first, then the fields in listing order.
 constexpr std::array<int, FieldCount> ColumnOfField = [] {
     std::array<int, FieldCount> columns{};
@@ -189,8 +196,9 @@ private:
 // place are reported by one inotify watch on the folder, which Qt's folder watch does not ask for,
 // while a watch of each file costs Qt time that grows with the square of their number. Both stay
 // for the model's life and follow the next folder opened: closing an inotify instance waits for
-// the kernel's grace period, milliseconds that each open of a folder would pay again. While files
-// of the folder are held locked, the folder is also looked at on a timer.
+// the kernel's grace period, milliseconds that each open of a folder would pay again. Where the
+// watch cannot be had (the user's inotify instances or watches used up), or while files of the
+// folder are held locked, the folder is looked at on a timer instead.
 class PackModel::Watcher
 {
 public:
@@ -202,9 +210,11 @@ public:
         QObject::connect(&m_folder, &QFileSystemWatcher::directoryChanged, &m_timer, qOverload<>(&QTimer::start));
         m_timedLook.setInterval(TimedLookInterval);
         QObject::connect(&m_timedLook, &QTimer::timeout, &model, &PackModel::refresh);
-        m_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-        if (m_inotify < 0)
+        m_inotify = watchStart(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_inotify < 0) {
+            m_startError = errno;
             return;
+        }
         m_written = std::make_unique<QSocketNotifier>(m_inotify, QSocketNotifier::Read);
         QObject::connect(m_written.get(), &QSocketNotifier::activated, &m_timer, [this] {
             alignas(inotify_event) char events[4096];
@@ -235,14 +245,20 @@ public:
         m_watch = -1;
         m_followed = folder;
         m_folder.addPath(folder);
-        if (m_inotify >= 0)
+        m_error = m_startError;
+        if (m_inotify >= 0) {
             m_watch = ::inotify_add_watch(m_inotify, FileName::toNative(folder).constData(),
                                           IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_ONLYDIR);
+            m_error = m_watch < 0 ? errno : 0;
+        }
         m_held = false;
         timeLooks();
     }
 
     void schedule() { m_timer.start(); }
+
+    // Why the folder's files are not followed as they are written; 0 when they are.
+    int error() const { return m_error; }
 
     // Whether files of the folder are held locked, to be tried again at the next timed look.
     void setHeld(bool held)
@@ -254,7 +270,7 @@ public:
 private:
     void timeLooks()
     {
-        if (m_held) {
+        if (m_error != 0 || m_held) {
             if (!m_timedLook.isActive())
                 m_timedLook.start();
         } else {
@@ -268,6 +284,8 @@ private:
     QString m_followed;
     int m_inotify = -1;
     int m_watch = -1;
+    int m_startError = 0;
+    int m_error = 0;
     bool m_held = false;
     std::unique_ptr<QSocketNotifier> m_written;
 };
@@ -446,6 +464,16 @@ void PackModel::setWait(const HeaderFile::Wait &wait)
 void PackModel::setClock(std::function<std::chrono::steady_clock::time_point()> clock)
 {
     m_clock = std::move(clock);
+}
+
+QString PackModel::followError() const
+{
+    return m_watcher && m_watcher->error() != 0 ? HeaderFile::Result{m_watcher->error()}.reason() : QString();
+}
+
+void PackModel::setWatchStart(WatchStart start)
+{
+    watchStart = start ? start : &startInotify;
 }
 
 bool PackModel::keepWaiting(std::chrono::steady_clock::time_point until)

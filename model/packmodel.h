@@ -68,8 +68,15 @@ public:
     // The clock that the lock wait's limit is measured by; steady_clock's unless a test counts time.
     void setClock(std::function<std::chrono::steady_clock::time_point()> clock);
 
-    // How often the folder is looked at while files in it are held locked by another program.
+    // How often the folder is looked at when its changes cannot be followed as they happen, and
+    // while files in it are held locked by another program.
     static constexpr std::chrono::seconds TimedLookInterval{2};
+    // Why changes to the folder's files are not followed as they happen (then it is looked at every
+    // TimedLookInterval); empty when they are.
+    QString followError() const;
+    // What starts the watch of the folder's files: inotify_init1 unless a test stands in for it.
+    using WatchStart = int (*)(int flags);
+    static void setWatchStart(WatchStart start);
 
     // One undoable step each, named for what it did ("FOG on in 12 levels"); each returns whether it
     // made one. A refused or empty change makes no step and, when refused, says why in error.

@@ -323,7 +323,18 @@ void PackWindow::updateStatus()
         parts << QStringLiteral("%1 with unsaved edits").arg(unsaved);
     if (unreadable)
         parts << QStringLiteral("%1 that cannot be read").arg(unreadable);
-    m_status->setText(parts.join(QStringLiteral(", ")));
+    m_status->setText(folderTrouble() + parts.join(QStringLiteral(", ")));
+}
+
+// What the status bar says first when the folder's files' changes cannot be followed.
+QString PackWindow::folderTrouble() const
+{
+    QString said;
+    if (!m_model.followError().isEmpty())
+        said += tr("The folder is not being followed (%1): it is looked at every %2 s. ")
+                    .arg(m_model.followError())
+                    .arg(PackModel::TimedLookInterval.count());
+    return said;
 }
 
 // Reads the folder's files again, waiting for those held locked as an open does.

@@ -60,6 +60,7 @@ private:
     void fitToTable();
     void updateSpans();
     void updateStatus();
+    QString folderTrouble() const;
     void reload();
     void updateTitle();
     Prompts &prompts();

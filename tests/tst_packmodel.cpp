@@ -18,6 +18,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -123,6 +124,22 @@ struct Holder
         whole.l_whence = SEEK_SET;
         return ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
     }
+};
+
+// The folder watch's start failing as it does when the user's inotify instances are used up, for
+// as long as it lives.
+struct WatchesUsedUp
+{
+    WatchesUsedUp()
+    {
+        PackModel::setWatchStart([](int) {
+            errno = EMFILE;
+            return -1;
+        });
+    }
+    ~WatchesUsedUp() { PackModel::setWatchStart(nullptr); }
+    WatchesUsedUp(const WatchesUsedUp &) = delete;
+    WatchesUsedUp &operator=(const WatchesUsedUp &) = delete;
 };
 
 } // namespace
@@ -827,17 +844,25 @@ void TstPackModel::savingARowWhoseFileWent()
 }
 
 // The folder is followed without being asked: a file added, one changed in place by another
-// writer and one removed all show.
+// writer and one removed all show. Where the watch of its files cannot start, the model says why
+// and looks at the folder on a timer instead.
 void TstPackModel::followsTheFolderOnItsOwn_data()
 {
     QTest::addColumn<bool>("afterAnother"); // the model followed another folder first
-    QTest::newRow("the first folder") << false;
-    QTest::newRow("after another folder") << true;
+    QTest::addColumn<bool>("usedUp");       // the user's inotify instances are used up
+    QTest::newRow("the first folder") << false << false;
+    QTest::newRow("after another folder") << true << false;
+    QTest::newRow("inotify used up") << false << true;
+    QTest::newRow("inotify used up, after another folder") << true << true;
 }
 
 void TstPackModel::followsTheFolderOnItsOwn()
 {
     QFETCH(bool, afterAnother);
+    QFETCH(bool, usedUp);
+    std::optional<WatchesUsedUp> exhausted;
+    if (usedUp)
+        exhausted.emplace();
     Pack pack;
     QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
     QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}})));
@@ -845,6 +870,7 @@ void TstPackModel::followsTheFolderOnItsOwn()
     if (afterAnother)
         pack.model.open(other.path());
     pack.open();
+    QCOMPARE(pack.model.followError(), usedUp ? qt_error_string(EMFILE) : QString());
     QVERIFY(pack.write(QStringLiteral("LEVL0003.HDR"), headerBytes({{88, 4}})));
     QTRY_COMPARE_WITH_TIMEOUT(pack.model.rowCount(), 3, 10000);
     QVERIFY(HeaderFile::save(pack.path(QStringLiteral("LEVL0001.HDR")), headerOf(headerBytes({{88, 3}}))));

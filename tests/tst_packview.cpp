@@ -26,6 +26,7 @@
 #include <QUndoStack>
 #include <QUrl>
 
+#include <cerrno>
 #include <optional>
 
 #include <fcntl.h>
@@ -63,6 +64,22 @@ public:
 private:
     int m_fd = -1;
     bool m_held = false;
+};
+
+// The folder watch's start failing as it does when the user's inotify instances are used up, for
+// as long as it lives.
+struct WatchesUsedUp
+{
+    WatchesUsedUp()
+    {
+        PackModel::setWatchStart([](int) {
+            errno = EMFILE;
+            return -1;
+        });
+    }
+    ~WatchesUsedUp() { PackModel::setWatchStart(nullptr); }
+    WatchesUsedUp(const WatchesUsedUp &) = delete;
+    WatchesUsedUp &operator=(const WatchesUsedUp &) = delete;
 };
 
 // A main window with scripted prompts and a folder of three headers: LEVL0001.HDR to LEVL0003.HDR
@@ -194,6 +211,7 @@ private slots:
     void closeWithUnsavedEdits();
     void exitAsksAboutThePack();
     void followsTheFolder();
+    void statusSaysWhatTheFolderAllows();
     void reloadReadsHeldFilesAgain_data();
     void reloadReadsHeldFilesAgain();
     void saveAllWaitsOnceForHeldFiles();
@@ -705,6 +723,20 @@ void TstPackView::followsTheFolder()
     QTRY_COMPARE_WITH_TIMEOUT(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"4", "4", "1"}), 20000);
     QTRY_VERIFY_WITH_TIMEOUT(f.cell(1, QStringLiteral("File")).data(PackModel::ChangedOnDiskRole).toBool(), 20000);
     QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("on"));
+}
+
+// When the watch of the folder's files cannot start, the status bar says so and how often the
+// folder is looked at instead, which then shows a file written in place.
+void TstPackView::statusSaysWhatTheFolderAllows()
+{
+    const WatchesUsedUp usedUp;
+    PackFixture f;
+    QVERIFY(f.open());
+    QTRY_VERIFY2(f.status().startsWith(QStringLiteral("The folder is not being followed (") + qt_error_string(EMFILE)
+                                       + QStringLiteral("): it is looked at every 2 s.")),
+                 qPrintable(f.status()));
+    QVERIFY(HeaderFile::save(f.path(1), headerOf(headerBytes({{TribesByte, 4}}))));
+    QTRY_COMPARE_WITH_TIMEOUT(f.text(0, QStringLiteral("Tribes")), QStringLiteral("4"), 20000);
 }
 
 void TstPackView::reloadReadsHeldFilesAgain_data()
