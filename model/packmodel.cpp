@@ -929,6 +929,8 @@ void PackModel::reload()
     look(true);
 }
 
+// A folder that cannot be listed keeps its rows as they were: not knowing what is there is not
+// knowing that the files went.
 void PackModel::look(bool waiting)
 {
     if (m_folder.isEmpty())
@@ -949,6 +951,7 @@ void PackModel::look(bool waiting)
     const QByteArray folderName = FileName::toNative(m_folder);
     DIR *dir = ::opendir(folderName.constData());
     const int dirFd = dir ? ::dirfd(dir) : -1;
+    const QString folderErrorBefore = m_folderError;
     if (dir) {
         m_folderError.clear();
         while (const dirent *entry = ::readdir(dir)) {
@@ -962,6 +965,10 @@ void PackModel::look(bool waiting)
     } else {
         m_folderError = HeaderFile::Result{errno}.reason();
     }
+    if (m_folderError != folderErrorBefore)
+        emit folderErrorChanged();
+    if (!dir)
+        return;
     std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return nameLess(a.name, b.name); });
 
     // The files that have rows are looked at to tell whether they changed; a file new to the
@@ -1038,10 +1045,9 @@ void PackModel::look(bool waiting)
             ++j;
         }
     }
-    if (waiting && dir)
+    if (waiting)
         waitForLockedRows(dirFd);
-    if (dir)
-        ::closedir(dir);
+    ::closedir(dir);
     countUnsaved();
     if (m_watcher)
         m_watcher->setHeld(std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.locked; }));

@@ -128,6 +128,8 @@ public:
 
 signals:
     void unsavedEditsChanged(bool unsaved);
+    // The folder could be listed and now cannot, or the other way round.
+    void folderErrorChanged();
 
 private:
     struct Row;

@@ -133,6 +133,7 @@ PackWindow::PackWindow(QWidget *parent)
     connect(m_proxy, &QAbstractItemModel::modelReset, this, soon);
     connect(m_proxy, &QAbstractItemModel::layoutChanged, this, soon);
     connect(m_proxy, &QAbstractItemModel::dataChanged, this, soon);
+    connect(&m_model, &PackModel::folderErrorChanged, this, soon);
 
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1280, 800);
@@ -326,11 +327,15 @@ void PackWindow::updateStatus()
     m_status->setText(folderTrouble() + parts.join(QStringLiteral(", ")));
 }
 
-// What the status bar says first when the folder's files' changes cannot be followed.
+// What the status bar says first when the folder cannot be listed or, when it can, its files'
+// changes cannot be followed.
 QString PackWindow::folderTrouble() const
 {
     QString said;
-    if (!m_model.followError().isEmpty())
+    const QString folder = FileName::readable(QDir::toNativeSeparators(m_model.folder()));
+    if (!m_model.folderError().isEmpty())
+        said += tr("Cannot list %1: %2. ").arg(folder, m_model.folderError());
+    else if (!m_model.followError().isEmpty())
         said += tr("The folder is not being followed (%1): it is looked at every %2 s. ")
                     .arg(m_model.followError())
                     .arg(PackModel::TimedLookInterval.count());

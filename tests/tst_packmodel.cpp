@@ -765,11 +765,12 @@ void TstPackModel::refresh_data()
     QTest::newRow("changed, edited") << "change" << true << all << 4 << true;
     QTest::newRow("time only, edited") << "touch" << true << all << 4 << false;
     QTest::newRow("replaced") << "replace" << false << all << 3 << false;
+    QTest::newRow("folder gone") << "folder" << false << all << 2 << false;
 }
 
 // Looking at the folder again: files come and go in name order; a file changed elsewhere is read
 // again unless its row holds edits, which are kept and marked; a row with edits whose file went
-// stays, marked.
+// stays, marked. A folder that cannot be listed says why and keeps its rows as they were.
 void TstPackModel::refresh()
 {
     QFETCH(QString, change);
@@ -798,9 +799,12 @@ void TstPackModel::refresh()
         QVERIFY(pack.write(QStringLiteral("fresh"), headerBytes({{88, 3}})));
         QVERIFY(QFile::remove(second));
         QVERIFY(QFile::rename(pack.path(QStringLiteral("fresh")), second));
+    } else if (change == u"folder") {
+        QVERIFY(QDir(pack.dir.path()).removeRecursively());
     }
     pack.model.refresh();
     QCOMPARE(pack.names(), names);
+    QCOMPARE(pack.model.folderError(), change == u"folder" ? qt_error_string(ENOENT) : QString());
     if (change == u"remove" && !edited)
         return;
     QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), tribes);

@@ -211,6 +211,7 @@ private slots:
     void closeWithUnsavedEdits();
     void exitAsksAboutThePack();
     void followsTheFolder();
+    void statusSaysWhatTheFolderAllows_data();
     void statusSaysWhatTheFolderAllows();
     void reloadReadsHeldFilesAgain_data();
     void reloadReadsHeldFilesAgain();
@@ -725,16 +726,43 @@ void TstPackView::followsTheFolder()
     QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("on"));
 }
 
-// When the watch of the folder's files cannot start, the status bar says so and how often the
-// folder is looked at instead, which then shows a file written in place.
+void TstPackView::statusSaysWhatTheFolderAllows_data()
+{
+    QTest::addColumn<QString>("trouble");
+    QTest::addColumn<QString>("says"); // what the status bar says, after the folder's name where it names it
+    QTest::newRow("inotify used up") << "used up"
+                                     << "The folder is not being followed (" + qt_error_string(EMFILE)
+                                            + "): it is looked at every 2 s.";
+    QTest::newRow("no permission to list it") << "no permission" << ": " + qt_error_string(EACCES) + ". 0 levels";
+    QTest::newRow("gone while open") << "gone" << ": " + qt_error_string(ENOENT) + ". 3 levels";
+}
+
+// The status bar says when the folder cannot be listed, and why, rather than showing an empty
+// pack; and when its files cannot be followed as they are written, how often it is looked at
+// instead, which then shows a file written in place.
 void TstPackView::statusSaysWhatTheFolderAllows()
 {
-    const WatchesUsedUp usedUp;
+    QFETCH(QString, trouble);
+    QFETCH(QString, says);
+    if (trouble == u"no permission" && ::geteuid() == 0)
+        QSKIP("file modes do not bind the superuser; run as an ordinary user to see an unlistable folder");
+    std::optional<WatchesUsedUp> usedUp;
+    if (trouble == u"used up")
+        usedUp.emplace();
     PackFixture f;
+    const QByteArray folder = QFile::encodeName(f.editor.dir.path());
+    if (trouble == u"no permission")
+        QCOMPARE(::chmod(folder.constData(), 0300), 0);
     QVERIFY(f.open());
-    QTRY_VERIFY2(f.status().startsWith(QStringLiteral("The folder is not being followed (") + qt_error_string(EMFILE)
-                                       + QStringLiteral("): it is looked at every 2 s.")),
-                 qPrintable(f.status()));
+    if (trouble == u"gone")
+        QVERIFY(QDir(f.editor.dir.path()).removeRecursively());
+    f.pack()->model().refresh();
+    const QString named = trouble == u"used up" ? QString() : QStringLiteral("Cannot list ") + f.editor.dir.path();
+    QTRY_VERIFY2(f.status().startsWith(named) && f.status().contains(says), qPrintable(f.status()));
+    if (trouble == u"no permission")
+        QCOMPARE(::chmod(folder.constData(), 0700), 0);
+    if (trouble != u"used up")
+        return;
     QVERIFY(HeaderFile::save(f.path(1), headerOf(headerBytes({{TribesByte, 4}}))));
     QTRY_COMPARE_WITH_TIMEOUT(f.text(0, QStringLiteral("Tribes")), QStringLiteral("4"), 20000);
 }
