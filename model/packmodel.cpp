@@ -778,11 +778,15 @@ void PackModel::put(const std::vector<FieldChange> &changes, bool after)
     int last = -1;
     int lastColumn = 0;
     bool lookAgain = false;
+    QStringList passed;
     int r = -1;
     for (size_t i = 0; i < changes.size(); ++i) {
         const FieldChange &change = changes[i];
-        if (i == 0 || change.name != changes[i - 1].name)
+        if (i == 0 || change.name != changes[i - 1].name) {
             r = rowOfName(change.name);
+            if (r < 0 || !m_rows[size_t(r)].readable())
+                passed.append(FileName::readable(change.name));
+        }
         if (r < 0 || !m_rows[size_t(r)].readable())
             continue;
         Row &row = m_rows[size_t(r)];
@@ -804,6 +808,8 @@ void PackModel::put(const std::vector<FieldChange> &changes, bool after)
     countUnsaved();
     if (lookAgain && m_watcher)
         m_watcher->schedule();
+    if (!passed.isEmpty())
+        emit passedOver(passed, !after);
 }
 
 void PackModel::rowsChanged(int first, int last)

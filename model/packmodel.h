@@ -128,6 +128,9 @@ public:
 
 signals:
     void unsavedEditsChanged(bool unsaved);
+    // An undo (or a redo) left out these files' changes, named for people: their rows are gone or
+    // cannot be read.
+    void passedOver(const QStringList &names, bool undoing);
     // The folder could be listed and now cannot, or the other way round.
     void folderErrorChanged();
 

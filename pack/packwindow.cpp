@@ -120,6 +120,7 @@ PackWindow::PackWindow(QWidget *parent)
     connect(m_table, &PackTable::pasteRequested, this, &PackWindow::paste);
     connect(m_table, &QAbstractItemView::activated, this, &PackWindow::activate);
     connect(&m_model, &PackModel::unsavedEditsChanged, this, &PackWindow::updateTitle);
+    connect(&m_model, &PackModel::passedOver, this, &PackWindow::tellPassedOver);
 
     auto *later = new QTimer(this);
     later->setSingleShot(true);
@@ -340,6 +341,16 @@ QString PackWindow::folderTrouble() const
                     .arg(m_model.followError())
                     .arg(PackModel::TimedLookInterval.count());
     return said;
+}
+
+// Undo and redo say which levels they could not reach: gone from the folder, or unreadable.
+void PackWindow::tellPassedOver(const QStringList &names, bool undoing)
+{
+    const QString list = names.join(QStringLiteral(", "));
+    statusBar()->showMessage(undoing
+                                 ? tr("Undo passed over levels whose files are gone or cannot be read: %1").arg(list)
+                                 : tr("Redo passed over levels whose files are gone or cannot be read: %1").arg(list),
+                             15000);
 }
 
 // Reads the folder's files again, waiting for those held locked as an open does.

@@ -61,6 +61,7 @@ private:
     void updateSpans();
     void updateStatus();
     QString folderTrouble() const;
+    void tellPassedOver(const QStringList &names, bool undoing);
     void reload();
     void updateTitle();
     Prompts &prompts();

@@ -883,7 +883,8 @@ void TstPackModel::followsTheFolderOnItsOwn()
     QTRY_COMPARE_WITH_TIMEOUT(pack.names(), QStringList({"LEVL0001.HDR", "LEVL0003.HDR"}), 10000);
 }
 
-// A step whose row went away with its file undoes and redoes the rows that are left.
+// A step whose row went away with its file undoes and redoes the rows that are left, and names
+// the file it passed over.
 void TstPackModel::stepsOutliveTheirRows()
 {
     Pack pack;
@@ -896,7 +897,11 @@ void TstPackModel::stepsOutliveTheirRows()
     QVERIFY(pack.write(QStringLiteral("LEVL0000.HDR"), headerBytes({{88, 2}})));
     pack.model.refresh();
     QCOMPARE(pack.names(), QStringList({"LEVL0000.HDR", "LEVL0001.HDR", "LEVL0003.HDR"}));
+    QSignalSpy passed(&pack.model, &PackModel::passedOver);
     pack.model.undoStack().undo();
+    QCOMPARE(passed.size(), 1);
+    QCOMPARE(passed[0][0].toStringList(), QStringList({"LEVL0002.HDR"}));
+    QCOMPARE(passed[0][1].toBool(), true);
     QCOMPARE(pack.cell(0, TribesColumn).data().toInt(), 2);
     QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), 2);
     QCOMPARE(pack.cell(2, TribesColumn).data().toInt(), 2);
@@ -904,6 +909,8 @@ void TstPackModel::stepsOutliveTheirRows()
     pack.model.undoStack().redo();
     QCOMPARE(pack.cell(2, TribesColumn).data().toInt(), 3);
     QVERIFY(!pack.model.hasUnsavedEdits());
+    QCOMPARE(passed.size(), 2);
+    QCOMPARE(passed[1][1].toBool(), false);
 }
 
 // Discard puts every row back as its file holds it, with no history.

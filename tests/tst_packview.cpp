@@ -216,6 +216,7 @@ private slots:
     void reloadReadsHeldFilesAgain_data();
     void reloadReadsHeldFilesAgain();
     void saveAllWaitsOnceForHeldFiles();
+    void undoNamesTheLevelsItPassedOver();
     void enterOnANameOpensTheLevel_data();
     void enterOnANameOpensTheLevel();
 };
@@ -838,6 +839,28 @@ void TstPackView::saveAllWaitsOnceForHeldFiles()
     for (int row = 0; row < 4; ++row)
         QVERIFY(f.cell(row, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool());
     QCOMPARE(readFile(f.path(1)), headerBytes({{TribesByte, 2}}));
+}
+
+// Undo and redo name in the status bar the levels they passed over because their files went.
+void TstPackView::undoNamesTheLevelsItPassedOver()
+{
+    PackFixture f;
+    QVERIFY(f.open());
+    f.selectColumnCells(QStringLiteral("Viriri"), 0, 2);
+    f.type(QStringLiteral("7"));
+    QTRY_COMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"7", "7", "7"}));
+    QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
+    QVERIFY(!f.title().contains(u'*'));
+    QVERIFY(QFile::remove(f.path(2)));
+    f.pack()->model().refresh();
+    QCOMPARE(f.columnTexts(QStringLiteral("File")), (QStringList{"LEVL0001.HDR", "LEVL0003.HDR"}));
+    QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"0", "0"}));
+    QCOMPARE(f.pack()->statusBar()->currentMessage(),
+             QStringLiteral("Undo passed over levels whose files are gone or cannot be read: LEVL0002.HDR"));
+    QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(f.pack()->statusBar()->currentMessage(),
+             QStringLiteral("Redo passed over levels whose files are gone or cannot be read: LEVL0002.HDR"));
 }
 
 void TstPackView::enterOnANameOpensTheLevel_data()
