@@ -20,7 +20,10 @@
 // only the fields the user changed, under the file's lock, with the check for another program's
 // change that a single document makes. While a folder is open, files added to it or removed from
 // it come and go, and a file another program changed is read again unless its row has unsaved
-// edits, which are then marked as changed on disk.
+// edits, which are then marked as changed on disk. A file that is a symbolic link is a row that
+// nothing edits: a link to another header of the folder shows that header's values, which are
+// edited in that header's own row, and a link that leads anywhere else is neither read nor written.
+// No save writes through a link, even one put in a file's place after the folder was read.
 class PackModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -34,6 +37,8 @@ public:
         ChangedOnDiskRole,        // bool: another program changed the file while the row had unsaved edits
         ErrorRole,                // why the file could not be read; empty when it was read
         PathRole,                 // the file's full path
+        LinkRole,                 // what the row's symbolic link says, for people; empty when the file is no link
+        LinkedRowRole,            // the row of the header a link leads to in the folder; -1 for any other row
     };
 
     static constexpr int NameColumn = 0;
@@ -110,6 +115,7 @@ signals:
 
 private:
     struct Row;
+    struct Link;
     struct FieldChange;
     class Step;
     class Watcher;
@@ -122,6 +128,14 @@ private:
     // Whether the index is a cell of this table as it is now.
     bool holds(const QModelIndex &cell) const;
     const LevelHeader &current(const Row &row) const;
+    // The row whose record a row shows: itself, the header a link leads to, or none.
+    const Row *recordOf(const Row &row) const;
+    // Makes row the row of a symbolic link, which is neither read nor written through.
+    static void readLink(Row &row, int folder, const char *native);
+    // Finds where each link of the folder open at folder leads, once every row is read.
+    void placeLinks(int folder);
+    // Redraws the rows of links to headers, whose values may have changed with their headers'.
+    void linkedRowsChanged();
     static LevelHeader editsOver(const Row &row, const LevelHeader &other);
     // Makes one step of the changes, named text; false, making none, when there are none.
     bool push(std::vector<FieldChange> &&changes, const QString &text);
@@ -137,4 +151,5 @@ private:
     HeaderFile::Wait m_wait;
     std::unique_ptr<Watcher> m_watcher;
     int m_unsavedRows = 0;
+    int m_linkRows = 0;
 };

@@ -10,13 +10,18 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
-#include <unistd.h>
 #include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -77,7 +82,21 @@ struct Pack
     }
 
     quint8 byte(const QString &name, int offset) { return quint8(readFile(path(name)).at(offset)); }
+
+    // Makes name a symbolic link that says target, bytes as they are.
+    bool link(const QByteArray &target, const QString &name)
+    {
+        return ::symlink(target.constData(), nativeName(path(name)).constData()) == 0;
+    }
 };
+
+// What the symbolic link at path says; empty when it is no link.
+QByteArray linkTarget(const QString &path)
+{
+    QByteArray target(4096, '\0');
+    const ssize_t length = ::readlink(nativeName(path).constData(), target.data(), size_t(target.size()));
+    return length < 0 ? QByteArray() : target.left(length);
+}
 
 } // namespace
 
@@ -95,6 +114,11 @@ private slots:
     void notes_data();
     void notes();
     void unreadableFileIsARow();
+    void links_data();
+    void links();
+    void saveNeverWritesThroughALink();
+    void linksFollowTheFolder_data();
+    void linksFollowTheFolder();
     void setValue_data();
     void setValue();
     void refusals_data();
@@ -287,17 +311,170 @@ void TstPackModel::unreadableFileIsARow()
 {
     Pack pack;
     QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
-    QVERIFY(QFile::link(pack.path(QStringLiteral("gone")), pack.path(QStringLiteral("LEVL0002.HDR"))));
+    QCOMPARE(::mkfifo(nativeName(pack.path(QStringLiteral("LEVL0002.HDR"))).constData(), 0644), 0);
     pack.open();
     QCOMPARE(pack.model.rowCount(), 2);
     const QModelIndex name = pack.cell(1, 0);
     QCOMPARE(name.data().toString(), QStringLiteral("LEVL0002.HDR"));
-    QCOMPARE(name.data(PackModel::ErrorRole).toString(), qt_error_string(ENOENT));
+    QCOMPARE(name.data(PackModel::ErrorRole).toString(), qt_error_string(EINVAL));
     QVERIFY(!pack.cell(1, TribesColumn).data().isValid());
     QVERIFY(!pack.cell(1, FogColumn).data(Qt::CheckStateRole).isValid());
     QVERIFY(!(pack.cell(1, TribesColumn).flags() & Qt::ItemIsEditable));
     QVERIFY(!pack.model.setValue({pack.cell(1, TribesColumn)}, 3));
     QCOMPARE(pack.model.undoStack().count(), 0);
+}
+
+void TstPackModel::links_data()
+{
+    QTest::addColumn<QByteArray>("target"); // "@" stands for the folder outside, "%" for the pack's folder
+    QTest::addColumn<QString>("shown");     // the target as the name cell shows it
+    QTest::addColumn<int>("linked");        // the row of the header it leads to; -1 for none
+    QTest::newRow("out, by its full path") << QByteArray("@/outside.HDR") << "@/outside.HDR" << -1;
+    QTest::newRow("out, up and over") << QByteArray("../@/outside.HDR") << "../@/outside.HDR" << -1;
+    QTest::newRow("to a file of the folder that is no header") << QByteArray("notes.txt") << "notes.txt" << -1;
+    QTest::newRow("in") << QByteArray("LEVL0001.HDR") << "LEVL0001.HDR" << 0;
+    QTest::newRow("in, out and back") << QByteArray("../%/LEVL0001.HDR") << "../%/LEVL0001.HDR" << 0;
+    QTest::newRow("dangling") << QByteArray("gone") << "gone" << -1;
+    QTest::newRow("control characters and a byte not UTF-8")
+        << QByteArray("../\x1b[2J\xff\n") << "../\\x1B[2J\\xFF\\x0A" << -1;
+}
+
+// A symbolic link is a row of its own that shows where it leads and that nothing edits: a link to a
+// header of the folder shows that header's values, edited in its own row; any other link is not
+// read. Save All never writes through one.
+void TstPackModel::links()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QString, shown);
+    QFETCH(int, linked);
+    Pack pack;
+    QTemporaryDir outside;
+    const QByteArray outsideName = QFileInfo(outside.path()).fileName().toUtf8();
+    const QByteArray packName = QFileInfo(pack.dir.path()).fileName().toUtf8();
+    const QByteArray stranger = headerBytes({{88, 3}, {98, 0x00}}, 700);
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("outside.HDR")), stranger));
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    QVERIFY(pack.write(QStringLiteral("notes.txt"), headerBytes({{88, 4}})));
+    if (target.startsWith('@'))
+        target.replace('@', outside.path().toUtf8());
+    target.replace('@', outsideName).replace('%', packName);
+    shown.replace(u'@', target.startsWith('/') ? outside.path() : QString::fromUtf8(outsideName))
+        .replace(u'%', QString::fromUtf8(packName));
+    QVERIFY(pack.link(target, QStringLiteral("LEVL0002.HDR")));
+    pack.open();
+
+    QCOMPARE(pack.model.rowCount(), 2);
+    const QModelIndex name = pack.cell(1, 0);
+    QCOMPARE(name.data().toString(), QStringLiteral("LEVL0002.HDR → ") + shown);
+    QCOMPARE(name.data(PackModel::LinkRole).toString(), shown);
+    QCOMPARE(name.data(PackModel::ValueRole).toString(), QStringLiteral("LEVL0002.HDR"));
+    QCOMPARE(name.data(PackModel::LinkedRowRole).toInt(), linked);
+    QVERIFY(!name.data(Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(pack.cell(0, 0).data(PackModel::LinkRole).toString(), QString());
+    QCOMPARE(pack.cell(0, 0).data(PackModel::LinkedRowRole).toInt(), -1);
+    QCOMPARE(name.data(PackModel::ErrorRole).toString().isEmpty(), linked >= 0);
+    QCOMPARE(pack.cell(1, TribesColumn).data(PackModel::ValueRole).isValid(), linked >= 0);
+    if (linked >= 0)
+        QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), 2);
+    for (int c = 1; c < Columns; ++c)
+        QVERIFY(!(pack.cell(1, c).flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)));
+
+    QSignalSpy changed(&pack.model, &QAbstractItemModel::dataChanged);
+    QVERIFY(!pack.model.setValue({pack.cell(1, TribesColumn)}, 4));
+    QVERIFY(!pack.model.setTexts({{pack.cell(1, TribesColumn), QStringLiteral("4")}}));
+    QVERIFY(!pack.model.repair({1}));
+    QVERIFY(!pack.model.setData(pack.cell(1, FogColumn), int(Qt::Checked), Qt::CheckStateRole));
+    QCOMPARE(pack.model.undoStack().count(), 0);
+    QVERIFY(pack.model.toggle(pack.column(FogColumn)));
+    QCOMPARE(pack.model.undoStack().text(0), QStringLiteral("FOG on in 1 level"));
+    if (linked >= 0) {
+        QCOMPARE(pack.cell(1, FogColumn).data(PackModel::ValueRole).toInt(), 1);
+        QVERIFY(std::any_of(changed.cbegin(), changed.cend(), [](const QList<QVariant> &signal) {
+            return signal.at(0).toModelIndex().row() <= 1 && signal.at(1).toModelIndex().row() >= 1;
+        }));
+    }
+    QCOMPARE(pack.cell(1, 0).data(PackModel::UnsavedRole).toBool(), false);
+
+    const PackModel::SaveReport report = pack.model.save();
+    QCOMPARE(report.saved, QList<int>({0}));
+    QVERIFY(report.failed.isEmpty());
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0001.HDR"))), headerBytes({{88, 2}, {98, 0x01}}));
+    QCOMPARE(readFile(outside.filePath(QStringLiteral("outside.HDR"))), stranger);
+    QCOMPARE(readFile(pack.path(QStringLiteral("notes.txt"))), headerBytes({{88, 4}}));
+    QCOMPARE(linkTarget(pack.path(QStringLiteral("LEVL0002.HDR"))), target);
+}
+
+// A file put in a row's place as a link after the folder was read is not written through: its
+// save fails, saying so, and the row keeps its edits.
+void TstPackModel::saveNeverWritesThroughALink()
+{
+    Pack pack;
+    QTemporaryDir outside;
+    const QByteArray stranger = headerBytes({{88, 3}}, 700);
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("outside.HDR")), stranger));
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn)}, 4));
+    QVERIFY(pack.link(outside.filePath(QStringLiteral("outside.HDR")).toUtf8(), QStringLiteral("swap")));
+    QCOMPARE(::rename(nativeName(pack.path(QStringLiteral("swap"))).constData(),
+                      nativeName(pack.path(QStringLiteral("LEVL0001.HDR"))).constData()),
+             0);
+    const PackModel::SaveReport report = pack.model.save();
+    QVERIFY(report.saved.isEmpty());
+    QVERIFY(report.changedOnDisk.isEmpty());
+    QCOMPARE(report.failed.size(), 1);
+    QVERIFY2(report.failed[0].reason.contains(QStringLiteral("symbolic link")), qPrintable(report.failed[0].reason));
+    QCOMPARE(readFile(outside.filePath(QStringLiteral("outside.HDR"))), stranger);
+    QVERIFY(pack.model.hasUnsavedEdits());
+}
+
+void TstPackModel::linksFollowTheFolder_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("linked");   // LEVL0002.HDR's linked row afterwards; -2 when it is no link
+    QTest::addColumn<bool>("readable"); // LEVL0002.HDR has no error afterwards
+    QTest::newRow("a file becomes a link") << "file to link" << 0 << true;
+    QTest::newRow("a link becomes a file") << "link to file" << -2 << true;
+    QTest::newRow("a link's header goes") << "header goes" << -1 << false;
+    QTest::newRow("a link's header comes") << "header comes" << 0 << true;
+}
+
+// Looking at the folder again finds links made or removed since, and where each link leads now.
+void TstPackModel::linksFollowTheFolder()
+{
+    QFETCH(QString, change);
+    QFETCH(int, linked);
+    QFETCH(bool, readable);
+    Pack pack;
+    const QString second = QStringLiteral("LEVL0002.HDR");
+    if (change != u"header comes")
+        QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    if (change == u"file to link")
+        QVERIFY(pack.write(second, headerBytes({{88, 3}})));
+    else
+        QVERIFY(pack.link("LEVL0001.HDR", second));
+    pack.open();
+    if (change == u"file to link") {
+        QVERIFY(QFile::remove(pack.path(second)));
+        QVERIFY(pack.link("LEVL0001.HDR", second));
+    } else if (change == u"link to file") {
+        QVERIFY(QFile::remove(pack.path(second)));
+        QVERIFY(pack.write(second, headerBytes({{88, 3}})));
+    } else if (change == u"header goes") {
+        QVERIFY(QFile::remove(pack.path(QStringLiteral("LEVL0001.HDR"))));
+    } else {
+        QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    }
+    pack.model.refresh();
+    const int row = pack.names().indexOf(QRegularExpression(QStringLiteral("^LEVL0002.HDR.*")));
+    QVERIFY(row >= 0);
+    const QModelIndex name = pack.cell(row, 0);
+    QCOMPARE(name.data(PackModel::LinkRole).toString().isEmpty(), linked == -2);
+    QCOMPARE(name.data(PackModel::LinkedRowRole).toInt(), std::max(linked, -1));
+    QCOMPARE(name.data(PackModel::ErrorRole).toString().isEmpty(), readable);
+    QCOMPARE(bool(pack.cell(row, TribesColumn).flags() & Qt::ItemIsEditable), linked == -2);
+    if (readable)
+        QCOMPARE(pack.cell(row, TribesColumn).data().toInt(), linked == -2 ? 3 : 2);
 }
 
 void TstPackModel::setValue_data()
