@@ -8,6 +8,8 @@
 #include "rules.h"
 
 #include <QFileSystemWatcher>
+#include <QHash>
+#include <QSet>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -704,6 +706,49 @@ bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QS
         changes.push_back({row.name, quint8(target.second), quint16(before), quint16(after)});
     }
     return push(std::move(changes), QStringLiteral("Paste in %1").arg(levels(rows)));
+}
+
+// Names are looked up as the name column shows them, which is what copy writes, so that a name
+// with bytes that are not UTF-8 or with control characters comes back to its own row.
+bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error)
+{
+    QHash<QString, int> rowOfShown;
+    rowOfShown.reserve(qsizetype(m_rows.size()));
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        rowOfShown.insert(m_rows[r].shown, rowOfShown.contains(m_rows[r].shown) ? -1 : int(r));
+    QList<std::pair<QModelIndex, QString>> cells;
+    QSet<int> named;
+    for (const QStringList &cellsOfRow : rows) {
+        if (cellsOfRow.isEmpty())
+            continue;
+        const QString &name = cellsOfRow.constFirst();
+        const int r = rowOfShown.value(name, -2);
+        if (r < 0) {
+            if (error)
+                *error = r == -2
+                             ? tr("The pasted text names \"%1\", which is no file of this pack.").arg(forPeople(name))
+                             : tr("The pasted text names \"%1\", which is the name of more than one file of "
+                                  "this pack.")
+                                   .arg(forPeople(name));
+            return false;
+        }
+        if (named.contains(r)) {
+            if (error)
+                *error = tr("The pasted text names \"%1\" twice.").arg(forPeople(name));
+            return false;
+        }
+        named.insert(r);
+        if (cellsOfRow.size() > columnCount()) {
+            if (error)
+                *error = tr("The pasted text has rows of %1 cells, more than the table's %2 columns.")
+                             .arg(cellsOfRow.size())
+                             .arg(columnCount());
+            return false;
+        }
+        for (qsizetype c = 1; c < cellsOfRow.size(); ++c)
+            cells.append({index(r, int(c)), cellsOfRow[c]});
+    }
+    return setTexts(cells, error);
 }
 
 bool PackModel::repair(const QList<int> &rows)

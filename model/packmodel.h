@@ -75,6 +75,11 @@ public:
     // Each cell's text read as the command line reads a value; the first wrong one, named by file
     // and key, refuses them all.
     bool setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QString *error = nullptr);
+    // Pastes rows of cells by the files they name: each row's first cell is a name as the name column
+    // shows it and copy writes it, and its other cells go to that file's row from the first field
+    // column on, wherever the row stands. A name that is no file of the pack or that is named twice
+    // refuses the whole paste, as a wrong value does.
+    bool pasteByName(const QList<QStringList> &rows, QString *error = nullptr);
     // Applies what the single window repairs when it loads a file to these rows.
     bool repair(const QList<int> &rows);
     // The cells' values as tab-separated text, rows and columns in the order given.

@@ -469,15 +469,24 @@ void PackWindow::copy()
 }
 
 // Pastes tab-separated text from its top left cell at the selection's top left; one value goes to
-// every selected cell. The name column takes nothing. A wrong value refuses the whole paste.
+// every selected cell. A block pasted from the name column on goes by the names in its first
+// column, each row to the file it names; otherwise by position, where the name column takes
+// nothing. A wrong value refuses the whole paste.
 void PackWindow::paste()
 {
     const QList<QStringList> grid = readGrid(QGuiApplication::clipboard()->text());
     const QModelIndexList selected = selectedCells();
     if (grid.isEmpty() || selected.isEmpty())
         return;
+    const bool single = grid.size() == 1 && grid.constFirst().size() == 1;
+    const bool fromNames =
+        std::ranges::any_of(selected, [](const QModelIndex &index) { return index.column() == PackModel::NameColumn; });
+    if (!single && fromNames) {
+        pasteByName(grid);
+        return;
+    }
     QList<std::pair<QModelIndex, QString>> cells;
-    if (grid.size() == 1 && grid.constFirst().size() == 1) {
+    if (single) {
         for (const QModelIndex &index : selectedFieldCells(false))
             cells.append({toSource(index), grid.constFirst().constFirst()});
     } else {
@@ -502,6 +511,14 @@ void PackWindow::paste()
     QString error;
     if (!cells.isEmpty() && !m_model.setTexts(cells, &error) && !error.isEmpty())
         refuse(error + QStringLiteral(" Nothing was pasted."));
+}
+
+// The rows of a block go to the files their first cells name, wherever they stand in the table.
+void PackWindow::pasteByName(const QList<QStringList> &grid)
+{
+    QString error;
+    if (!m_model.pasteByName(grid, &error) && !error.isEmpty())
+        refuse(error + u' ' + tr("Nothing was pasted."));
 }
 
 // Enter or a double-click on a name opens that level in the single-level window, once its

@@ -12,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,6 +89,16 @@ struct Pack
     {
         return ::symlink(target.constData(), nativeName(path(name)).constData()) == 0;
     }
+
+    // Every cell of the table as copy writes it.
+    QString copyAll() const
+    {
+        QModelIndexList cells;
+        for (int r = 0; r < model.rowCount(); ++r)
+            for (int c = 0; c < model.columnCount(); ++c)
+                cells.append(model.index(r, c));
+        return model.copy(cells);
+    }
 };
 
 // What the symbolic link at path says; empty when it is no link.
@@ -96,6 +107,15 @@ QByteArray linkTarget(const QString &path)
     QByteArray target(4096, '\0');
     const ssize_t length = ::readlink(nativeName(path).constData(), target.data(), size_t(target.size()));
     return length < 0 ? QByteArray() : target.left(length);
+}
+
+// Rows of tab-separated cells, as the window reads a paste.
+QList<QStringList> grid(const QStringList &lines)
+{
+    QList<QStringList> rows;
+    for (const QString &line : lines)
+        rows.append(line.split(u'\t'));
+    return rows;
 }
 
 } // namespace
@@ -127,6 +147,8 @@ private slots:
     void undoRedoAndUnsaved();
     void paste_data();
     void paste();
+    void pasteByName_data();
+    void pasteByName();
     void copy();
     void repair();
     void saveReportsEachFile();
@@ -644,6 +666,77 @@ void TstPackModel::paste()
     QCOMPARE(pack.cell(0, LandscapeColumn).data(PackModel::ValueRole).toInt(), 12);
     QCOMPARE(pack.cell(0, FogColumn).data(PackModel::ValueRole).toInt(), 1);
     QCOMPARE(pack.cell(0, 0).data().toString(), QStringLiteral("LEVL0001.HDR"));
+}
+
+void TstPackModel::pasteByName_data()
+{
+    QTest::addColumn<QString>("change"); // what is done to the copied rows before they are pasted
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QList<int>>("tribes"); // each file's tribes afterwards, in the table's order
+    const QList<int> before = {1, 2, 3, 1, 4};
+    QTest::newRow("sorted, one cell edited") << "sort" << "" << QList<int>{1, 3, 3, 1, 4};
+    QTest::newRow("a name that is no file of the pack")
+        << "unknown" << "The pasted text names \"LEVL0009.HDR\", which is no file of this pack." << before;
+    QTest::newRow("a name with control characters")
+        << "control" << "The pasted text names \"LEVL\\x1B[2J.HDR\", which is no file of this pack." << before;
+    QTest::newRow("a name twice") << "twice" << "The pasted text names \"LEVL\\xFF4.HDR\" twice." << before;
+    QTest::newRow("a wrong value") << "wrong" << "LEVL0002.HDR: tribes takes a number from 1 to 4, not \"9\"" << before;
+    QTest::newRow("an edit in a link's row") << "link" << "" << before;
+}
+
+// Rows pasted with their names go each to the file it names, wherever it stands: the rows a copy
+// gave, sorted elsewhere by another column and pasted back, change only the cell edited. Names
+// map back as copy wrote them, also those with bytes that are not UTF-8; a name that is no file
+// of the pack, or one named twice, refuses the whole paste.
+void TstPackModel::pasteByName()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, error);
+    QFETCH(QList<int>, tribes);
+    Pack pack;
+    const QString oddName = QStringLiteral("LEVL") + QChar(0xDCFF) + QStringLiteral("4.HDR");
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 1}, {96, 9}, {98, 0x01}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}, {96, 8}, {89, 200}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0003.HDR"), headerBytes({{88, 3}, {96, 7}, {0, 0x04}})));
+    QVERIFY(pack.write(oddName, headerBytes({{88, 4}, {96, 6}, {98, 0x02}})));
+    QVERIFY(pack.link("LEVL0001.HDR", QStringLiteral("LEVL0005.HDR")));
+    pack.open();
+    QCOMPARE(pack.names().at(4), QStringLiteral("LEVL\\xFF4.HDR"));
+    const auto removeOddName = qScopeGuard([&] { ::unlink(nativeName(pack.path(oddName)).constData()); });
+    const QString copied = pack.copyAll();
+    QStringList lines = copied.split(u'\n');
+    std::reverse(lines.begin(), lines.end()); // as a spreadsheet sorts them by landscape
+    QString expected = copied;
+    const auto setCell = [](QStringList &rows, int row, int column, const QString &text) {
+        QStringList cells = rows[row].split(u'\t');
+        cells[column] = text;
+        rows[row] = cells.join(u'\t');
+    };
+    if (change == u"sort") {
+        setCell(lines, 3, TribesColumn, QStringLiteral("3")); // LEVL0002.HDR's
+        QStringList after = copied.split(u'\n');
+        setCell(after, 1, TribesColumn, QStringLiteral("3"));
+        expected = after.join(u'\n');
+    } else if (change == u"unknown") {
+        setCell(lines, 3, 0, QStringLiteral("LEVL0009.HDR"));
+    } else if (change == u"control") {
+        setCell(lines, 3, 0, QStringLiteral("LEVL\x1b[2J.HDR"));
+    } else if (change == u"twice") {
+        lines.append(lines[0]);
+    } else if (change == u"wrong") {
+        setCell(lines, 3, TribesColumn, QStringLiteral("9"));
+    } else if (change == u"link") {
+        setCell(lines, 1, TribesColumn, QStringLiteral("3")); // LEVL0005.HDR's, a link to LEVL0001.HDR
+    }
+    QString why;
+    QCOMPARE(pack.model.pasteByName(grid(lines), &why), change == u"sort");
+    QCOMPARE(why, error);
+    QCOMPARE(pack.model.undoStack().count(), change == u"sort" ? 1 : 0);
+    QCOMPARE(pack.copyAll(), expected);
+    QCOMPARE(pack.model.save().saved, change == u"sort" ? QList<int>({1}) : QList<int>());
+    const QStringList files = {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR", "LEVL0005.HDR", oddName};
+    for (int n = 0; n < files.size(); ++n)
+        QCOMPARE(int(pack.byte(files[n], 88)), tribes[n]);
 }
 
 // Copy gives the cells as tab-separated text that a paste reads back.

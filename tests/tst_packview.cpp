@@ -207,6 +207,8 @@ private slots:
     void contextMenuSetsOnAndOff();
     void copyAndPasteThroughTheClipboard();
     void wrongPasteIsRefusedWhole();
+    void pasteGoesByNames_data();
+    void pasteGoesByNames();
     void headersNameEachColumn();
     void unreadableFileIsARowThatSaysWhy();
     void screenReadersNameColumnsAndCells();
@@ -499,6 +501,83 @@ void TstPackView::wrongPasteIsRefusedWhole()
     QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.editor.prompts->messages.size(), 2);
     QCOMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"0", "0", "0"}));
+}
+
+void TstPackView::pasteGoesByNames_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rows sorted elsewhere, one cell edited") << "sort";
+    QTest::newRow("a name that is no file of the pack") << "unknown";
+    QTest::newRow("values without names") << "no names";
+}
+
+// Rows copied with their names, sorted in a spreadsheet, one cell edited and pasted back land on
+// the files they name: after Save All each file holds its own settings and the one edit. A name
+// that is no file of the pack refuses the paste, naming it; a block without names still goes by
+// position.
+void TstPackView::pasteGoesByNames()
+{
+    QFETCH(QString, change);
+    PackFixture f;
+    f.editor.write(headerBytes({{TribesByte, 1}, {FogByte, FogBit}, {ViririByte, 5}}), QStringLiteral("LEVL0004.HDR"));
+    QVERIFY(f.open());
+    QList<QByteArray> before;
+    for (int n = 1; n <= 4; ++n)
+        before << readFile(f.path(n));
+    const int tribes = f.column(QStringLiteral("Tribes"));
+    const int viriri = f.column(QStringLiteral("Viriri"));
+
+    if (change == u"no names") {
+        f.selectColumnCells(QStringLiteral("Tribes"), 0, 3);
+        QTest::keyClick(f.table(), Qt::Key_C, Qt::ControlModifier);
+        QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines, (QStringList{"2", "3", "4", "1"}));
+        std::reverse(lines.begin(), lines.end());
+        QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+        f.click(0, QStringLiteral("Tribes"));
+        QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"1", "4", "3", "2"}));
+        QVERIFY(f.editor.prompts->messages.isEmpty());
+        return;
+    }
+
+    QTest::keyClick(f.table(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.table(), Qt::Key_C, Qt::ControlModifier);
+    QList<QStringList> rows;
+    for (const QString &line : QGuiApplication::clipboard()->text().split(u'\n'))
+        rows << line.split(u'\t');
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[2][0], QStringLiteral("LEVL0003.HDR"));
+    std::sort(rows.begin(), rows.end(), [tribes](const QStringList &a, const QStringList &b) {
+        return a[tribes].toInt() < b[tribes].toInt();
+    });
+    QCOMPARE(rows[3][0], QStringLiteral("LEVL0003.HDR"));
+    if (change == u"sort")
+        rows[3][viriri] = QStringLiteral("9");
+    else
+        rows[1][0] = QStringLiteral("LEVL0009.HDR");
+    QString text;
+    for (const QStringList &row : std::as_const(rows))
+        text += row.join(u'\t') + QStringLiteral("\r\n");
+    QGuiApplication::clipboard()->setText(text);
+
+    const int steps = f.pack()->model().undoStack().count();
+    QTest::keyClick(f.table(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
+    if (change == u"sort") {
+        QVERIFY(f.editor.prompts->messages.isEmpty());
+        QCOMPARE(f.pack()->model().undoStack().count(), steps + 1);
+        before[2][ViririByte] = 9;
+    } else {
+        QCOMPARE(f.editor.prompts->messages.size(), 1);
+        const QString message = f.editor.prompts->messages[0].text;
+        QVERIFY2(message.contains(QStringLiteral("\"LEVL0009.HDR\"")) && message.contains(QStringLiteral("Nothing was pasted")),
+                 qPrintable(message));
+        QCOMPARE(f.pack()->model().undoStack().count(), steps);
+    }
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(readFile(f.path(n)), before[n - 1]);
 }
 
 // Every column has a name, the spells and huts show their own pictures, the groups are labelled,
