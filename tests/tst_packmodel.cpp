@@ -127,6 +127,7 @@ class TstPackModel : public QObject
 private slots:
     void listsTheFolder();
     void namesNotInUtf8();
+    void namesWithControlCharacters();
     void columns_data();
     void columns();
     void cells_data();
@@ -198,6 +199,24 @@ void TstPackModel::namesNotInUtf8()
     QCOMPARE(pack.model.save().saved, QList<int>({0}));
     QCOMPARE(readFile(pack.path(name)), headerBytes({{88, 3}}));
     QCOMPARE(::unlink(nativeName(pack.path(name)).constData()), 0); // which the folder's removal cannot name
+}
+
+// A name with control characters shows them escaped, and copies so: a tab in a name would split
+// its row's cells. Pasted back, the escaped name finds its row.
+void TstPackModel::namesWithControlCharacters()
+{
+    Pack pack;
+    const QString name = QStringLiteral("LEVL\t\x1b[2J.HDR");
+    QVERIFY(pack.write(name, headerBytes({{88, 2}})));
+    pack.open();
+    QCOMPARE(pack.model.rowCount(), 1);
+    QCOMPARE(pack.cell(0, 0).data().toString(), QStringLiteral("LEVL\\x09\\x1B[2J.HDR"));
+    QCOMPARE(pack.cell(0, 0).data(PackModel::PathRole).toString(), pack.path(name));
+    const QString copied = pack.model.copy({pack.cell(0, 0), pack.cell(0, 1)});
+    QCOMPARE(copied, QStringLiteral("LEVL\\x09\\x1B[2J.HDR\toff"));
+    QVERIFY(pack.model.pasteByName(grid({QStringLiteral("LEVL\\x09\\x1B[2J.HDR\ton")})));
+    QCOMPARE(pack.model.save().saved, QList<int>({0}));
+    QCOMPARE(pack.byte(name, 0), 0x04);
 }
 
 void TstPackModel::columns_data()
