@@ -109,10 +109,12 @@ void decimal(int n, char (&text)[16])
 // very file it refers to is then opened through /proc: a FIFO or device put at the path between a
 // look and an open is never opened, which would let the program at a FIFO's other end go on.
 // Without /proc the path is opened by name and checked afterwards. ENOENT means the path names
-// nothing.
-int openExisting(int at, const char *name, int flags, int &fd, struct stat &st, HeaderFile::Seen &seen)
+// nothing. Not following links, a symbolic link at the last name is seen as itself and fails
+// with IsLink.
+int openExisting(int at, const char *name, int flags, int &fd, struct stat &st, HeaderFile::Seen &seen, bool follow)
 {
-    const int reference = openRetrying(at, name, O_PATH | O_CLOEXEC);
+    const int noFollow = follow ? 0 : O_NOFOLLOW;
+    const int reference = openRetrying(at, name, O_PATH | O_CLOEXEC | noFollow);
     if (reference < 0)
         return errno;
     if (::fstat(reference, &st) != 0) {
@@ -123,7 +125,7 @@ int openExisting(int at, const char *name, int flags, int &fd, struct stat &st, 
     seen = HeaderFile::seenOf(st);
     if (!S_ISREG(st.st_mode)) {
         ::close(reference);
-        return notRegularError(st.st_mode);
+        return S_ISLNK(st.st_mode) ? HeaderFile::IsLink : notRegularError(st.st_mode);
     }
     int error = ENOENT;
     const int folder = procFdFolder();
@@ -137,8 +139,8 @@ int openExisting(int at, const char *name, int flags, int &fd, struct stat &st, 
     }
     ::close(reference);
     if (folder < 0) {
-        fd = openRetrying(at, name, flags);
-        error = fd < 0 ? errno : 0;
+        fd = openRetrying(at, name, flags | noFollow);
+        error = fd < 0 ? (errno == ELOOP && !follow ? HeaderFile::IsLink : errno) : 0;
         if (error == 0 && ::fstat(fd, &st) != 0)
             error = errno;
         else if (error == 0)
@@ -221,6 +223,8 @@ QString Result::reason() const
 {
     if (error == LockTimedOut)
         return QStringLiteral("Another program kept the file locked, and waiting for it ran out of time");
+    if (error == IsLink)
+        return QStringLiteral("It is a symbolic link, which is not followed here");
     return error == 0 ? QString() : qt_error_string(error);
 }
 
@@ -234,7 +238,7 @@ bool sameFile(const Identity &then, const Identity &now, bool sameBytes)
 // file is opened without O_CREAT, which a sticky folder may refuse for another user's file even
 // when it is writable. A missing one is created only as a new plain file in the named folder:
 // O_EXCL and O_NOFOLLOW keep a symbolic link to nothing from creating its target somewhere else.
-LockedFile::LockedFile(const QString &path, Access access, IfMissing missing, const Wait &wait)
+LockedFile::LockedFile(const QString &path, Access access, IfMissing missing, const Wait &wait, Links links)
 {
     const QByteArray name = FileName::toNative(path);
     if (name.isEmpty()) {
@@ -245,25 +249,25 @@ LockedFile::LockedFile(const QString &path, Access access, IfMissing missing, co
         m_error = EINVAL;
         return;
     }
-    openIn(AT_FDCWD, name.constData(), access, missing, wait);
+    openIn(AT_FDCWD, name.constData(), access, missing, wait, links);
 }
 
-LockedFile::LockedFile(int folder, const char *name, Access access, const Wait &wait)
+LockedFile::LockedFile(int folder, const char *name, Access access, const Wait &wait, Links links)
 {
     if (*name == '\0') {
         m_error = ENOENT;
         return;
     }
-    openIn(folder, name, access, IfMissing::Fail, wait);
+    openIn(folder, name, access, IfMissing::Fail, wait, links);
 }
 
-void LockedFile::openIn(int folder, const char *name, Access access, IfMissing missing, const Wait &wait)
+void LockedFile::openIn(int folder, const char *name, Access access, IfMissing missing, const Wait &wait, Links links)
 {
     const int flags = flagsOf(access) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     struct stat st = {};
     m_error = ENOENT;
     for (int attempt = 0; attempt < CreateAttempts && m_error == ENOENT; ++attempt) {
-        m_error = openExisting(folder, name, flags, m_fd, st, m_seen);
+        m_error = openExisting(folder, name, flags, m_fd, st, m_seen, links == Links::Follow);
         if (m_error != ENOENT || missing == IfMissing::Fail)
             break;
         m_fd = openRetrying(folder, name, flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);

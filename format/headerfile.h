@@ -28,9 +28,17 @@ enum class IfMissing { Create, Fail };
 // The error of a call that gave up waiting for another program's lock on the file.
 inline constexpr int LockTimedOut = -1;
 
+// The error of a call told not to follow a link whose path's last name is a symbolic link.
+inline constexpr int IsLink = -2;
+
+// Whether a call follows a symbolic link at the path's last name, or fails with IsLink. A pack
+// from elsewhere may hold a link out of its folder, which must never be written through.
+enum class Links { Follow, Refuse };
+
 // How a call ended: 0, or the errno value that says why it failed. A path naming a folder fails
 // with EISDIR, anything else that is not a regular file with EINVAL, a read or write that would
-// wait with EAGAIN, an empty path with ENOENT, and a lock held too long with LockTimedOut.
+// wait with EAGAIN, an empty path with ENOENT, a lock held too long with LockTimedOut, and a
+// symbolic link that the call was told not to follow with IsLink.
 struct [[nodiscard]] Result
 {
     int error = 0;
@@ -101,11 +109,13 @@ class LockedFile
 public:
     // Opens and locks the file. A missing file is created, with IfMissing::Create, as a new plain
     // file in the named folder and never through a symbolic link. A file system that keeps no
-    // locks is read and written without them.
-    LockedFile(const QString &path, Access access, IfMissing missing = IfMissing::Fail, const Wait &wait = {});
+    // locks is read and written without them. With Links::Refuse a symbolic link at the last name
+    // is neither opened nor followed, and the open fails with IsLink.
+    LockedFile(const QString &path, Access access, IfMissing missing = IfMissing::Fail, const Wait &wait = {},
+               Links links = Links::Follow);
     // Opens and locks the existing file name, the system's bytes, in the folder open at folder: a
     // run over one folder's files looks up each name there instead of walking the whole path again.
-    LockedFile(int folder, const char *name, Access access, const Wait &wait = {});
+    LockedFile(int folder, const char *name, Access access, const Wait &wait = {}, Links links = Links::Follow);
     ~LockedFile();
     LockedFile(const LockedFile &) = delete;
     LockedFile &operator=(const LockedFile &) = delete;
@@ -133,7 +143,7 @@ public:
 private:
     friend class DeferredSync;
 
-    void openIn(int folder, const char *name, Access access, IfMissing missing, const Wait &wait);
+    void openIn(int folder, const char *name, Access access, IfMissing missing, const Wait &wait, Links links);
 
     int m_fd = -1;
     int m_error = 0;

@@ -31,7 +31,7 @@ HeaderFile::Result OpenFile::load(const QString &path, HeaderFile::IfMissing mis
 HeaderFile::Result OpenFile::loadIn(int folder, const char *name, const QString &path, const HeaderFile::Wait &wait,
                                     HeaderFile::Seen &seen)
 {
-    HeaderFile::LockedFile file(folder, name, HeaderFile::Access::Read, wait);
+    HeaderFile::LockedFile file(folder, name, HeaderFile::Access::Read, wait, m_links);
     seen = file.seen();
     LevelHeader loaded;
     if (const HeaderFile::Result read = file.read(loaded); !read)
@@ -52,7 +52,7 @@ OpenFile::SaveAttempt OpenFile::save(const LevelHeader &record, const std::optio
     SaveAttempt attempt;
     const bool creating = accepted && accepted->missing;
     HeaderFile::LockedFile file(m_path, Access::ReadWrite,
-                                creating ? HeaderFile::IfMissing::Create : HeaderFile::IfMissing::Fail, wait);
+                                creating ? HeaderFile::IfMissing::Create : HeaderFile::IfMissing::Fail, wait, m_links);
     HeaderFile::Result &result = attempt.result;
     OnDisk &now = attempt.found;
     result = file.opened();
@@ -63,7 +63,11 @@ OpenFile::SaveAttempt OpenFile::save(const LevelHeader &record, const std::optio
     }
     if (result.error == EACCES) {
         // A file that may be written but not read cannot be looked at; it is written as asked.
-        result = HeaderFile::save(m_path, record, HeaderFile::IfMissing::Fail, &now.identity, wait);
+        HeaderFile::LockedFile writeOnly(m_path, Access::Write, HeaderFile::IfMissing::Fail, wait, m_links);
+        result = writeOnly.write(record);
+        now.identity = writeOnly.identity();
+        if (result)
+            result = writeOnly.close();
     } else if (result) {
         now.missing = file.created();
         now.identity = file.identity();

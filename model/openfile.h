@@ -38,8 +38,11 @@ public:
     };
 
     OpenFile() = default;
-    explicit OpenFile(const QString &path)
+    // With Links::Refuse, loadIn and save never go through a symbolic link at the file's name, even
+    // one put there after it was read: they fail with HeaderFile::IsLink instead.
+    explicit OpenFile(const QString &path, HeaderFile::Links links = HeaderFile::Links::Follow)
         : m_path(path)
+        , m_links(links)
     {
     }
 
@@ -75,4 +78,5 @@ private:
     QString m_path;
     LevelHeader m_onDisk;            // what the file held when it was loaded or last saved
     HeaderFile::Identity m_identity; // and which file that was
+    HeaderFile::Links m_links = HeaderFile::Links::Follow;
 };

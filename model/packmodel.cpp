@@ -8,6 +8,8 @@
 #include "rules.h"
 
 #include <QFileSystemWatcher>
+#include <QHash>
+#include <QSet>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -73,11 +75,41 @@ bool nameLess(const QString &a, const QString &b)
     return c != 0 ? c < 0 : a < b;
 }
 
-// Whether a name's people's form is the name itself: it holds no byte that is not UTF-8.
+bool isControl(char16_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// Whether a name's people's form is the name itself: it holds no byte that is not UTF-8 and no
+// control character.
 bool plainName(const QString &name)
 {
-    return std::none_of(name.cbegin(), name.cend(),
-                        [](QChar c) { return c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF; });
+    return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
+        return (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) || isControl(c.unicode());
+    });
+}
+
+// Text from the folder as people see it: each byte that is not UTF-8 and each control character
+// written as \xFF, so that no name or link reaches a window raw, and a name copied out stays in
+// its cell and on its line.
+QString forPeople(QStringView text)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    const QString readable = FileName::readable(text);
+    if (std::none_of(readable.cbegin(), readable.cend(), [](QChar c) { return isControl(c.unicode()); }))
+        return readable;
+    QString shown;
+    shown.reserve(readable.size() + 8);
+    for (const QChar c : readable) {
+        if (!isControl(c.unicode())) {
+            shown.append(c);
+            continue;
+        }
+        shown.append(u"\\x");
+        shown.append(QLatin1Char(Hex[c.unicode() >> 4]));
+        shown.append(QLatin1Char(Hex[c.unicode() & 0xF]));
+    }
+    return shown;
 }
 
 // Whether a name is a level header's: LEVL*.HDR in any case.
@@ -145,8 +177,17 @@ QString shortName(const Field &field)
 
 } // namespace
 
+// Where a row's symbolic link leads: what it says, and the header of the folder it reaches, if any.
+struct PackModel::Link
+{
+    QString target; // what the link says, as FileName holds it
+    QString linked; // the name of the header of the folder it leads to; empty when it leads elsewhere
+    bool leadsNowhere = false;
+};
+
 // One file of the pack: the file as last read or written, and the record as edited, kept only
-// while it differs from that; a file that could not be read has no record and says why.
+// while it differs from that; a file that could not be read has no record and says why. A symbolic
+// link has no record of its own, and one that leads to no header of the folder says so as its error.
 struct PackModel::Row
 {
     QString name;  // the file's name in the folder, as FileName holds it
@@ -154,11 +195,13 @@ struct PackModel::Row
     OpenFile file;
     std::unique_ptr<LevelHeader> edited;
     QString error;
-    HeaderFile::Seen stamp; // what the last look at its entry saw
+    HeaderFile::Seen stamp;     // what the last look at its entry saw
+    std::unique_ptr<Link> link; // set when the file is a symbolic link
     bool changedOnDisk = false;
     bool locked = false; // the last read found the file held locked, and the row shows what it showed before
 
     bool readable() const { return error.isEmpty(); }
+    bool editable() const { return readable() && !link; }
     bool unsaved() const { return edited != nullptr; }
 };
 
@@ -338,18 +381,42 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
         return row.error;
     case PathRole:
         return row.file.path();
+    case LinkRole:
+        return row.link ? forPeople(row.link->target) : QString();
+    case LinkedRowRole:
+        return row.link && !row.link->linked.isEmpty() ? rowOfName(row.link->linked) : -1;
     default:
         break;
     }
     if (field < 0) {
-        if (role == Qt::DisplayRole || role == Qt::AccessibleTextRole || role == ValueRole)
+        if (role == ValueRole || (!row.link && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole)))
             return row.shown;
-        return {};
+        if (!row.link)
+            return {};
+        const QString target = forPeople(row.link->target);
+        const int linked = row.link->linked.isEmpty() ? -1 : rowOfName(row.link->linked);
+        switch (role) {
+        case Qt::DisplayRole:
+            return tr("%1 → %2").arg(row.shown, target);
+        case Qt::AccessibleTextRole:
+            return tr("%1, a link to %2").arg(row.shown, target);
+        case Qt::ToolTipRole:
+            if (linked >= 0)
+                return tr("A link to %1 of this folder: its settings are edited in %1's own row.")
+                    .arg(m_rows[size_t(linked)].shown);
+            if (row.link->leadsNowhere)
+                return tr("A link that leads to no file: the pack neither reads nor writes it.");
+            return tr("A link whose target lies outside the folder or is no header of it: the pack neither "
+                      "reads nor writes through it.");
+        default:
+            return {};
+        }
     }
-    if (!row.readable())
+    const Row *shown = recordOf(row);
+    if (!shown)
         return {};
     const Field &f = Fields[field];
-    const LevelHeader &header = current(row);
+    const LevelHeader &header = current(*shown);
     const int value = Rules::value(header, f);
     switch (role) {
     case Qt::DisplayRole:
@@ -398,7 +465,7 @@ Qt::ItemFlags PackModel::flags(const QModelIndex &index) const
         return Qt::NoItemFlags;
     Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren;
     const int field = fieldOfColumn(index.column());
-    if (field >= 0 && m_rows[size_t(index.row())].readable())
+    if (field >= 0 && m_rows[size_t(index.row())].editable())
         flags |= Fields[field].isBit() ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
     return flags;
 }
@@ -427,6 +494,7 @@ void PackModel::open(const QString &folder)
     m_folder = FileName::absolute(folder);
     m_folderError.clear();
     m_unsavedRows = 0;
+    m_linkRows = 0;
     endResetModel();
     if (!m_watcher)
         m_watcher = std::make_unique<Watcher>(*this);
@@ -517,18 +585,30 @@ const LevelHeader &PackModel::current(const Row &row) const
     return row.edited ? *row.edited : row.file.onDisk();
 }
 
+const PackModel::Row *PackModel::recordOf(const Row &row) const
+{
+    if (!row.link)
+        return row.readable() ? &row : nullptr;
+    const int linked = row.link->linked.isEmpty() ? -1 : rowOfName(row.link->linked);
+    return linked >= 0 && m_rows[size_t(linked)].editable() ? &m_rows[size_t(linked)] : nullptr;
+}
+
+// Each file is opened without following a link at its name, so that a link is found by the very
+// look that reads a plain file, and nothing is ever read through one.
 void PackModel::readRow(Row &row, int folder, const char *native, const QString &name, int *error) const
 {
     row.name = name;
-    row.shown = plainName(name) ? name : FileName::readable(name);
-    if (row.shown == name)
-        row.shown = name;
+    row.shown = plainName(name) ? name : forPeople(name);
     const QString path = pathOf(name);
-    row.file = OpenFile(path);
+    row.file = OpenFile(path, HeaderFile::Links::Refuse);
     HeaderFile::Seen seen;
-    const HeaderFile::Result read = row.file.loadIn(folder, native, path, OneTry, seen);
-    if (!read)
+    HeaderFile::Result read = row.file.loadIn(folder, native, path, OneTry, seen);
+    if (read.error == HeaderFile::IsLink) {
+        readLink(row, folder, native);
+        read = {};
+    } else if (!read) {
         row.error = read.reason();
+    }
     if (error)
         *error = read.error;
     row.stamp = seen;
@@ -550,7 +630,7 @@ void PackModel::rereadRow(size_t r, int folder, const char *native, const Header
         return;
     }
     row.locked = false;
-    const bool same = row.readable() && fresh.readable() && fresh.file.onDisk() == row.file.onDisk()
+    const bool same = row.editable() && fresh.editable() && fresh.file.onDisk() == row.file.onDisk()
                       && HeaderFile::sameFile(row.file.identity(), fresh.file.identity(), true);
     if (same) {
         row.stamp = fresh.stamp;
@@ -563,7 +643,7 @@ void PackModel::rereadRow(size_t r, int folder, const char *native, const Header
             row.changedOnDisk = true;
             rowsChanged(int(r), int(r));
         }
-    } else if (!row.readable() && row.error == fresh.error) {
+    } else if (!row.readable() && !row.link && row.error == fresh.error) {
         row.stamp = fresh.stamp;
         row.locked = fresh.locked;
     } else {
@@ -593,12 +673,76 @@ void PackModel::waitForLockedRows(int folder)
     m_waiting = false;
 }
 
+// Until placeLinks finds that it leads to a header of the folder, a link counts as leading out.
+void PackModel::readLink(Row &row, int folder, const char *native)
+{
+    QByteArray target(256, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t length = ::readlinkat(folder, native, target.data(), size_t(target.size()));
+        if (length < 0) {
+            row.error = HeaderFile::Result{errno}.reason();
+            return;
+        }
+        if (length < target.size()) {
+            target.truncate(length);
+            break;
+        }
+        target.resize(target.size() * 2);
+    }
+    row.link = std::make_unique<Link>();
+    row.link->target = FileName::fromNative(target);
+    row.error = tr("A link to no header of the folder: not read");
+}
+
+// A link leads to a header of the folder when the file it reaches, however many links on, is the
+// very file of a row that is no link; which file a row holds is known from its read.
+void PackModel::placeLinks(int folder)
+{
+    m_linkRows = 0;
+    for (size_t r = 0; r < m_rows.size(); ++r) {
+        Row &row = m_rows[r];
+        if (!row.link)
+            continue;
+        ++m_linkRows;
+        QString linked;
+        struct stat st = {};
+        const bool reached = ::fstatat(folder, FileName::toNative(row.name).constData(), &st, 0) == 0;
+        if (reached && S_ISREG(st.st_mode)) {
+            const HeaderFile::Identity identity{quint64(st.st_dev), quint64(st.st_ino)};
+            for (const Row &other : m_rows) {
+                if (!other.link && (other.readable() ? other.file.identity() : other.stamp.identity) == identity) {
+                    linked = other.name;
+                    break;
+                }
+            }
+        }
+        row.link->linked = linked;
+        row.link->leadsNowhere = !reached;
+        row.error = !linked.isEmpty() ? QString()
+                    : reached         ? tr("A link to no header of the folder: not read")
+                                      : tr("A link to no file: not read");
+    }
+    if (m_linkRows > 0)
+        for (size_t r = 0; r < m_rows.size(); ++r)
+            if (m_rows[r].link)
+                rowsChanged(int(r), int(r));
+}
+
+void PackModel::linkedRowsChanged()
+{
+    if (m_linkRows == 0)
+        return;
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        if (m_rows[r].link && !m_rows[r].link->linked.isEmpty())
+            rowsChanged(int(r), int(r));
+}
+
 bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error)
 {
     std::vector<std::pair<int, int>> targets; // row, field
     for (const QModelIndex &cell : cells) {
         const int field = fieldOfColumn(cell.column());
-        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].readable())
+        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].editable())
             continue;
         const Field &f = Fields[field];
         if (value < f.low || value > f.high) {
@@ -652,7 +796,7 @@ bool PackModel::toggle(const QModelIndexList &cells)
     bool anyOff = false;
     for (const QModelIndex &cell : cells) {
         const int field = fieldOfColumn(cell.column());
-        if (!holds(cell) || field < 0 || !Fields[field].isBit() || !m_rows[size_t(cell.row())].readable())
+        if (!holds(cell) || field < 0 || !Fields[field].isBit() || !m_rows[size_t(cell.row())].editable())
             continue;
         flags.append(cell);
         anyOff = anyOff || Rules::value(current(m_rows[size_t(cell.row())]), Fields[field]) == 0;
@@ -665,7 +809,7 @@ bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QS
     std::vector<std::pair<std::pair<int, int>, int>> targets; // (row, field), value
     for (const auto &[cell, text] : cells) {
         const int field = fieldOfColumn(cell.column());
-        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].readable())
+        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].editable())
             continue;
         QString why;
         const std::optional<int> value = FieldText::parseValue(field, text.trimmed(), why);
@@ -698,6 +842,49 @@ bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QS
     return push(std::move(changes), QStringLiteral("Paste in %1").arg(levels(rows)));
 }
 
+// Names are looked up as the name column shows them, which is what copy writes, so that a name
+// with bytes that are not UTF-8 or with control characters comes back to its own row.
+bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error)
+{
+    QHash<QString, int> rowOfShown;
+    rowOfShown.reserve(qsizetype(m_rows.size()));
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        rowOfShown.insert(m_rows[r].shown, rowOfShown.contains(m_rows[r].shown) ? -1 : int(r));
+    QList<std::pair<QModelIndex, QString>> cells;
+    QSet<int> named;
+    for (const QStringList &cellsOfRow : rows) {
+        if (cellsOfRow.isEmpty())
+            continue;
+        const QString &name = cellsOfRow.constFirst();
+        const int r = rowOfShown.value(name, -2);
+        if (r < 0) {
+            if (error)
+                *error = r == -2
+                             ? tr("The pasted text names \"%1\", which is no file of this pack.").arg(forPeople(name))
+                             : tr("The pasted text names \"%1\", which is the name of more than one file of "
+                                  "this pack.")
+                                   .arg(forPeople(name));
+            return false;
+        }
+        if (named.contains(r)) {
+            if (error)
+                *error = tr("The pasted text names \"%1\" twice.").arg(forPeople(name));
+            return false;
+        }
+        named.insert(r);
+        if (cellsOfRow.size() > columnCount()) {
+            if (error)
+                *error = tr("The pasted text has rows of %1 cells, more than the table's %2 columns.")
+                             .arg(cellsOfRow.size())
+                             .arg(columnCount());
+            return false;
+        }
+        for (qsizetype c = 1; c < cellsOfRow.size(); ++c)
+            cells.append({index(r, int(c)), cellsOfRow[c]});
+    }
+    return setTexts(cells, error);
+}
+
 bool PackModel::repair(const QList<int> &rows)
 {
     QList<int> sorted = rows;
@@ -706,7 +893,7 @@ bool PackModel::repair(const QList<int> &rows)
     std::vector<FieldChange> changes;
     int repaired = 0;
     for (int r : std::as_const(sorted)) {
-        if (r < 0 || r >= rowCount() || !m_rows[size_t(r)].readable())
+        if (r < 0 || r >= rowCount() || !m_rows[size_t(r)].editable())
             continue;
         const Row &row = m_rows[size_t(r)];
         const LevelHeader &header = current(row);
@@ -753,8 +940,8 @@ QString PackModel::copy(const QModelIndexList &cells) const
             const int field = fieldOfColumn(column);
             if (field < 0)
                 text += row.shown;
-            else if (row.readable())
-                text += valueText(Fields[field], Rules::value(current(row), Fields[field]));
+            else if (const Row *shown = recordOf(row))
+                text += valueText(Fields[field], Rules::value(current(*shown), Fields[field]));
         }
         text += u'\n';
     }
@@ -784,10 +971,10 @@ void PackModel::put(const std::vector<FieldChange> &changes, bool after)
         const FieldChange &change = changes[i];
         if (i == 0 || change.name != changes[i - 1].name) {
             r = rowOfName(change.name);
-            if (r < 0 || !m_rows[size_t(r)].readable())
+            if (r < 0 || !m_rows[size_t(r)].editable())
                 passed.append(FileName::readable(change.name));
         }
-        if (r < 0 || !m_rows[size_t(r)].readable())
+        if (r < 0 || !m_rows[size_t(r)].editable())
             continue;
         Row &row = m_rows[size_t(r)];
         if (!row.edited)
@@ -805,6 +992,7 @@ void PackModel::put(const std::vector<FieldChange> &changes, bool after)
     }
     if (last >= 0)
         emit dataChanged(index(first, 0), index(last, lastColumn));
+    linkedRowsChanged();
     countUnsaved();
     if (lookAgain && m_watcher)
         m_watcher->schedule();
@@ -870,6 +1058,7 @@ PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveRe
         std::sort(report.failed.begin(), report.failed.end(),
                   [](const auto &a, const auto &b) { return a.row < b.row; });
     }
+    linkedRowsChanged();
     countUnsaved();
     if (m_lookAgain && m_watcher) {
         m_lookAgain = false;
@@ -902,7 +1091,10 @@ bool PackModel::saveRow(int r, const QList<SaveReport::Changed> &accepted, SaveR
     case Outcome::Failed:
         if (attempt.result.error == HeaderFile::LockTimedOut)
             return false;
-        report.failed.append({r, attempt.result.reason()});
+        report.failed.append({r, attempt.result.error == HeaderFile::IsLink
+                                     ? tr("It has become a symbolic link since the folder was read, and the "
+                                          "pack never writes through a link.")
+                                     : attempt.result.reason()});
         break;
     }
     rowsChanged(r, r);
@@ -987,7 +1179,7 @@ void PackModel::look(bool waiting)
                 ++r;
             if (r == m_rows.size() || m_rows[r].name != entry.name)
                 continue;
-            if (struct stat st = {}; ::fstatat(dirFd, natives.data() + entry.native, &st, 0) == 0) {
+            if (struct stat st = {}; ::fstatat(dirFd, natives.data() + entry.native, &st, AT_SYMLINK_NOFOLLOW) == 0) {
                 if (S_ISDIR(st.st_mode)) {
                     entry.native = std::string::npos;
                     folders = true;
@@ -1053,6 +1245,7 @@ void PackModel::look(bool waiting)
     }
     if (waiting)
         waitForLockedRows(dirFd);
+    placeLinks(dirFd);
     ::closedir(dir);
     countUnsaved();
     if (m_watcher)

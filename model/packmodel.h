@@ -24,7 +24,10 @@
 // it come and go, and a file another program changed is read again unless its row has unsaved
 // edits, which are then marked as changed on disk. A file another program holds locked is tried
 // once at each look at the folder; only a whole open, Reload and Save All wait for such files,
-// all of them together within one limit.
+// all of them together within one limit. A file that is a symbolic link is a row that
+// nothing edits: a link to another header of the folder shows that header's values, which are
+// edited in that header's own row, and a link that leads anywhere else is neither read nor written.
+// No save writes through a link, even one put in a file's place after the folder was read.
 class PackModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -38,6 +41,8 @@ public:
         ChangedOnDiskRole,        // bool: another program changed the file while the row had unsaved edits
         ErrorRole,                // why the file could not be read; empty when it was read
         PathRole,                 // the file's full path
+        LinkRole,                 // what the row's symbolic link says, for people; empty when the file is no link
+        LinkedRowRole,            // the row of the header a link leads to in the folder; -1 for any other row
     };
 
     static constexpr int NameColumn = 0;
@@ -87,6 +92,11 @@ public:
     // Each cell's text read as the command line reads a value; the first wrong one, named by file
     // and key, refuses them all.
     bool setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QString *error = nullptr);
+    // Pastes rows of cells by the files they name: each row's first cell is a name as the name column
+    // shows it and copy writes it, and its other cells go to that file's row from the first field
+    // column on, wherever the row stands. A name that is no file of the pack or that is named twice
+    // refuses the whole paste, as a wrong value does.
+    bool pasteByName(const QList<QStringList> &rows, QString *error = nullptr);
     // Applies what the single window repairs when it loads a file to these rows.
     bool repair(const QList<int> &rows);
     // The cells' values as tab-separated text, rows and columns in the order given.
@@ -136,6 +146,7 @@ signals:
 
 private:
     struct Row;
+    struct Link;
     struct FieldChange;
     class Step;
     class Watcher;
@@ -160,6 +171,14 @@ private:
     // Whether the index is a cell of this table as it is now.
     bool holds(const QModelIndex &cell) const;
     const LevelHeader &current(const Row &row) const;
+    // The row whose record a row shows: itself, the header a link leads to, or none.
+    const Row *recordOf(const Row &row) const;
+    // Makes row the row of a symbolic link, which is neither read nor written through.
+    static void readLink(Row &row, int folder, const char *native);
+    // Finds where each link of the folder open at folder leads, once every row is read.
+    void placeLinks(int folder);
+    // Redraws the rows of links to headers, whose values may have changed with their headers'.
+    void linkedRowsChanged();
     static LevelHeader editsOver(const Row &row, const LevelHeader &other);
     // Makes one step of the changes, named text; false, making none, when there are none.
     bool push(std::vector<FieldChange> &&changes, const QString &text);
@@ -178,4 +197,5 @@ private:
     int m_unsavedRows = 0;
     bool m_waiting = false;   // a lock wait is under way: a look asked for meanwhile comes after it
     bool m_lookAgain = false; // a look was asked for during the wait
+    int m_linkRows = 0;
 };

@@ -116,7 +116,7 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
         }
     }
     const QModelIndex source = mapToSource(index);
-    if (role >= PackModel::FieldRole && role <= PackModel::PathRole)
+    if (role >= PackModel::FieldRole && role <= PackModel::LinkedRowRole)
         return source.data(role);
     const QString error = source.data(PackModel::ErrorRole).toString();
     if (field < 0) {
@@ -144,7 +144,9 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
             return {};
         case Qt::ToolTipRole: {
             QString tip = source.data(PackModel::PathRole).toString();
-            if (!error.isEmpty())
+            if (!source.data(PackModel::LinkRole).toString().isEmpty())
+                tip += u'\n' + source.data(Qt::ToolTipRole).toString();
+            else if (!error.isEmpty())
                 tip += QStringLiteral("\n") + error;
             if (source.data(PackModel::ChangedOnDiskRole).toBool())
                 tip += QStringLiteral("\nChanged by another program since it was read; saving asks first.");
@@ -162,7 +164,10 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole:
         case Qt::ToolTipRole:
-            return first ? QStringLiteral("Cannot be read: ") + error : QString();
+            if (!first)
+                return QString();
+            return source.data(PackModel::LinkRole).toString().isEmpty() ? QStringLiteral("Cannot be read: ") + error
+                                                                         : error;
         case Qt::ForegroundRole:
             return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
         default:
@@ -185,6 +190,8 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
         return note;
     }
     case Qt::ForegroundRole:
+        if (!source.data(PackModel::LinkRole).toString().isEmpty())
+            return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
         return {};
     default:
         return source.data(role);
@@ -219,11 +226,12 @@ QVariant PackProxy::headerData(int section, Qt::Orientation orientation, int rol
     }
 }
 
+// A value cell is typed into wherever the pack model lets it be changed, which a link's row never is.
 Qt::ItemFlags PackProxy::flags(const QModelIndex &index) const
 {
     Qt::ItemFlags flags = QSortFilterProxyModel::flags(index) | Qt::ItemIsEnabled | Qt::ItemIsSelectable;
     if (index.isValid() && fieldOf(index.column()) >= 0
-        && mapToSource(index).data(PackModel::ErrorRole).toString().isEmpty())
+        && (mapToSource(index).flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         flags |= Qt::ItemIsEditable;
     else
         flags &= ~Qt::ItemIsEditable;

@@ -16,7 +16,7 @@ class QLabel;
 
 // The pack model as the table shows it: sorted by any column without touching a file, each cell's
 // text for the eye and for screen readers (on/off, the number, the landscape's label), unsaved rows
-// in bold with a "*", and the value cells editable by typing.
+// in bold with a "*", and the value cells editable by typing, except a link's, which are greyed.
 class PackProxy : public QSortFilterProxyModel
 {
     Q_OBJECT

@@ -313,11 +313,13 @@ void PackWindow::updateSpans()
 
 void PackWindow::updateStatus()
 {
-    int unsaved = 0, unreadable = 0;
+    int unsaved = 0, unreadable = 0, links = 0;
     for (int row = 0; row < m_model.rowCount(); ++row) {
         const QModelIndex index = m_model.index(row, 0);
+        const bool link = !index.data(PackModel::LinkRole).toString().isEmpty();
         unsaved += index.data(PackModel::UnsavedRole).toBool();
-        unreadable += !index.data(PackModel::ErrorRole).toString().isEmpty();
+        unreadable += !link && !index.data(PackModel::ErrorRole).toString().isEmpty();
+        links += link;
     }
     QStringList parts{m_model.rowCount() == 1 ? QStringLiteral("1 level")
                                               : QStringLiteral("%1 levels").arg(m_model.rowCount())};
@@ -325,6 +327,8 @@ void PackWindow::updateStatus()
         parts << QStringLiteral("%1 with unsaved edits").arg(unsaved);
     if (unreadable)
         parts << QStringLiteral("%1 that cannot be read").arg(unreadable);
+    if (links)
+        parts << tr("read-only links: %1").arg(links);
     m_status->setText(folderTrouble() + parts.join(QStringLiteral(", ")));
 }
 
@@ -510,15 +514,24 @@ void PackWindow::copy()
 }
 
 // Pastes tab-separated text from its top left cell at the selection's top left; one value goes to
-// every selected cell. The name column takes nothing. A wrong value refuses the whole paste.
+// every selected cell. A block pasted from the name column on goes by the names in its first
+// column, each row to the file it names; otherwise by position, where the name column takes
+// nothing. A wrong value refuses the whole paste.
 void PackWindow::paste()
 {
     const QList<QStringList> grid = readGrid(QGuiApplication::clipboard()->text());
     const QModelIndexList selected = selectedCells();
     if (grid.isEmpty() || selected.isEmpty())
         return;
+    const bool single = grid.size() == 1 && grid.constFirst().size() == 1;
+    const bool fromNames =
+        std::ranges::any_of(selected, [](const QModelIndex &index) { return index.column() == PackModel::NameColumn; });
+    if (!single && fromNames) {
+        pasteByName(grid);
+        return;
+    }
     QList<std::pair<QModelIndex, QString>> cells;
-    if (grid.size() == 1 && grid.constFirst().size() == 1) {
+    if (single) {
         for (const QModelIndex &index : selectedFieldCells(false))
             cells.append({toSource(index), grid.constFirst().constFirst()});
     } else {
@@ -545,13 +558,32 @@ void PackWindow::paste()
         refuse(error + QStringLiteral(" Nothing was pasted."));
 }
 
+// The rows of a block go to the files their first cells name, wherever they stand in the table.
+void PackWindow::pasteByName(const QList<QStringList> &grid)
+{
+    QString error;
+    if (!m_model.pasteByName(grid, &error) && !error.isEmpty())
+        refuse(error + u' ' + tr("Nothing was pasted."));
+}
+
 // Enter or a double-click on a name opens that level in the single-level window, once its
-// unsaved edits in the pack are saved.
+// unsaved edits in the pack are saved. A link to a header of the folder opens that header; a link
+// that leads anywhere else is not opened, as the single window would write through it.
 void PackWindow::activate(const QModelIndex &index)
 {
     if (!index.isValid() || index.column() != PackModel::NameColumn || m_work.busy())
         return;
-    const QModelIndex source = toSource(index);
+    QModelIndex source = toSource(index);
+    if (!source.data(PackModel::LinkRole).toString().isEmpty()) {
+        const int linked = source.data(PackModel::LinkedRowRole).toInt();
+        if (linked < 0) {
+            refuse(tr("%1 is not opened: the link leads to no header of this folder, and the level window "
+                      "would write through it.")
+                       .arg(rowName(source.row())));
+            return;
+        }
+        source = m_model.index(linked, PackModel::NameColumn);
+    }
     const QString path = source.data(PackModel::PathRole).toString();
     if (source.data(PackModel::UnsavedRole).toBool()) {
         using Answer = Prompts::Answer;

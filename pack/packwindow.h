@@ -80,6 +80,7 @@ private:
     void repair();
     void copy();
     void paste();
+    void pasteByName(const QList<QStringList> &grid);
     void activate(const QModelIndex &index);
     void refuse(const QString &why);
     bool saveRows(const QList<int> &rows);

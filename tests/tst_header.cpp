@@ -22,6 +22,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <memory>
 #include <optional>
 
 namespace {
@@ -113,6 +114,8 @@ private slots:
     void loadOnlyReads();
     void fileThatWouldMakeAReadWaitFailsToLoad();
     void symlinkToARegularFileIsFollowed();
+    void symlinkRefusedWhenAsked_data();
+    void symlinkRefusedWhenAsked();
     void fileInAFolderOpensByName();
     void saveKeepsTheSameFile();
     void saveIntoAVanishedFolderFails();
@@ -477,6 +480,55 @@ void TstHeader::symlinkToARegularFileIsFollowed()
     QVERIFY(QFileInfo(link).isSymLink());
     QCOMPARE(quint8(readFile(target).at(0)), quint8(0xEE));
     QCOMPARE(readFile(target).size(), 700);
+}
+
+void TstHeader::symlinkRefusedWhenAsked_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("dangling"); // the link leads to nothing
+    QTest::newRow("by path, to a file") << "path" << false;
+    QTest::newRow("by path, to nothing, creating") << "create" << true;
+    QTest::newRow("in a folder, to a file") << "folder" << false;
+}
+
+// Told not to follow links, an open of a symbolic link fails with IsLink whatever it leads to,
+// creates nothing and leaves its target as it was; a plain file still opens.
+void TstHeader::symlinkRefusedWhenAsked()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, dangling);
+    using HeaderFile::Access;
+    using HeaderFile::IfMissing;
+    using HeaderFile::Links;
+    QTemporaryDir dir;
+    const QString target = dir.filePath(QStringLiteral("real.hdr"));
+    const QString link = dir.filePath(QStringLiteral("LEVL0002.HDR"));
+    const QString plain = dir.filePath(QStringLiteral("LEVL0003.HDR"));
+    if (!dangling)
+        QVERIFY(writeFile(target, pattern(700)));
+    QVERIFY(writeFile(plain, pattern(616)));
+    QVERIFY(QFile::link(target, link));
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(folder >= 0);
+    const auto open = [&](const QString &path) {
+        if (way == u"folder")
+            return std::make_unique<HeaderFile::LockedFile>(folder, QFile::encodeName(QFileInfo(path).fileName()).constData(),
+                                                            Access::ReadWrite, HeaderFile::Wait{}, Links::Refuse);
+        return std::make_unique<HeaderFile::LockedFile>(path, Access::ReadWrite,
+                                                        way == u"create" ? IfMissing::Create : IfMissing::Fail,
+                                                        HeaderFile::Wait{}, Links::Refuse);
+    };
+    const auto refused = open(link);
+    const auto opened = open(plain);
+    ::close(folder);
+    QCOMPARE(refused->opened().error, HeaderFile::IsLink);
+    QVERIFY(!refused->opened().reason().isEmpty());
+    QVERIFY(!refused->write(filledHeader()));
+    QVERIFY(opened->opened());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QFileInfo::exists(target), !dangling);
+    if (!dangling)
+        QCOMPARE(readFile(target), pattern(700));
 }
 
 // Save writes in place: the same inode, hard links see the change, the mode stays.

@@ -10,16 +10,23 @@
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <unistd.h>
 #include <memory>
 #include <optional>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -81,6 +88,21 @@ struct Pack
 
     quint8 byte(const QString &name, int offset) { return quint8(readFile(path(name)).at(offset)); }
 
+    // Makes name a symbolic link that says target, bytes as they are.
+    bool link(const QByteArray &target, const QString &name)
+    {
+        return ::symlink(target.constData(), nativeName(path(name)).constData()) == 0;
+    }
+
+    // Every cell of the table as copy writes it.
+    QString copyAll() const
+    {
+        QModelIndexList cells;
+        for (int r = 0; r < model.rowCount(); ++r)
+            for (int c = 0; c < model.columnCount(); ++c)
+                cells.append(model.index(r, c));
+        return model.copy(cells);
+    }
     // Makes each lock wait a count: the wait's limit is limit, and every pause between tries moves
     // the model's clock on by step and runs then, when given.
     void countWaits(std::chrono::milliseconds limit, std::chrono::milliseconds step, std::function<void(int)> then = {})
@@ -142,6 +164,23 @@ struct WatchesUsedUp
     WatchesUsedUp &operator=(const WatchesUsedUp &) = delete;
 };
 
+// What the symbolic link at path says; empty when it is no link.
+QByteArray linkTarget(const QString &path)
+{
+    QByteArray target(4096, '\0');
+    const ssize_t length = ::readlink(nativeName(path).constData(), target.data(), size_t(target.size()));
+    return length < 0 ? QByteArray() : target.left(length);
+}
+
+// Rows of tab-separated cells, as the window reads a paste.
+QList<QStringList> grid(const QStringList &lines)
+{
+    QList<QStringList> rows;
+    for (const QString &line : lines)
+        rows.append(line.split(u'\t'));
+    return rows;
+}
+
 } // namespace
 
 class TstPackModel : public QObject
@@ -151,6 +190,7 @@ class TstPackModel : public QObject
 private slots:
     void listsTheFolder();
     void namesNotInUtf8();
+    void namesWithControlCharacters();
     void columns_data();
     void columns();
     void cells_data();
@@ -162,6 +202,11 @@ private slots:
     void unreadableRowIsTriedAtEachLook();
     void heldFilesShareOneWait_data();
     void heldFilesShareOneWait();
+    void links_data();
+    void links();
+    void saveNeverWritesThroughALink();
+    void linksFollowTheFolder_data();
+    void linksFollowTheFolder();
     void setValue_data();
     void setValue();
     void refusals_data();
@@ -170,6 +215,8 @@ private slots:
     void undoRedoAndUnsaved();
     void paste_data();
     void paste();
+    void pasteByName_data();
+    void pasteByName();
     void copy();
     void repair();
     void saveReportsEachFile();
@@ -219,6 +266,24 @@ void TstPackModel::namesNotInUtf8()
     QCOMPARE(pack.model.save().saved, QList<int>({0}));
     QCOMPARE(readFile(pack.path(name)), headerBytes({{88, 3}}));
     QCOMPARE(::unlink(nativeName(pack.path(name)).constData()), 0); // which the folder's removal cannot name
+}
+
+// A name with control characters shows them escaped, and copies so: a tab in a name would split
+// its row's cells. Pasted back, the escaped name finds its row.
+void TstPackModel::namesWithControlCharacters()
+{
+    Pack pack;
+    const QString name = QStringLiteral("LEVL\t\x1b[2J.HDR");
+    QVERIFY(pack.write(name, headerBytes({{88, 2}})));
+    pack.open();
+    QCOMPARE(pack.model.rowCount(), 1);
+    QCOMPARE(pack.cell(0, 0).data().toString(), QStringLiteral("LEVL\\x09\\x1B[2J.HDR"));
+    QCOMPARE(pack.cell(0, 0).data(PackModel::PathRole).toString(), pack.path(name));
+    const QString copied = pack.model.copy({pack.cell(0, 0), pack.cell(0, 1)});
+    QCOMPARE(copied, QStringLiteral("LEVL\\x09\\x1B[2J.HDR\toff"));
+    QVERIFY(pack.model.pasteByName(grid({QStringLiteral("LEVL\\x09\\x1B[2J.HDR\ton")})));
+    QCOMPARE(pack.model.save().saved, QList<int>({0}));
+    QCOMPARE(pack.byte(name, 0), 0x04);
 }
 
 void TstPackModel::columns_data()
@@ -354,12 +419,12 @@ void TstPackModel::unreadableFileIsARow()
 {
     Pack pack;
     QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
-    QVERIFY(QFile::link(pack.path(QStringLiteral("gone")), pack.path(QStringLiteral("LEVL0002.HDR"))));
+    QCOMPARE(::mkfifo(nativeName(pack.path(QStringLiteral("LEVL0002.HDR"))).constData(), 0644), 0);
     pack.open();
     QCOMPARE(pack.model.rowCount(), 2);
     const QModelIndex name = pack.cell(1, 0);
     QCOMPARE(name.data().toString(), QStringLiteral("LEVL0002.HDR"));
-    QCOMPARE(name.data(PackModel::ErrorRole).toString(), qt_error_string(ENOENT));
+    QCOMPARE(name.data(PackModel::ErrorRole).toString(), qt_error_string(EINVAL));
     QVERIFY(!pack.cell(1, TribesColumn).data().isValid());
     QVERIFY(!pack.cell(1, FogColumn).data(Qt::CheckStateRole).isValid());
     QVERIFY(!(pack.cell(1, TribesColumn).flags() & Qt::ItemIsEditable));
@@ -495,6 +560,159 @@ void TstPackModel::heldFilesShareOneWait()
         QVERIFY(!done.contains(failed.row));
         QCOMPARE(failed.reason, HeaderFile::Result{HeaderFile::LockTimedOut}.reason());
     }
+}
+
+void TstPackModel::links_data()
+{
+    QTest::addColumn<QByteArray>("target"); // "@" stands for the folder outside, "%" for the pack's folder
+    QTest::addColumn<QString>("shown");     // the target as the name cell shows it
+    QTest::addColumn<int>("linked");        // the row of the header it leads to; -1 for none
+    QTest::newRow("out, by its full path") << QByteArray("@/outside.HDR") << "@/outside.HDR" << -1;
+    QTest::newRow("out, up and over") << QByteArray("../@/outside.HDR") << "../@/outside.HDR" << -1;
+    QTest::newRow("to a file of the folder that is no header") << QByteArray("notes.txt") << "notes.txt" << -1;
+    QTest::newRow("in") << QByteArray("LEVL0001.HDR") << "LEVL0001.HDR" << 0;
+    QTest::newRow("in, out and back") << QByteArray("../%/LEVL0001.HDR") << "../%/LEVL0001.HDR" << 0;
+    QTest::newRow("dangling") << QByteArray("gone") << "gone" << -1;
+    QTest::newRow("control characters and a byte not UTF-8")
+        << QByteArray("../\x1b[2J\xff\n") << "../\\x1B[2J\\xFF\\x0A" << -1;
+}
+
+// A symbolic link is a row of its own that shows where it leads and that nothing edits: a link to a
+// header of the folder shows that header's values, edited in its own row; any other link is not
+// read. Save All never writes through one.
+void TstPackModel::links()
+{
+    QFETCH(QByteArray, target);
+    QFETCH(QString, shown);
+    QFETCH(int, linked);
+    Pack pack;
+    QTemporaryDir outside;
+    const QByteArray outsideName = QFileInfo(outside.path()).fileName().toUtf8();
+    const QByteArray packName = QFileInfo(pack.dir.path()).fileName().toUtf8();
+    const QByteArray stranger = headerBytes({{88, 3}, {98, 0x00}}, 700);
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("outside.HDR")), stranger));
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    QVERIFY(pack.write(QStringLiteral("notes.txt"), headerBytes({{88, 4}})));
+    if (target.startsWith('@'))
+        target.replace('@', outside.path().toUtf8());
+    target.replace('@', outsideName).replace('%', packName);
+    shown.replace(u'@', target.startsWith('/') ? outside.path() : QString::fromUtf8(outsideName))
+        .replace(u'%', QString::fromUtf8(packName));
+    QVERIFY(pack.link(target, QStringLiteral("LEVL0002.HDR")));
+    pack.open();
+
+    QCOMPARE(pack.model.rowCount(), 2);
+    const QModelIndex name = pack.cell(1, 0);
+    QCOMPARE(name.data().toString(), QStringLiteral("LEVL0002.HDR → ") + shown);
+    QCOMPARE(name.data(PackModel::LinkRole).toString(), shown);
+    QCOMPARE(name.data(PackModel::ValueRole).toString(), QStringLiteral("LEVL0002.HDR"));
+    QCOMPARE(name.data(PackModel::LinkedRowRole).toInt(), linked);
+    QVERIFY(!name.data(Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(pack.cell(0, 0).data(PackModel::LinkRole).toString(), QString());
+    QCOMPARE(pack.cell(0, 0).data(PackModel::LinkedRowRole).toInt(), -1);
+    QCOMPARE(name.data(PackModel::ErrorRole).toString().isEmpty(), linked >= 0);
+    QCOMPARE(pack.cell(1, TribesColumn).data(PackModel::ValueRole).isValid(), linked >= 0);
+    if (linked >= 0)
+        QCOMPARE(pack.cell(1, TribesColumn).data().toInt(), 2);
+    for (int c = 1; c < Columns; ++c)
+        QVERIFY(!(pack.cell(1, c).flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)));
+
+    QSignalSpy changed(&pack.model, &QAbstractItemModel::dataChanged);
+    QVERIFY(!pack.model.setValue({pack.cell(1, TribesColumn)}, 4));
+    QVERIFY(!pack.model.setTexts({{pack.cell(1, TribesColumn), QStringLiteral("4")}}));
+    QVERIFY(!pack.model.repair({1}));
+    QVERIFY(!pack.model.setData(pack.cell(1, FogColumn), int(Qt::Checked), Qt::CheckStateRole));
+    QCOMPARE(pack.model.undoStack().count(), 0);
+    QVERIFY(pack.model.toggle(pack.column(FogColumn)));
+    QCOMPARE(pack.model.undoStack().text(0), QStringLiteral("FOG on in 1 level"));
+    if (linked >= 0) {
+        QCOMPARE(pack.cell(1, FogColumn).data(PackModel::ValueRole).toInt(), 1);
+        QVERIFY(std::any_of(changed.cbegin(), changed.cend(), [](const QList<QVariant> &signal) {
+            return signal.at(0).toModelIndex().row() <= 1 && signal.at(1).toModelIndex().row() >= 1;
+        }));
+    }
+    QCOMPARE(pack.cell(1, 0).data(PackModel::UnsavedRole).toBool(), false);
+
+    const PackModel::SaveReport report = pack.model.save();
+    QCOMPARE(report.saved, QList<int>({0}));
+    QVERIFY(report.failed.isEmpty());
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0001.HDR"))), headerBytes({{88, 2}, {98, 0x01}}));
+    QCOMPARE(readFile(outside.filePath(QStringLiteral("outside.HDR"))), stranger);
+    QCOMPARE(readFile(pack.path(QStringLiteral("notes.txt"))), headerBytes({{88, 4}}));
+    QCOMPARE(linkTarget(pack.path(QStringLiteral("LEVL0002.HDR"))), target);
+}
+
+// A file put in a row's place as a link after the folder was read is not written through: its
+// save fails, saying so, and the row keeps its edits.
+void TstPackModel::saveNeverWritesThroughALink()
+{
+    Pack pack;
+    QTemporaryDir outside;
+    const QByteArray stranger = headerBytes({{88, 3}}, 700);
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("outside.HDR")), stranger));
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn)}, 4));
+    QVERIFY(pack.link(outside.filePath(QStringLiteral("outside.HDR")).toUtf8(), QStringLiteral("swap")));
+    QCOMPARE(::rename(nativeName(pack.path(QStringLiteral("swap"))).constData(),
+                      nativeName(pack.path(QStringLiteral("LEVL0001.HDR"))).constData()),
+             0);
+    const PackModel::SaveReport report = pack.model.save();
+    QVERIFY(report.saved.isEmpty());
+    QVERIFY(report.changedOnDisk.isEmpty());
+    QCOMPARE(report.failed.size(), 1);
+    QVERIFY2(report.failed[0].reason.contains(QStringLiteral("symbolic link")), qPrintable(report.failed[0].reason));
+    QCOMPARE(readFile(outside.filePath(QStringLiteral("outside.HDR"))), stranger);
+    QVERIFY(pack.model.hasUnsavedEdits());
+}
+
+void TstPackModel::linksFollowTheFolder_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("linked");   // LEVL0002.HDR's linked row afterwards; -2 when it is no link
+    QTest::addColumn<bool>("readable"); // LEVL0002.HDR has no error afterwards
+    QTest::newRow("a file becomes a link") << "file to link" << 0 << true;
+    QTest::newRow("a link becomes a file") << "link to file" << -2 << true;
+    QTest::newRow("a link's header goes") << "header goes" << -1 << false;
+    QTest::newRow("a link's header comes") << "header comes" << 0 << true;
+}
+
+// Looking at the folder again finds links made or removed since, and where each link leads now.
+void TstPackModel::linksFollowTheFolder()
+{
+    QFETCH(QString, change);
+    QFETCH(int, linked);
+    QFETCH(bool, readable);
+    Pack pack;
+    const QString second = QStringLiteral("LEVL0002.HDR");
+    if (change != u"header comes")
+        QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    if (change == u"file to link")
+        QVERIFY(pack.write(second, headerBytes({{88, 3}})));
+    else
+        QVERIFY(pack.link("LEVL0001.HDR", second));
+    pack.open();
+    if (change == u"file to link") {
+        QVERIFY(QFile::remove(pack.path(second)));
+        QVERIFY(pack.link("LEVL0001.HDR", second));
+    } else if (change == u"link to file") {
+        QVERIFY(QFile::remove(pack.path(second)));
+        QVERIFY(pack.write(second, headerBytes({{88, 3}})));
+    } else if (change == u"header goes") {
+        QVERIFY(QFile::remove(pack.path(QStringLiteral("LEVL0001.HDR"))));
+    } else {
+        QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    }
+    pack.model.refresh();
+    const int row = pack.names().indexOf(QRegularExpression(QStringLiteral("^LEVL0002.HDR.*")));
+    QVERIFY(row >= 0);
+    const QModelIndex name = pack.cell(row, 0);
+    QCOMPARE(name.data(PackModel::LinkRole).toString().isEmpty(), linked == -2);
+    QCOMPARE(name.data(PackModel::LinkedRowRole).toInt(), std::max(linked, -1));
+    QCOMPARE(name.data(PackModel::ErrorRole).toString().isEmpty(), readable);
+    QCOMPARE(bool(pack.cell(row, TribesColumn).flags() & Qt::ItemIsEditable), linked == -2);
+    if (readable)
+        QCOMPARE(pack.cell(row, TribesColumn).data().toInt(), linked == -2 ? 3 : 2);
 }
 
 void TstPackModel::setValue_data()
@@ -664,6 +882,77 @@ void TstPackModel::paste()
     QCOMPARE(pack.cell(0, LandscapeColumn).data(PackModel::ValueRole).toInt(), 12);
     QCOMPARE(pack.cell(0, FogColumn).data(PackModel::ValueRole).toInt(), 1);
     QCOMPARE(pack.cell(0, 0).data().toString(), QStringLiteral("LEVL0001.HDR"));
+}
+
+void TstPackModel::pasteByName_data()
+{
+    QTest::addColumn<QString>("change"); // what is done to the copied rows before they are pasted
+    QTest::addColumn<QString>("error");
+    QTest::addColumn<QList<int>>("tribes"); // each file's tribes afterwards, in the table's order
+    const QList<int> before = {1, 2, 3, 1, 4};
+    QTest::newRow("sorted, one cell edited") << "sort" << "" << QList<int>{1, 3, 3, 1, 4};
+    QTest::newRow("a name that is no file of the pack")
+        << "unknown" << "The pasted text names \"LEVL0009.HDR\", which is no file of this pack." << before;
+    QTest::newRow("a name with control characters")
+        << "control" << "The pasted text names \"LEVL\\x1B[2J.HDR\", which is no file of this pack." << before;
+    QTest::newRow("a name twice") << "twice" << "The pasted text names \"LEVL\\xFF4.HDR\" twice." << before;
+    QTest::newRow("a wrong value") << "wrong" << "LEVL0002.HDR: tribes takes a number from 1 to 4, not \"9\"" << before;
+    QTest::newRow("an edit in a link's row") << "link" << "" << before;
+}
+
+// Rows pasted with their names go each to the file it names, wherever it stands: the rows a copy
+// gave, sorted elsewhere by another column and pasted back, change only the cell edited. Names
+// map back as copy wrote them, also those with bytes that are not UTF-8; a name that is no file
+// of the pack, or one named twice, refuses the whole paste.
+void TstPackModel::pasteByName()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, error);
+    QFETCH(QList<int>, tribes);
+    Pack pack;
+    const QString oddName = QStringLiteral("LEVL") + QChar(0xDCFF) + QStringLiteral("4.HDR");
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 1}, {96, 9}, {98, 0x01}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}, {96, 8}, {89, 200}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0003.HDR"), headerBytes({{88, 3}, {96, 7}, {0, 0x04}})));
+    QVERIFY(pack.write(oddName, headerBytes({{88, 4}, {96, 6}, {98, 0x02}})));
+    QVERIFY(pack.link("LEVL0001.HDR", QStringLiteral("LEVL0005.HDR")));
+    pack.open();
+    QCOMPARE(pack.names().at(4), QStringLiteral("LEVL\\xFF4.HDR"));
+    const auto removeOddName = qScopeGuard([&] { ::unlink(nativeName(pack.path(oddName)).constData()); });
+    const QString copied = pack.copyAll();
+    QStringList lines = copied.split(u'\n');
+    std::reverse(lines.begin(), lines.end()); // as a spreadsheet sorts them by landscape
+    QString expected = copied;
+    const auto setCell = [](QStringList &rows, int row, int column, const QString &text) {
+        QStringList cells = rows[row].split(u'\t');
+        cells[column] = text;
+        rows[row] = cells.join(u'\t');
+    };
+    if (change == u"sort") {
+        setCell(lines, 3, TribesColumn, QStringLiteral("3")); // LEVL0002.HDR's
+        QStringList after = copied.split(u'\n');
+        setCell(after, 1, TribesColumn, QStringLiteral("3"));
+        expected = after.join(u'\n');
+    } else if (change == u"unknown") {
+        setCell(lines, 3, 0, QStringLiteral("LEVL0009.HDR"));
+    } else if (change == u"control") {
+        setCell(lines, 3, 0, QStringLiteral("LEVL\x1b[2J.HDR"));
+    } else if (change == u"twice") {
+        lines.append(lines[0]);
+    } else if (change == u"wrong") {
+        setCell(lines, 3, TribesColumn, QStringLiteral("9"));
+    } else if (change == u"link") {
+        setCell(lines, 1, TribesColumn, QStringLiteral("3")); // LEVL0005.HDR's, a link to LEVL0001.HDR
+    }
+    QString why;
+    QCOMPARE(pack.model.pasteByName(grid(lines), &why), change == u"sort");
+    QCOMPARE(why, error);
+    QCOMPARE(pack.model.undoStack().count(), change == u"sort" ? 1 : 0);
+    QCOMPARE(pack.copyAll(), expected);
+    QCOMPARE(pack.model.save().saved, change == u"sort" ? QList<int>({1}) : QList<int>());
+    const QStringList files = {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR", "LEVL0005.HDR", oddName};
+    for (int n = 0; n < files.size(); ++n)
+        QCOMPARE(int(pack.byte(files[n], 88)), tribes[n]);
 }
 
 // Copy gives the cells as tab-separated text that a paste reads back.

@@ -23,9 +23,11 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QUrl>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -176,6 +178,30 @@ public:
     Editor editor;
 };
 
+// Makes path a symbolic link that says target.
+bool makeLink(const QString &target, const QString &path)
+{
+    return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
+}
+
+// What the symbolic link at path says; empty when it is no link.
+QString linkTarget(const QString &path)
+{
+    QByteArray target(4096, '\0');
+    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), target.data(), size_t(target.size()));
+    return length < 0 ? QString() : QFile::decodeName(target.left(length));
+}
+
+// A file outside the pack's folder that a link in the pack may lead to.
+struct Stranger
+{
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("profile"));
+    QByteArray bytes = QByteArray("export PATH=$HOME/bin:$PATH\n").leftJustified(700, '#');
+
+    bool write() const { return writeFile(path, bytes); }
+};
+
 QMimeData *draggedFolder(const QString &folder)
 {
     auto *data = new QMimeData;
@@ -201,6 +227,8 @@ private slots:
     void contextMenuSetsOnAndOff();
     void copyAndPasteThroughTheClipboard();
     void wrongPasteIsRefusedWhole();
+    void pasteGoesByNames_data();
+    void pasteGoesByNames();
     void headersNameEachColumn();
     void unreadableFileIsARowThatSaysWhy();
     void screenReadersNameColumnsAndCells();
@@ -219,6 +247,10 @@ private slots:
     void undoNamesTheLevelsItPassedOver();
     void enterOnANameOpensTheLevel_data();
     void enterOnANameOpensTheLevel();
+    void linksAreNeverWrittenThrough_data();
+    void linksAreNeverWrittenThrough();
+    void enterOnALink_data();
+    void enterOnALink();
 };
 
 // Starting the editor makes no pack window; nor does loading a level.
@@ -495,6 +527,83 @@ void TstPackView::wrongPasteIsRefusedWhole()
     QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(f.editor.prompts->messages.size(), 2);
     QCOMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"0", "0", "0"}));
+}
+
+void TstPackView::pasteGoesByNames_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("rows sorted elsewhere, one cell edited") << "sort";
+    QTest::newRow("a name that is no file of the pack") << "unknown";
+    QTest::newRow("values without names") << "no names";
+}
+
+// Rows copied with their names, sorted in a spreadsheet, one cell edited and pasted back land on
+// the files they name: after Save All each file holds its own settings and the one edit. A name
+// that is no file of the pack refuses the paste, naming it; a block without names still goes by
+// position.
+void TstPackView::pasteGoesByNames()
+{
+    QFETCH(QString, change);
+    PackFixture f;
+    f.editor.write(headerBytes({{TribesByte, 1}, {FogByte, FogBit}, {ViririByte, 5}}), QStringLiteral("LEVL0004.HDR"));
+    QVERIFY(f.open());
+    QList<QByteArray> before;
+    for (int n = 1; n <= 4; ++n)
+        before << readFile(f.path(n));
+    const int tribes = f.column(QStringLiteral("Tribes"));
+    const int viriri = f.column(QStringLiteral("Viriri"));
+
+    if (change == u"no names") {
+        f.selectColumnCells(QStringLiteral("Tribes"), 0, 3);
+        QTest::keyClick(f.table(), Qt::Key_C, Qt::ControlModifier);
+        QStringList lines = QGuiApplication::clipboard()->text().split(u'\n');
+        QCOMPARE(lines, (QStringList{"2", "3", "4", "1"}));
+        std::reverse(lines.begin(), lines.end());
+        QGuiApplication::clipboard()->setText(lines.join(u'\n'));
+        f.click(0, QStringLiteral("Tribes"));
+        QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"1", "4", "3", "2"}));
+        QVERIFY(f.editor.prompts->messages.isEmpty());
+        return;
+    }
+
+    QTest::keyClick(f.table(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.table(), Qt::Key_C, Qt::ControlModifier);
+    QList<QStringList> rows;
+    for (const QString &line : QGuiApplication::clipboard()->text().split(u'\n'))
+        rows << line.split(u'\t');
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows[2][0], QStringLiteral("LEVL0003.HDR"));
+    std::sort(rows.begin(), rows.end(), [tribes](const QStringList &a, const QStringList &b) {
+        return a[tribes].toInt() < b[tribes].toInt();
+    });
+    QCOMPARE(rows[3][0], QStringLiteral("LEVL0003.HDR"));
+    if (change == u"sort")
+        rows[3][viriri] = QStringLiteral("9");
+    else
+        rows[1][0] = QStringLiteral("LEVL0009.HDR");
+    QString text;
+    for (const QStringList &row : std::as_const(rows))
+        text += row.join(u'\t') + QStringLiteral("\r\n");
+    QGuiApplication::clipboard()->setText(text);
+
+    const int steps = f.pack()->model().undoStack().count();
+    QTest::keyClick(f.table(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
+    if (change == u"sort") {
+        QVERIFY(f.editor.prompts->messages.isEmpty());
+        QCOMPARE(f.pack()->model().undoStack().count(), steps + 1);
+        before[2][ViririByte] = 9;
+    } else {
+        QCOMPARE(f.editor.prompts->messages.size(), 1);
+        const QString message = f.editor.prompts->messages[0].text;
+        QVERIFY2(message.contains(QStringLiteral("\"LEVL0009.HDR\"")) && message.contains(QStringLiteral("Nothing was pasted")),
+                 qPrintable(message));
+        QCOMPARE(f.pack()->model().undoStack().count(), steps);
+    }
+    for (int n = 1; n <= 4; ++n)
+        QCOMPARE(readFile(f.path(n)), before[n - 1]);
 }
 
 // Every column has a name, the spells and huts show their own pictures, the groups are labelled,
@@ -905,6 +1014,82 @@ void TstPackView::enterOnANameOpensTheLevel()
     }
     if (opens)
         QCOMPARE(f.editor.window.header().copyOut(), readFile(f.path(2)).left(616));
+}
+
+void TstPackView::linksAreNeverWrittenThrough_data()
+{
+    QTest::addColumn<QString>("target"); // "@" stands for a file outside the folder
+    QTest::addColumn<bool>("inside");    // the link leads to a header of the folder
+    QTest::newRow("a link out") << "@" << false;
+    QTest::newRow("a link in") << "LEVL0001.HDR" << true;
+    QTest::newRow("a dangling link") << "gone.HDR" << false;
+}
+
+// A folder from elsewhere holding a link: the row shows the link and where it leads, and select
+// all, Space and Save All leave the file outside as it was and the link as a link; a link to a
+// header of the folder shows that header's values, changed through its own row only.
+void TstPackView::linksAreNeverWrittenThrough()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, inside);
+    PackFixture f;
+    Stranger stranger;
+    QVERIFY(stranger.write());
+    target.replace(u'@', stranger.path);
+    QVERIFY(makeLink(target, f.path(4)));
+    QVERIFY(f.open());
+    QTest::keyClick(f.table(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(readFile(stranger.path), stranger.bytes);
+    QCOMPARE(linkTarget(f.path(4)), target);
+    QVERIFY(f.editor.prompts->messages.isEmpty());
+    QVERIFY(f.editor.prompts->questions.isEmpty());
+    QVERIFY(!f.title().contains(u'*'));
+    QCOMPARE(readFile(f.path(1)).at(FogByte) & FogBit, FogBit);
+    QCOMPARE(readFile(f.path(1)).mid(TribesByte + 1), readFile(f.path(3)).mid(TribesByte + 1));
+
+    const QModelIndex name = f.cell(3, QStringLiteral("File"));
+    QCOMPARE(name.data().toString(), QStringLiteral("LEVL0004.HDR → ") + target);
+    const QString tip = name.data(Qt::ToolTipRole).toString();
+    QVERIFY2(tip.contains(inside ? QStringLiteral("LEVL0001.HDR's own row") : QStringLiteral("neither reads nor writes")),
+             qPrintable(tip));
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on", inside ? "on" : ""}));
+    QCOMPARE(f.text(3, QStringLiteral("Tribes")), inside ? QStringLiteral("2") : QString());
+    QVERIFY(!(f.cell(3, QStringLiteral("Tribes")).flags() & Qt::ItemIsEditable));
+}
+
+void TstPackView::enterOnALink_data()
+{
+    QTest::addColumn<QString>("target"); // "@" stands for a file outside the folder
+    QTest::addColumn<int>("opens");      // the level the main window shows afterwards; 0 for none
+    QTest::newRow("a link in") << "LEVL0002.HDR" << 2;
+    QTest::newRow("a link out") << "@" << 0;
+    QTest::newRow("a dangling link") << "gone.HDR" << 0;
+}
+
+// Enter on a link's name opens the header it leads to in the folder; a link that leads anywhere
+// else is not opened, and a message says so.
+void TstPackView::enterOnALink()
+{
+    QFETCH(QString, target);
+    QFETCH(int, opens);
+    PackFixture f;
+    Stranger stranger;
+    QVERIFY(stranger.write());
+    target.replace(u'@', stranger.path);
+    QVERIFY(makeLink(target, f.path(4)));
+    const QString other = f.editor.write(headerBytes({{TribesByte, 1}}), QStringLiteral("other.hdr"));
+    f.editor.load(other);
+    QVERIFY(f.open());
+    f.click(3, QStringLiteral("File"));
+    QTest::keyClick(f.table(), Qt::Key_Return);
+    QCOMPARE(f.editor.window.currentFile(), opens ? f.path(opens) : other);
+    QCOMPARE(f.editor.prompts->messages.size(), opens ? 0 : 1);
+    if (!opens)
+        QVERIFY2(f.editor.prompts->messages[0].text.contains(QStringLiteral("LEVL0004.HDR")),
+                 qPrintable(f.editor.prompts->messages[0].text));
+    QCOMPARE(readFile(stranger.path), stranger.bytes);
 }
 
 QTEST_MAIN(TstPackView)
