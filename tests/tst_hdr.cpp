@@ -23,10 +23,16 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
 #include <functional>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -369,6 +375,32 @@ bool holdsControl(const QString &text)
     });
 }
 
+#if defined(__x86_64__)
+constexpr quint32 AuditArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr quint32 AuditArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr quint32 AuditArch = 0;
+#endif
+
+// Run in the child: openat2 fails with ENOSYS from here on, as on a kernel without it, in the
+// program started too; any other call goes on. The child ends with 126 when the filter cannot be set.
+void withoutOpenat2()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AuditArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{sizeof filter / sizeof *filter, filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        ::_exit(126);
+}
+
 // The modification time of a file in seconds.
 qint64 modified(const QString &path)
 {
@@ -406,6 +438,10 @@ private slots:
     void aTableWithAMistakeTouchesNoFile_data();
     void aTableWithAMistakeTouchesNoFile();
     void applyGoesOnPastAFileThatFails();
+    void applyWritesOnlyHeadersInsideItsFolder_data();
+    void applyWritesOnlyHeadersInsideItsFolder();
+    void controlCharactersNeverReachTheTerminal_data();
+    void controlCharactersNeverReachTheTerminal();
     void notesSayWhatTheWindowDoes();
 };
 
@@ -1579,6 +1615,229 @@ void TstHdr::applyGoesOnPastAFileThatFails()
     const QByteArray fogOff = withBit(plainHeader(), 98, 0x01, false);
     checkPack(dir.path(), headers, {{QStringLiteral("LEVL0001.HDR"), fogOff}, {QStringLiteral("LEVL0003.HDR"), fogOff}});
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("LEVL0002.HDR"))));
+}
+
+void TstHdr::applyWritesOnlyHeadersInsideItsFolder_data()
+{
+    QTest::addColumn<QString>("tableAt"); // beside pack/ and outside/, run from there; "-": standard input, run from pack/
+    QTest::addColumn<QString>("table");   // "@" stands for the real path of the folder holding pack/
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("noOpenat2"); // run as on a kernel without openat2
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errHas"); // empty: standard error is empty
+    QTest::addColumn<FileBytes>("written");
+
+    const QString inPack = QStringLiteral("pack/table.csv");
+    const QString input = QStringLiteral("-");
+    const QStringList none;
+    const QStringList anyFile{QStringLiteral("--any-file")};
+    const QByteArray fogOff = withBit(plainHeader(), 98, 0x01, false);
+    const QByteArray fogOn = withBit(plainHeader(), 98, 0x01, true);
+    const QString outside = QStringLiteral("\" lies outside \"pack/\", the table's folder; apply writes only inside it, "
+                                           "unless given --any-file");
+    auto csv = [](const char *rows) { return QStringLiteral("file,fog\r\n") + QString::fromUtf8(rows); };
+
+    QTest::newRow("up and out of the folder")
+        << inPack << csv("LEVL0001.HDR,off\r\n../outside/LEVL0009.HDR,off\r\n") << none << false << 2
+        << QStringLiteral("pack/table.csv: row 3: \"../outside/LEVL0009.HDR") + outside << FileBytes{};
+    QTest::newRow("a file that is no header, out of the folder")
+        << inPack << csv("LEVL0001.HDR,off\r\n../../outside/.bashrc,on\r\n") << none << false << 2
+        << QStringLiteral("row 3, column file: \"../../outside/.bashrc\" is no level header") << FileBytes{};
+    QTest::newRow("an absolute path elsewhere, with --dry-run")
+        << inPack << csv("LEVL0001.HDR,off\r\n@/outside/LEVL0009.HDR,off\r\n") << QStringList{"--dry-run"} << false
+        << 2 << QStringLiteral("/outside/LEVL0009.HDR") + outside << FileBytes{};
+    QTest::newRow("a link that leads out")
+        << inPack << csv("LEVL0001.HDR,off\r\nLEVL0009.HDR,off\r\n") << none << false << 2
+        << QStringLiteral("row 3: \"LEVL0009.HDR") + outside << FileBytes{};
+    QTest::newRow("a link that leads out, without openat2")
+        << inPack << csv("LEVL0001.HDR,off\r\nLEVL0009.HDR,off\r\n") << none << true << 2
+        << QStringLiteral("row 3: \"LEVL0009.HDR") + outside << FileBytes{};
+    QTest::newRow("up and out, without openat2")
+        << inPack << csv("LEVL0001.HDR,off\r\nsub/../../outside/LEVL0009.HDR,off\r\n") << none << true << 2
+        << QStringLiteral("row 3: \"sub/../../outside/LEVL0009.HDR") + outside << FileBytes{};
+    QTest::newRow("a file that is no header")
+        << inPack << csv("LEVL0001.HDR,off\r\nnotes.txt,on\r\n") << none << false << 2
+        << QStringLiteral("pack/table.csv: row 3, column file: \"notes.txt\" is no level header (LEVL*.HDR); apply "
+                          "writes only those, unless given --any-file")
+        << FileBytes{};
+    QTest::newRow("an absolute name inside, and a subfolder")
+        << inPack << csv("@/pack/LEVL0001.HDR,off\r\nsub/LEVL0003.HDR,off\r\nLEVL0002.HDR,on\r\n") << none << false
+        << 0 << QString() << FileBytes{{"pack/LEVL0001.HDR", fogOff}, {"pack/sub/LEVL0003.HDR", fogOff}};
+    QTest::newRow("an absolute name inside, and a subfolder, without openat2")
+        << inPack << csv("@/pack/LEVL0001.HDR,off\r\nsub/LEVL0003.HDR,off\r\nLEVL0002.HDR,on\r\n") << none << true
+        << 0 << QString() << FileBytes{{"pack/LEVL0001.HDR", fogOff}, {"pack/sub/LEVL0003.HDR", fogOff}};
+    QTest::newRow("a table in a folder reached through a link")
+        << "link/table.csv" << csv("@/link/LEVL0001.HDR,off\r\nLEVL0002.HDR,off\r\n") << none << false << 0
+        << QString() << FileBytes{{"pack/LEVL0001.HDR", fogOff}, {"pack/LEVL0002.HDR", fogOff}};
+    QTest::newRow("--any-file: a file elsewhere and files that are no headers")
+        << inPack << csv("../outside/LEVL0009.HDR,off\r\nnotes.txt,on\r\n../outside/.bashrc,on\r\n") << anyFile
+        << false << 0 << QString()
+        << FileBytes{{"outside/LEVL0009.HDR", fogOff},
+                     {"pack/notes.txt", withBit(padded("a note\n"), 98, 0x01, true)},
+                     {"outside/.bashrc", withBit(padded("alias ls=rm\n"), 98, 0x01, true)}};
+    QTest::newRow("standard input: names from the working folder")
+        << input << csv("LEVL0001.HDR,off\r\nsub/LEVL0003.HDR,off\r\n") << none << false << 0 << QString()
+        << FileBytes{{"pack/LEVL0001.HDR", fogOff}, {"pack/sub/LEVL0003.HDR", fogOff}};
+    QTest::newRow("standard input: only inside the working folder")
+        << input << csv("LEVL0001.HDR,off\r\n../outside/LEVL0009.HDR,off\r\n") << none << false << 2
+        << QStringLiteral("-: row 3: \"../outside/LEVL0009.HDR\" lies outside the current folder, the table's folder")
+        << FileBytes{};
+    QTest::newRow("standard input: only headers")
+        << input << csv("LEVL0001.HDR,off\r\nnotes.txt,on\r\n") << none << false << 2
+        << QStringLiteral("-: row 3, column file: \"notes.txt\" is no level header") << FileBytes{};
+    QTest::newRow("standard input: --any-file")
+        << input << csv("../outside/LEVL0009.HDR,off\r\n") << anyFile << false << 0 << QString()
+        << FileBytes{{"outside/LEVL0009.HDR", fogOff}};
+    QTest::newRow("a file named again through a link")
+        << inPack << csv("LEVL0001.HDR,on\r\nLEVL0008.HDR,off\r\n") << none << false << 2
+        << QStringLiteral("row 3: \"LEVL0008.HDR\" is the same file as \"LEVL0001.HDR\" of row 2") << FileBytes{};
+    QTest::newRow("a file named again by its absolute path")
+        << inPack << csv("LEVL0001.HDR,off\r\nLEVL0002.HDR,off\r\n@/pack/LEVL0001.HDR,on\r\n") << none << false
+        << 2 << QStringLiteral("/pack/LEVL0001.HDR\" is the same file as \"LEVL0001.HDR\" of row 2") << FileBytes{};
+    QTest::newRow("a file named again, with --any-file")
+        << inPack << csv("LEVL0001.HDR,on\r\n./LEVL0001.HDR,off\r\n") << anyFile << false << 2
+        << QStringLiteral("row 3: \"./LEVL0001.HDR\" is the same file as \"LEVL0001.HDR\" of row 2") << FileBytes{};
+    QTest::newRow("every name starting with the table's own folder")
+        << inPack << csv("pack/LEVL0001.HDR,off\r\npack/LEVL0002.HDR,off\r\n") << none << false << 2
+        << QStringLiteral("pack/table.csv: every file name starts with \"pack/\", the table's own folder, but names "
+                          "are taken from that folder already; write them as from there (LEVL0001.HDR)")
+        << FileBytes{};
+    QTest::newRow("every name starting with the table's own folder, with --any-file")
+        << inPack << csv("pack/LEVL0001.HDR,off\r\n") << anyFile << false << 2
+        << QStringLiteral("every file name starts with \"pack/\"") << FileBytes{};
+}
+
+// A table writes only level headers inside its own folder, whichever way a name tries to lead out,
+// and refuses before any write; --any-file lifts that for a table of one's own. A file named twice
+// in other spellings is refused either way.
+void TstHdr::applyWritesOnlyHeadersInsideItsFolder()
+{
+    QFETCH(QString, tableAt);
+    QFETCH(QString, table);
+    QFETCH(QStringList, options);
+    QFETCH(bool, noOpenat2);
+    QFETCH(int, status);
+    QFETCH(QString, errHas);
+    QFETCH(FileBytes, written);
+    if (noOpenat2 && AuditArch == 0)
+        QSKIP("no system call filter for this architecture here");
+
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    const FileBytes files{{QStringLiteral("pack/LEVL0001.HDR"), plainHeader()},
+                          {QStringLiteral("pack/LEVL0002.HDR"), plainHeader()},
+                          {QStringLiteral("pack/sub/LEVL0003.HDR"), plainHeader()},
+                          {QStringLiteral("pack/notes.txt"), "a note\n"},
+                          {QStringLiteral("pack/pack/LEVL0001.HDR"), plainHeader()},
+                          {QStringLiteral("outside/LEVL0009.HDR"), plainHeader()},
+                          {QStringLiteral("outside/.bashrc"), "alias ls=rm\n"}};
+    QVERIFY(makeFiles(root, files));
+    for (const auto &[target, at] : {std::pair{"LEVL0001.HDR", "pack/LEVL0008.HDR"},
+                                     std::pair{"../outside/LEVL0009.HDR", "pack/LEVL0009.HDR"}, std::pair{"pack", "link"}})
+        QCOMPARE(::symlink(target, QFile::encodeName(root + u'/' + QLatin1StringView(at)).constData()), 0);
+    table.replace(u'@', root);
+    const bool fromInput = tableAt == u"-";
+    if (!fromInput)
+        QVERIFY(writeFile(root + u'/' + tableAt, table.toUtf8()));
+
+    const Finished finished = run(root + (fromInput ? QStringLiteral("/pack") : QString()),
+                                  QStringList{QStringLiteral("apply")} + options + QStringList{tableAt},
+                                  noOpenat2 ? withoutOpenat2 : std::function<void()>(),
+                                  fromInput ? table.toUtf8() : QByteArray());
+    QCOMPARE(finished.status, status);
+    if (errHas.isEmpty())
+        QCOMPARE(finished.err, QString());
+    QVERIFY2(finished.err.contains(errHas), qPrintable(finished.err));
+    if (status == 2) {
+        QCOMPARE(finished.out, QString());
+        QCOMPARE(finished.err.count(u'\n'), 1);
+    }
+    checkPack(root, files, written);
+}
+
+// Headers named with control characters: C0 ones that move the cursor and clear the screen, the
+// bidirectional controls that reorder a line, and a C1 control and DEL.
+const QString CursorName = QStringLiteral("LEVL\r\x1b[4A\x1b[J.HDR");
+const QString BidiName = QStringView(u"LEVL\u202e\u2066.HDR").toString();
+const QString C1Name = QStringView(u"LEVL\u0085\u007f.HDR").toString();
+
+void TstHdr::controlCharactersNeverReachTheTerminal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("outHas");
+    QTest::addColumn<QString>("errHas"); // empty: standard error is empty
+
+    const QString cursor = QStringLiteral("LEVL\\x0D\\x1B[4A\\x1B[J.HDR");
+    const QString bidi = QStringLiteral("LEVL\\xE2\\x80\\xAE\\xE2\\x81\\xA6.HDR");
+    const QString c1 = QStringLiteral("LEVL\\xC2\\x85\\x7F.HDR");
+    const QString missing = QStringLiteral("LEVL\x1b[2J\r.HDR");
+
+    QTest::newRow("show") << QStringList{"show", CursorName, BidiName, C1Name} << QByteArray() << 0
+                          << QStringList{cursor + ":\nspell.blast = on\n", "\n" + bidi + ":\n", "\n" + c1 + ":\n"}
+                          << QString();
+    QTest::newRow("show --csv") << QStringList{"show", "--csv", CursorName, BidiName, C1Name} << QByteArray() << 0
+                                << QStringList{"\r\n" + cursor + ",on,", "\r\n" + bidi + ",on,", "\r\n" + c1 + ",on,"}
+                                << QString();
+    QTest::newRow("show --json, in JSON's own escapes")
+        << QStringList{"show", "--json", CursorName, BidiName, C1Name} << QByteArray() << 0
+        << QStringList{"{\"file\": \"LEVL\\u000d\\u001b[4A\\u001b[J.HDR\"", "{\"file\": \"LEVL\\u202e\\u2066.HDR\"",
+                       "{\"file\": \"LEVL\\u0085\\u007f.HDR\""}
+        << QString();
+    QTest::newRow("set --dry-run") << QStringList{"set", "--dry-run", "-s", "fog=off", CursorName, BidiName}
+                                   << QByteArray() << 0
+                                   << QStringList{cursor + ":\nfog: on -> off\n" + bidi + ":\nfog: on -> off\n"}
+                                   << QString();
+    QTest::newRow("apply --dry-run of a CSV table")
+        << QStringList{"apply", "--dry-run", "-"}
+        << ("file,fog\r\nLEVL0001.HDR,on\r\n" + cursor.toUtf8() + ",off\r\n" + c1.toUtf8() + ",off\r\n") << 0
+        << QStringList{"LEVL0001.HDR: no change\n" + cursor + ":\nfog: on -> off\n" + c1 + ":\nfog: on -> off\n"}
+        << QString();
+    QTest::newRow("apply --dry-run of a JSON table")
+        << QStringList{"apply", "--dry-run", "-"}
+        << QByteArray("[{\"file\": \"LEVL\\u000d\\u001b[4A\\u001b[J.HDR\", \"fields\": {\"fog\": false}},"
+                      " {\"file\": \"LEVL\\u202e\\u2066.HDR\", \"fields\": {\"god\": true}}]")
+        << 0 << QStringList{cursor + ":\nfog: on -> off\n" + bidi + ":\ngod: off -> on\n"} << QString();
+    QTest::newRow("a file that cannot be read, given") << QStringList{"show", missing} << QByteArray() << 1
+                                                       << QStringList{}
+                                                       << "LEVL\\x1B[2J\\x0D.HDR: " + reason(ENOENT);
+    QTest::newRow("a file that cannot be read, from a table")
+        << QStringList{"apply", "--json", "-"} << QByteArray("[{\"file\": \"LEVL\\u001b[2J\\r.HDR\"}]") << 1
+        << QStringList{} << "LEVL\\x1B[2J\\x0D.HDR: " + reason(ENOENT);
+    QTest::newRow("a value a key does not take")
+        << QStringList{"apply", "-"} << QByteArray("file,fog\r\nLEVL0001.HDR,\x1b[2Jon\r\n") << 2 << QStringList{}
+        << "-: row 2, column fog: fog takes on or off, not \"\\x1B[2Jon\"";
+    QTest::newRow("a key that is not there")
+        << QStringList{"apply", "-"} << QByteArray("[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"f\\u009bog\": 1}}]")
+        << 2 << QStringList{} << "-: row 1, key f\\xC2\\x9Bog: no key \"f\\xC2\\x9Bog\"";
+}
+
+// Names and values from files and tables reach standard output and error with their control
+// characters escaped, in every output and message, so that no name can move, clear or reorder
+// what a terminal shows.
+void TstHdr::controlCharactersNeverReachTheTerminal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(QStringList, outHas);
+    QFETCH(QString, errHas);
+
+    QTemporaryDir dir;
+    for (const QString &name : {CursorName, BidiName, C1Name, QStringLiteral("LEVL0001.HDR")})
+        QVERIFY(writeFile(dir.filePath(name), plainHeader()));
+    const Finished finished = run(dir.path(), arguments, {}, input);
+    QCOMPARE(finished.status, status);
+    QVERIFY(finished.utf8);
+    for (const QString &text : outHas)
+        QVERIFY2(finished.out.contains(text), qPrintable(text + QStringLiteral(" in:\n") + finished.out));
+    if (errHas.isEmpty())
+        QCOMPARE(finished.err, QString());
+    QVERIFY2(finished.err.contains(errHas), qPrintable(finished.err));
+    QString lines = finished.out + finished.err;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).remove(u'\n');
+    QVERIFY2(!holdsControl(lines), qPrintable(finished.out + finished.err));
 }
 
 // The notes on an alliance whose bits disagree say what the editing model does when it loads the
