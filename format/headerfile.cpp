@@ -5,11 +5,10 @@
 
 #include <QFile>
 
-#include <cstdlib>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <limits>
 #include <linux/openat2.h>

@@ -558,10 +558,8 @@ int copyFrom(const QString &source, const std::bitset<FieldCount> &fields, const
         const int value = Rules::value(level, f);
         if (value < f.low || value > f.high) {
             out.error(QStringLiteral("%1: %2 is %3, which set does not write (%4 to %5)")
-                          .arg(FileName::readable(source), QString::fromLatin1(f.key.data(), qsizetype(f.key.size())))
-                          .arg(value)
-                          .arg(f.low)
-                          .arg(f.high));
+                          .arg(FileName::readable(source), QString::fromLatin1(f.key.data(), qsizetype(f.key.size())),
+                               QString::number(value), QString::number(f.low), QString::number(f.high)));
             return 2;
         }
         plan.changes.append(FieldText::Change{i, value});
@@ -629,10 +627,9 @@ int apply(const QString &table, Table::Format format, bool dryRun, bool anyFile,
             out.error(label
                       + QStringLiteral(": row %1: \"%2\" lies outside %3, the table's folder; apply writes only "
                                        "inside it, unless given --any-file")
-                            .arg(row.number)
-                            .arg(FileName::readable(row.name), folderName.isEmpty()
-                                                                   ? QStringLiteral("the current folder")
-                                                                   : u'"' + FileName::readable(folderName) + u'"'));
+                            .arg(QString::number(row.number), FileName::readable(row.name),
+                                 folderName.isEmpty() ? QStringLiteral("the current folder")
+                                                      : u'"' + FileName::readable(folderName) + u'"'));
             return 2;
         }
         LevelHeader before;
@@ -653,9 +650,8 @@ int apply(const QString &table, Table::Format format, bool dryRun, bool anyFile,
             const Table::Row &first = rows->at(*seen);
             out.error(label
                       + QStringLiteral(": row %1: \"%2\" is the same file as \"%3\" of row %4; name each file once")
-                            .arg(row.number)
-                            .arg(FileName::readable(row.name), FileName::readable(first.name))
-                            .arg(first.number));
+                            .arg(QString::number(row.number), FileName::readable(row.name),
+                                 FileName::readable(first.name), QString::number(first.number)));
             return 2;
         }
         rowOfFile.insert(key, n);

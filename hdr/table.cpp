@@ -72,7 +72,8 @@ public:
         }
         const QString file = m_folder.isEmpty() || name.startsWith(u'/') ? name : m_folder + name;
         if (const auto seen = m_numbers.constFind(file); seen != m_numbers.constEnd()) {
-            error = QStringLiteral("%1: \"%2\" is in row %3 already").arg(where, FileName::readable(name)).arg(*seen);
+            error = QStringLiteral("%1: \"%2\" is in row %3 already")
+                        .arg(where, FileName::readable(name), QString::number(*seen));
             return false;
         }
         m_numbers.insert(file, number);
@@ -185,8 +186,8 @@ std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder
             }
         }
         if (const int before = columns.indexOf(field); before >= 0) {
-            error =
-                QStringLiteral("%1: \"%2\" is column %3 already").arg(where, FileName::readable(name)).arg(before + 1);
+            error = QStringLiteral("%1: \"%2\" is column %3 already")
+                        .arg(where, FileName::readable(name), QString::number(before + 1));
             return std::nullopt;
         }
         columns.append(field);
@@ -344,8 +345,7 @@ std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString
     }
     if (const auto twice = keyNamedTwice(bytes)) {
         error = QStringLiteral("row %1, key %2: given twice in one object")
-                    .arg(twice->first)
-                    .arg(FileName::readable(twice->second));
+                    .arg(QString::number(twice->first), FileName::readable(twice->second));
         return std::nullopt;
     }
     const QJsonArray array = document.isArray() ? document.array() : QJsonArray{document.object()};
@@ -367,7 +367,8 @@ std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString
         QHash<int, QString> given;
         const QJsonObject values = fields.toObject();
         for (auto it = values.begin(); it != values.end(); ++it) {
-            const QString where = QStringLiteral("row %1, key %2: ").arg(row).arg(FileName::readable(it.key()));
+            const QString where =
+                QStringLiteral("row %1, key %2: ").arg(QString::number(row), FileName::readable(it.key()));
             const int field = FieldText::fieldOfKey(it.key(), error);
             if (field >= 0 && given.contains(field)) {
                 error = where

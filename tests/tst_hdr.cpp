@@ -1504,6 +1504,8 @@ void TstHdr::aTableWithAMistakeTouchesNoFile_data()
     row("csv: a row without a file name", "file,fog\r\nLEVL0001.HDR,off\r\n,on\r\n", "table: row 3, column file: no file name\n");
     row("csv: a file named twice", "file,fog\r\nLEVL0001.HDR,off\r\nLEVL0002.HDR,off\r\nLEVL0001.HDR,on\r\n",
         "table: row 4, column file: \"LEVL0001.HDR\" is in row 2 already\n");
+    row("csv: a name holding %1 named twice", "file,fog\r\nLEVL%3%1.HDR,off\r\nLEVL%3%1.HDR,on\r\n",
+        "table: row 3, column file: \"LEVL%3%1.HDR\" is in row 2 already\n");
     row("csv: a file named twice, spelt two ways", "file,fog\r\nLEVL0001.HDR,off\r\nLEVL0002.HDR,off\r\n./LEVL0001.HDR,on\r\n",
         "table: row 4: \"./LEVL0001.HDR\" is the same file as \"LEVL0001.HDR\" of row 2; name each file once\n");
     row("csv: a quoted line break stays in its row", "file,fog\r\n\"LEVL\r\n.HDR\",off\r\nLEVL0002.HDR,maybe\r\n",
