@@ -568,6 +568,10 @@ int copyFrom(const QString &source, const std::bitset<FieldCount> &fields, const
     return set(files, plan, dryRun, out);
 }
 
+// Two passes: the first opens, reads, checks and closes each row's file, keeping only its identity,
+// so that a pack of any size never runs out of descriptors and a refusal comes before any write;
+// the second opens each file again, beneath the folder and under its lock, and writes it as set
+// does, unless another file took its place meanwhile.
 int apply(const QString &table, Table::Format format, bool dryRun, bool anyFile, Output &out)
 {
     const bool standardInput = table == u"-";
@@ -612,9 +616,6 @@ int apply(const QString &table, Table::Format format, bool dryRun, bool anyFile,
         };
     };
 
-    // Every row is checked against its file before any file is written: each file is opened, read
-    // and closed again, so that a pack of any size never runs out of descriptors, and only its
-    // identity is kept. A file that cannot be read is reported and left out; a refusal stops all.
     std::vector<HeaderFile::Identity> identities(size_t(rows->size()));
     std::vector<bool> unreadable(size_t(rows->size()), false);
     QHash<std::pair<quint64, quint64>, qsizetype> rowOfFile;
