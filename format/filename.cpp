@@ -48,6 +48,57 @@ int validSequence(const uchar *p, const uchar *end, char32_t &codePoint)
     return length;
 }
 
+// The value of a hex digit in either case, or -1.
+int hexDigit(QChar c)
+{
+    const char16_t u = c.unicode();
+    return u >= '0' && u <= '9'   ? u - '0'
+           : u >= 'A' && u <= 'F' ? u - 'A' + 10
+           : u >= 'a' && u <= 'f' ? u - 'a' + 10
+                                  : -1;
+}
+
+// Appends \xHH for each byte of bytes.
+void appendHex(QString &text, QByteArrayView bytes)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    for (const char b : bytes) {
+        text.append(u"\\x");
+        text.append(QLatin1Char(Hex[uchar(b) >> 4]));
+        text.append(QLatin1Char(Hex[uchar(b) & 0xF]));
+    }
+}
+
+// The name with each byte that is not UTF-8 and each byte of a control character as \xHH, and with
+// backslash set each backslash as \\.
+QString escapeName(QStringView name, bool backslash)
+{
+    const bool plain = std::all_of(name.begin(), name.end(), [backslash](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x7F && (!backslash || c != u'\\');
+    });
+    if (plain)
+        return name.toString();
+    QString text;
+    text.reserve(name.size() + 8);
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        if (const int byte = FileName::byteAt(name, i); byte >= 0) {
+            const char b = char(byte);
+            appendHex(text, QByteArrayView(&b, 1));
+            continue;
+        }
+        const bool pair = name[i].isHighSurrogate() && i + 1 < name.size() && name[i + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(name[i], name[i + 1]) : name[i].unicode();
+        if (FileName::isControl(c))
+            appendHex(text, name.mid(i, 1).toUtf8());
+        else if (backslash && c == u'\\')
+            text.append(u"\\\\");
+        else
+            text.append(name.mid(i, pair ? 2 : 1));
+        i += pair ? 1 : 0;
+    }
+    return text;
+}
+
 } // namespace
 
 namespace FileName {
@@ -106,22 +157,64 @@ QByteArray toNative(QStringView name)
     return bytes;
 }
 
+bool isControl(char32_t c)
+{
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E)
+           || (c >= 0x2066 && c <= 0x2069);
+}
+
 QString readable(QStringView name)
 {
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    QString text;
-    text.reserve(name.size());
-    for (qsizetype i = 0; i < name.size(); ++i) {
-        const int byte = byteAt(name, i);
-        if (byte < 0) {
-            text.append(name[i]);
+    return escapeName(name, false);
+}
+
+QString escaped(QStringView name)
+{
+    return escapeName(name, true);
+}
+
+std::optional<QString> unescaped(QStringView text, QString &error)
+{
+    if (!text.contains(u'\\'))
+        return text.toString();
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    qsizetype plain = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\\')
             continue;
+        bytes += toNative(text.mid(plain, i - plain));
+        const QStringView sequence = text.mid(i, 4);
+        const int high = sequence.size() == 4 && sequence[1] == u'x' ? hexDigit(sequence[2]) : -1;
+        const int low = sequence.size() == 4 && sequence[1] == u'x' ? hexDigit(sequence[3]) : -1;
+        if (sequence.size() >= 2 && sequence[1] == u'\\') {
+            bytes += '\\';
+            i += 1;
+        } else if (high >= 0 && low >= 0) {
+            bytes += char(high << 4 | low);
+            i += 3;
+        } else {
+            error = QStringLiteral("\"%1\" is no escape: a backslash is written \\\\, a byte \\xHH")
+                        .arg(readable(sequence));
+            return std::nullopt;
         }
-        text.append(u"\\x");
-        text.append(QLatin1Char(Hex[byte >> 4]));
-        text.append(QLatin1Char(Hex[byte & 0xF]));
+        plain = i + 1;
     }
-    return text;
+    bytes += toNative(text.mid(plain));
+    return fromNative(bytes);
+}
+
+bool isLevelHeader(QStringView path)
+{
+    const QStringView name = path.mid(path.lastIndexOf(u'/') + 1);
+    const auto sameLetters = [](QStringView text, const char *upper) {
+        for (qsizetype i = 0; i < text.size(); ++i)
+            if (text[i].unicode() != char16_t(upper[i]) && text[i].unicode() != char16_t(upper[i] | 0x20))
+                return false;
+        return true;
+    };
+    return name.size() >= 8 && sameLetters(name.left(4), "LEVL") && name[name.size() - 4] == u'.'
+           && sameLetters(name.right(3), "HDR");
 }
 
 QString absolute(const QString &name)

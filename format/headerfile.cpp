@@ -8,11 +8,14 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <limits>
+#include <linux/openat2.h>
 #include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <thread>
 #include <unistd.h>
 
@@ -103,18 +106,80 @@ void decimal(int n, char (&text)[16])
     text[count] = '\0';
 }
 
+// What the descriptor fd's file is called in /proc, the system's bytes; empty without /proc.
+QByteArray pathOf(int fd)
+{
+    const int folder = procFdFolder();
+    if (folder < 0)
+        return {};
+    char number[16];
+    decimal(fd, number);
+    QByteArray path(256, '\0');
+    for (;;) {
+        const ssize_t n = ::readlinkat(folder, number, path.data(), size_t(path.size()));
+        if (n < 0)
+            return {};
+        if (n < path.size()) {
+            path.truncate(n);
+            return path;
+        }
+        path.resize(path.size() * 2);
+    }
+}
+
+// 0 when the file open at fd lies beneath the folder whose real path is given, EXDEV when it lies
+// elsewhere, ENOSYS when /proc cannot tell.
+int checkBeneath(int fd, const QByteArray &realPath)
+{
+    const QByteArray path = pathOf(fd);
+    if (path.isEmpty())
+        return ENOSYS;
+    const bool inside = realPath == "/" || path == realPath
+                        || (path.startsWith(realPath) && path.size() > realPath.size() && path[realPath.size()] == '/');
+    return inside ? 0 : EXDEV;
+}
+
+// Opens name beneath the folder open at at, or with realPath null anywhere. openat2 refuses every
+// step out of the folder (by "..", an absolute path or a symbolic link) with EXDEV as it resolves
+// the name; a kernel without it has the file opened as usual, then its path in /proc checked.
+int openRelative(int at, const char *name, int flags, const QByteArray *realPath)
+{
+    if (!realPath)
+        return openRetrying(at, name, flags);
+    open_how how = {};
+    how.flags = quint64(flags);
+    how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
+    int fd;
+    do
+        fd = int(::syscall(SYS_openat2, at, name, &how, sizeof how));
+    while (fd < 0 && errno == EINTR);
+    if (fd >= 0 || errno != ENOSYS)
+        return fd;
+    fd = openRetrying(at, name, flags);
+    if (fd < 0)
+        return fd;
+    if (const int error = checkBeneath(fd, *realPath)) {
+        ::close(fd);
+        errno = error;
+        return -1;
+    }
+    return fd;
+}
+
 // Opens the regular file at an existing path, relative to the folder open at at, or says why not,
 // with its stat in st and seen whenever the file was looked at. The path is
 // opened first as a bare reference that opens nothing (O_PATH), that reference is checked, and the
 // very file it refers to is then opened through /proc: a FIFO or device put at the path between a
 // look and an open is never opened, which would let the program at a FIFO's other end go on.
 // Without /proc the path is opened by name and checked afterwards. ENOENT means the path names
-// nothing. Not following links, a symbolic link at the last name is seen as itself and fails
-// with IsLink.
-int openExisting(int at, const char *name, int flags, int &fd, struct stat &st, HeaderFile::Seen &seen, bool follow)
+// nothing. With realPath given, the path is resolved only beneath the folder at at, whose real path
+// it is. Not following links, a symbolic link at the last name is seen as itself and fails with
+// IsLink.
+int openExisting(int at, const char *name, int flags, int &fd, struct stat &st, HeaderFile::Seen &seen, bool follow,
+                 const QByteArray *realPath)
 {
     const int noFollow = follow ? 0 : O_NOFOLLOW;
-    const int reference = openRetrying(at, name, O_PATH | O_CLOEXEC | noFollow);
+    const int reference = openRelative(at, name, O_PATH | O_CLOEXEC | noFollow, realPath);
     if (reference < 0)
         return errno;
     if (::fstat(reference, &st) != 0) {
@@ -139,7 +204,7 @@ int openExisting(int at, const char *name, int flags, int &fd, struct stat &st, 
     }
     ::close(reference);
     if (folder < 0) {
-        fd = openRetrying(at, name, flags | noFollow);
+        fd = openRelative(at, name, flags | noFollow, realPath);
         error = fd < 0 ? (errno == ELOOP && !follow ? HeaderFile::IsLink : errno) : 0;
         if (error == 0 && ::fstat(fd, &st) != 0)
             error = errno;
@@ -261,13 +326,33 @@ LockedFile::LockedFile(int folder, const char *name, Access access, const Wait &
     openIn(folder, name, access, IfMissing::Fail, wait, links);
 }
 
-void LockedFile::openIn(int folder, const char *name, Access access, IfMissing missing, const Wait &wait, Links links)
+LockedFile::LockedFile(const Folder &folder, const QString &name, Access access, const Wait &wait)
+{
+    if (!folder.opened()) {
+        m_error = folder.m_error;
+        return;
+    }
+    QByteArray relative;
+    if (const Result result = folder.relative(name, relative); !result) {
+        m_error = result.error;
+        return;
+    }
+    if (relative.isEmpty()) {
+        m_error = ENOENT;
+        return;
+    }
+    openIn(folder.m_fd, relative.constData(), access, IfMissing::Fail, wait, Links::Follow, &folder);
+}
+
+void LockedFile::openIn(int folder, const char *name, Access access, IfMissing missing, const Wait &wait, Links links,
+                        const Folder *beneath)
 {
     const int flags = flagsOf(access) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
     struct stat st = {};
     m_error = ENOENT;
     for (int attempt = 0; attempt < CreateAttempts && m_error == ENOENT; ++attempt) {
-        m_error = openExisting(folder, name, flags, m_fd, st, m_seen, links == Links::Follow);
+        m_error = openExisting(folder, name, flags, m_fd, st, m_seen, links == Links::Follow,
+                               beneath ? &beneath->m_realPath : nullptr);
         if (m_error != ENOENT || missing == IfMissing::Fail)
             break;
         m_fd = openRetrying(folder, name, flags | O_CREAT | O_EXCL | O_NOFOLLOW, 0666);
@@ -373,6 +458,68 @@ Result LockedFile::close()
     m_fd = -1;
     m_error = EBADF;
     return {::close(fd) == 0 || errno == EINTR ? 0 : errno};
+}
+
+Folder::Folder(const QString &path)
+{
+    const QByteArray native = path.isEmpty() ? QByteArray(".") : FileName::toNative(path);
+    if (native.contains('\0')) {
+        m_error = EINVAL;
+        return;
+    }
+    m_fd = openRetrying(AT_FDCWD, native.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_error = errno;
+        return;
+    }
+    m_realPath = pathOf(m_fd);
+    if (m_realPath.isEmpty()) {
+        char *resolved = ::realpath(native.constData(), nullptr);
+        if (!resolved) {
+            m_error = errno;
+            closeQuietly(m_fd);
+            m_fd = -1;
+            return;
+        }
+        m_realPath = resolved;
+        std::free(resolved);
+    }
+}
+
+Folder::~Folder()
+{
+    closeQuietly(m_fd);
+}
+
+// The folder part of an absolute name is resolved as the system resolves it, links and all, and
+// compared with the folder's real path; the last part is left to the open beneath, so that a link
+// there that leads out is still refused.
+Result Folder::relative(const QString &name, QByteArray &relative) const
+{
+    const QByteArray native = FileName::toNative(name);
+    if (native.contains('\0'))
+        return {EINVAL};
+    if (!native.startsWith('/')) {
+        relative = native;
+        return {};
+    }
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray parent = slash == 0 ? QByteArray("/") : native.left(slash);
+    const QByteArray last = native.mid(slash + 1);
+    char *resolved = ::realpath(parent.constData(), nullptr);
+    if (!resolved)
+        return {errno};
+    const QByteArray real(resolved);
+    std::free(resolved);
+    if (real == m_realPath)
+        relative = last;
+    else if (m_realPath == "/")
+        relative = real.mid(1) + '/' + last;
+    else if (real.startsWith(m_realPath + '/'))
+        relative = real.mid(m_realPath.size() + 1) + '/' + last;
+    else
+        return {EXDEV};
+    return {};
 }
 
 Result load(const QString &path, LevelHeader &header, IfMissing missing, Identity *identity, const Wait &wait)

@@ -102,6 +102,37 @@ struct WriteOptions
     std::optional<qint64> sizeLimit; // as fileSizeLimit() gives it; read at the write when unset
 };
 
+class LockedFile;
+
+// A folder whose files are opened only beneath it, as a table's rows are: a name that leads out of
+// it, by "..", an absolute path elsewhere or a symbolic link, fails with EXDEV when it is opened,
+// whatever changed on the disk since the name was looked at.
+class Folder
+{
+public:
+    // Opens the folder at path (empty: the working folder) and learns its real path.
+    explicit Folder(const QString &path);
+    ~Folder();
+    Folder(const Folder &) = delete;
+    Folder &operator=(const Folder &) = delete;
+
+    // How the open went.
+    Result opened() const { return {m_error}; }
+    // The folder's path with every symbolic link resolved, the system's bytes.
+    const QByteArray &realPath() const { return m_realPath; }
+    // The name as the system's bytes relative to the folder: a relative name as it is; an absolute one
+    // whose folder, its links resolved, lies beneath this one, relative to it. EXDEV for an absolute
+    // name elsewhere; EINVAL for a name holding a NUL byte.
+    Result relative(const QString &name, QByteArray &relative) const;
+
+private:
+    friend class LockedFile;
+
+    int m_fd = -1;
+    int m_error = 0;
+    QByteArray m_realPath;
+};
+
 // One open, locked descriptor of a header file, for a read, a change and a write that no other
 // writer can come between. The lock goes with the descriptor at close.
 class LockedFile
@@ -116,6 +147,10 @@ public:
     // Opens and locks the existing file name, the system's bytes, in the folder open at folder: a
     // run over one folder's files looks up each name there instead of walking the whole path again.
     LockedFile(int folder, const char *name, Access access, const Wait &wait = {}, Links links = Links::Follow);
+    // Opens and locks the existing file name (relative, or absolute inside the folder) only if it lies
+    // beneath folder, following symbolic links only as far as they stay beneath it; EXDEV when it
+    // leads out.
+    LockedFile(const Folder &folder, const QString &name, Access access, const Wait &wait = {});
     ~LockedFile();
     LockedFile(const LockedFile &) = delete;
     LockedFile &operator=(const LockedFile &) = delete;
@@ -143,7 +178,8 @@ public:
 private:
     friend class DeferredSync;
 
-    void openIn(int folder, const char *name, Access access, IfMissing missing, const Wait &wait, Links links);
+    void openIn(int folder, const char *name, Access access, IfMissing missing, const Wait &wait, Links links,
+                const Folder *beneath = nullptr);
 
     int m_fd = -1;
     int m_error = 0;

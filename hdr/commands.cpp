@@ -7,6 +7,7 @@
 #include "rules.h"
 
 #include <QFile>
+#include <QHash>
 
 #include <algorithm>
 #include <array>
@@ -14,6 +15,7 @@
 #include <charconv>
 #include <cstring>
 #include <fcntl.h>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 
@@ -46,29 +48,52 @@ int writeAll(int fd, std::string_view bytes)
 
 constexpr char Hex[] = "0123456789abcdef";
 
-// Which bytes a JSON string holds escaped: quotes, backslashes and control characters.
+// Which bytes may start a character that a JSON string holds escaped: quotes, backslashes and
+// control characters, and the first bytes of DEL, of the C1 controls (0xC2) and of the
+// bidirectional controls (0xE2), which could move or hide text on a terminal.
 constexpr std::array<bool, 256> NeedsEscape = [] {
     std::array<bool, 256> needs{};
     for (int c = 0; c < 0x20; ++c)
         needs[size_t(c)] = true;
-    needs['"'] = needs['\\'] = true;
+    needs['"'] = needs['\\'] = needs[0x7F] = needs[0xC2] = needs[0xE2] = true;
     return needs;
 }();
 
-// Whether any of the eight bytes in word needs escaping, found for all eight at once: a byte
-// below 0x20, or one equal to a quote or a backslash, leaves its high bit in these differences.
+// Whether any of the eight bytes in word may need escaping, found for all eight at once: a byte
+// below 0x20, or one equal to a byte NeedsEscape marks, leaves its high bit in these differences.
 bool anyNeedsEscape(quint64 word)
 {
     constexpr quint64 Ones = 0x0101010101010101, Highs = 0x8080808080808080;
     const auto hasZero = [](quint64 x) { return (x - Ones) & ~x & Highs; };
-    return ((word - Ones * 0x20) & ~word & Highs) || hasZero(word ^ (Ones * '"')) || hasZero(word ^ (Ones * '\\'));
+    return ((word - Ones * 0x20) & ~word & Highs) || hasZero(word ^ (Ones * '"')) || hasZero(word ^ (Ones * '\\'))
+           || hasZero(word ^ (Ones * 0x7F)) || hasZero(word ^ (Ones * 0xC2)) || hasZero(word ^ (Ones * 0xE2));
+}
+
+// How many bytes the character at i of UTF-8 text takes when a JSON string holds it escaped, or 0;
+// its code point in codePoint.
+size_t escapedLength(std::string_view text, size_t i, char32_t &codePoint)
+{
+    const auto byte = [&](size_t k) { return k < text.size() ? quint8(text[k]) : 0; };
+    const quint8 u = byte(i);
+    codePoint = u;
+    if (u < 0x20 || u == '"' || u == '\\' || u == 0x7F)
+        return 1;
+    if (u == 0xC2 && byte(i + 1) >= 0x80 && byte(i + 1) <= 0x9F) {
+        codePoint = byte(i + 1);
+        return 2;
+    }
+    if (u == 0xE2 && (byte(i + 1) & 0xC0) == 0x80 && (byte(i + 2) & 0xC0) == 0x80) {
+        codePoint = char32_t(u & 0x0F) << 12 | char32_t(byte(i + 1) & 0x3F) << 6 | (byte(i + 2) & 0x3F);
+        return FileName::isControl(codePoint) ? 3 : 0;
+    }
+    return 0;
 }
 
 // The text as the inside of a JSON string: quotes, backslashes and control characters escaped.
 void appendJsonEscaped(std::string &out, std::string_view text)
 {
     size_t plain = 0;
-    for (size_t i = 0;; ++i) {
+    for (size_t i = 0;;) {
         for (quint64 word; i + 8 <= text.size(); i += 8) {
             std::memcpy(&word, text.data() + i, 8);
             if (anyNeedsEscape(word))
@@ -76,18 +101,26 @@ void appendJsonEscaped(std::string &out, std::string_view text)
         }
         while (i < text.size() && !NeedsEscape[quint8(text[i])])
             ++i;
-        out.append(text.data() + plain, i - plain);
-        if (i == text.size())
+        if (i == text.size()) {
+            out.append(text.data() + plain, i - plain);
             return;
-        const auto u = quint8(text[i]);
-        if (u >= 0x20) {
-            const char escaped[] = {'\\', text[i]};
+        }
+        char32_t c = 0;
+        const size_t length = escapedLength(text, i, c);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        out.append(text.data() + plain, i - plain);
+        if (c == '"' || c == '\\') {
+            const char escaped[] = {'\\', char(c)};
             out.append(escaped, sizeof escaped);
         } else {
-            const char escaped[] = {'\\', 'u', '0', '0', Hex[u >> 4], Hex[u & 0xF]};
+            const char escaped[] = {'\\', 'u', Hex[c >> 12], Hex[(c >> 8) & 0xF], Hex[(c >> 4) & 0xF], Hex[c & 0xF]};
             out.append(escaped, sizeof escaped);
         }
-        plain = i + 1;
+        i += length;
+        plain = i;
     }
 }
 
@@ -98,14 +131,14 @@ void appendJsonString(std::string &out, std::string_view text)
     out += '"';
 }
 
-// Appends a name made of printable ASCII alone, which every output writes as it is, quoted as a
-// JSON string with quoted set; false, appending nothing, for any other name.
+// Appends a name made of printable ASCII alone without a backslash, which every output writes as
+// it is, quoted as a JSON string with quoted set; false, appending nothing, for any other name.
 bool appendPlainAscii(std::string &out, const QString &path, bool quoted)
 {
     const auto *chars = reinterpret_cast<const char16_t *>(path.constData());
     const auto length = size_t(path.size());
     for (size_t i = 0; i < length; ++i)
-        if (chars[i] < 0x20 || chars[i] >= 0x7F || (quoted && NeedsEscape[chars[i]]))
+        if (chars[i] < 0x20 || chars[i] >= 0x7F || chars[i] == '\\' || (quoted && chars[i] == '"'))
             return false;
     const size_t start = out.size();
     out.resize(start + length + (quoted ? 2 : 0));
@@ -143,12 +176,13 @@ void appendJsonName(std::string &out, const QString &path)
     out += '"';
 }
 
-// A file name as plain text shows it, with its bytes that are not UTF-8 as \xFF.
+// A file name as plain text shows it, escaped so that it maps back to one name: its bytes that are
+// not UTF-8 and of control characters as \xFF, a backslash as \\.
 void appendPath(std::string &out, const QString &path)
 {
     if (appendPlainAscii(out, path, false))
         return;
-    const QByteArray utf8 = FileName::readable(path).toUtf8();
+    const QByteArray utf8 = FileName::escaped(path).toUtf8();
     out.append(utf8.constData(), size_t(utf8.size()));
 }
 
@@ -292,6 +326,26 @@ int readTable(const QString &table, QByteArray &bytes)
     return failure;
 }
 
+// The name of the table's own folder when every file name of the table starts with it, as when
+// show wrote pack/LEVL0001.HDR into pack/pack.csv: each would be looked for in pack/pack/. Empty
+// when not. The folder goes by its name as given and by the last part of its real path.
+QString folderRepeated(const QList<Table::Row> &rows, const QString &folder, const QByteArray &realPath)
+{
+    if (rows.isEmpty())
+        return {};
+    const QString given = FileName::absolute(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const QString real = FileName::fromNative(realPath);
+    for (const QString &path : {given, real}) {
+        const QString name = path.mid(path.lastIndexOf(u'/') + 1);
+        const QString start = name + u'/';
+        if (!name.isEmpty() && std::all_of(rows.begin(), rows.end(), [&start](const Table::Row &row) {
+                return row.name.startsWith(start);
+            }))
+            return name;
+    }
+    return {};
+}
+
 } // namespace
 
 void Output::flushIfLarge()
@@ -310,6 +364,9 @@ bool Output::flush()
     return !m_failure;
 }
 
+// The names and values in a message come escaped already; escaping the whole message again changes
+// none of them, nor the message's own words, and catches a value quoted raw below the command line,
+// such as a table's word that a key does not take.
 void Output::error(const QString &message)
 {
     flush();
@@ -318,7 +375,7 @@ void Output::error(const QString &message)
 
 void Output::fileError(const QString &path, const HeaderFile::Result &result)
 {
-    error(path + QLatin1StringView(": ") + result.reason());
+    error(FileName::readable(path) + QLatin1StringView(": ") + result.reason());
 }
 
 namespace Commands {
@@ -354,19 +411,29 @@ int show(const QStringList &files, bool json, Output &out)
 
 namespace {
 
+// Opens the file of a run for the access given, into file: by its path, or beneath a table's folder.
+using Opener = std::function<void(std::optional<HeaderFile::LockedFile> &file, HeaderFile::Access access)>;
+
 // Reads, changes and writes one file of set on one descriptor under its exclusive lock, so that
 // another writer's change made meanwhile is never written over; a written file is left to pending
 // to sync. A file this run may not write is still read, so that a header that would stay the same
-// is no error. False when the file failed, which is reported.
-bool setFile(const QString &path, qsizetype n, const Commands::Plan &plan, bool dryRun,
-             const HeaderFile::WriteOptions &how, HeaderFile::DeferredSync &pending, Output &out)
+// is no error. With identity given, a file that is no longer that one is left as it is. False when
+// the file failed, which is reported.
+bool setFile(const QString &path, const Opener &open, qsizetype n, const Commands::Plan &plan, bool dryRun,
+             const HeaderFile::WriteOptions &how, HeaderFile::DeferredSync &pending, Output &out,
+             const HeaderFile::Identity *identity = nullptr)
 {
     using HeaderFile::Access;
     std::optional<HeaderFile::LockedFile> file;
-    file.emplace(path, dryRun ? Access::Read : Access::ReadWrite);
+    open(file, dryRun ? Access::Read : Access::ReadWrite);
     const HeaderFile::Result opened = file->opened();
     if (!opened && (opened.error == EACCES || opened.error == EPERM || opened.error == EROFS))
-        file.emplace(path, Access::Read);
+        open(file, Access::Read);
+    if (identity && file->opened() && file->identity() != *identity) {
+        out.error(FileName::readable(path)
+                  + QStringLiteral(": another file took its place since the table was checked; left as it is"));
+        return false;
+    }
     LevelHeader before;
     if (const HeaderFile::Result read = file->read(before); !read) {
         out.fileError(path, read);
@@ -374,7 +441,7 @@ bool setFile(const QString &path, qsizetype n, const Commands::Plan &plan, bool 
     }
     LevelHeader after = before;
     if (QString refused; !plan.change(n, before, after, refused)) {
-        out.error(path + QLatin1StringView(": ") + refused);
+        out.error(FileName::readable(path) + QLatin1StringView(": ") + refused);
         return false;
     }
 
@@ -419,9 +486,14 @@ int set(const QStringList &files, const Plan &plan, bool dryRun, Output &out)
     HeaderFile::DeferredSync pending;
     const HeaderFile::WriteOptions how{.sync = false, .sizeLimit = HeaderFile::fileSizeLimit()};
     int status = 0;
-    for (qsizetype n = 0; n < files.size(); ++n)
-        if (!setFile(files.at(n), n, plan, dryRun, how, pending, out))
+    for (qsizetype n = 0; n < files.size(); ++n) {
+        const QString &path = files.at(n);
+        const auto open = [&path](std::optional<HeaderFile::LockedFile> &file, HeaderFile::Access access) {
+            file.emplace(path, access);
+        };
+        if (!setFile(path, open, n, plan, dryRun, how, pending, out))
             status = 1;
+    }
     if (!syncWrites(pending, out))
         status = 1;
     return status;
@@ -486,10 +558,8 @@ int copyFrom(const QString &source, const std::bitset<FieldCount> &fields, const
         const int value = Rules::value(level, f);
         if (value < f.low || value > f.high) {
             out.error(QStringLiteral("%1: %2 is %3, which set does not write (%4 to %5)")
-                          .arg(source, QString::fromLatin1(f.key.data(), qsizetype(f.key.size())))
-                          .arg(value)
-                          .arg(f.low)
-                          .arg(f.high));
+                          .arg(FileName::readable(source), QString::fromLatin1(f.key.data(), qsizetype(f.key.size())),
+                               QString::number(value), QString::number(f.low), QString::number(f.high)));
             return 2;
         }
         plan.changes.append(FieldText::Change{i, value});
@@ -498,32 +568,108 @@ int copyFrom(const QString &source, const std::bitset<FieldCount> &fields, const
     return set(files, plan, dryRun, out);
 }
 
-int apply(const QString &table, Table::Format format, bool dryRun, Output &out)
+// Two passes: the first opens, reads, checks and closes each row's file, keeping only its identity,
+// so that a pack of any size never runs out of descriptors and a refusal comes before any write;
+// the second opens each file again, beneath the folder and under its lock, and writes it as set
+// does, unless another file took its place meanwhile.
+int apply(const QString &table, Table::Format format, bool dryRun, bool anyFile, Output &out)
 {
     const bool standardInput = table == u"-";
+    const QString label = standardInput ? QStringLiteral("-") : FileName::readable(table);
     QByteArray bytes;
     if (const int failure = readTable(table, bytes)) {
-        out.error((standardInput ? QStringLiteral("standard input") : table) + QLatin1StringView(": ")
+        out.error((standardInput ? QStringLiteral("standard input") : label) + QLatin1StringView(": ")
                   + qt_error_string(failure));
         return 2;
     }
     const qsizetype slash = table.lastIndexOf(u'/');
-    const QString folder = standardInput || slash < 0 ? QString() : table.left(slash + 1);
+    const QString folderName = standardInput || slash < 0 ? QString() : table.left(slash + 1);
     QString error;
-    const std::optional<QList<Table::Row>> rows = Table::read(bytes, format, folder, error);
+    const std::optional<QList<Table::Row>> rows = Table::read(bytes, format, folderName, !anyFile, error);
     if (!rows) {
-        out.error((standardInput ? QStringLiteral("-") : table) + QLatin1StringView(": ") + error);
+        out.error(label + QLatin1StringView(": ") + error);
         return 2;
     }
-    QStringList files;
-    Plan plan;
-    files.reserve(rows->size());
-    plan.perFile.reserve(rows->size());
-    for (const Table::Row &row : *rows) {
-        files.append(row.file);
-        plan.perFile.append(row.changes);
+    const HeaderFile::Folder folder(folderName);
+    if (!folder.opened()) {
+        out.fileError(folderName.isEmpty() ? QStringLiteral(".") : folderName, folder.opened());
+        return 2;
     }
-    return set(files, plan, dryRun, out);
+    if (const QString prefix = folderRepeated(*rows, folderName, folder.realPath()); !prefix.isEmpty()) {
+        out.error(label
+                  + QStringLiteral(": every file name starts with \"%1/\", the table's own folder, but names are "
+                                   "taken from that folder already; write them as from there (LEVL0001.HDR)")
+                        .arg(FileName::readable(prefix)));
+        return 2;
+    }
+
+    Plan plan;
+    plan.perFile.reserve(rows->size());
+    for (const Table::Row &row : *rows)
+        plan.perFile.append(row.changes);
+    const auto opener = [&](const Table::Row &row) {
+        return [&folder, &row, anyFile](std::optional<HeaderFile::LockedFile> &file, HeaderFile::Access access) {
+            if (anyFile)
+                file.emplace(row.file, access);
+            else
+                file.emplace(folder, row.name, access);
+        };
+    };
+
+    std::vector<HeaderFile::Identity> identities(size_t(rows->size()));
+    std::vector<bool> unreadable(size_t(rows->size()), false);
+    QHash<std::pair<quint64, quint64>, qsizetype> rowOfFile;
+    int status = 0;
+    for (qsizetype n = 0; n < rows->size(); ++n) {
+        const Table::Row &row = rows->at(n);
+        std::optional<HeaderFile::LockedFile> file;
+        opener(row)(file, HeaderFile::Access::Read);
+        if (!anyFile && file->opened().error == EXDEV) {
+            out.error(label
+                      + QStringLiteral(": row %1: \"%2\" lies outside %3, the table's folder; apply writes only "
+                                       "inside it, unless given --any-file")
+                            .arg(QString::number(row.number), FileName::readable(row.name),
+                                 folderName.isEmpty() ? QStringLiteral("the current folder")
+                                                      : u'"' + FileName::readable(folderName) + u'"'));
+            return 2;
+        }
+        LevelHeader before;
+        if (const HeaderFile::Result read = file->read(before); !read) {
+            out.fileError(row.file, read);
+            unreadable[size_t(n)] = true;
+            status = 1;
+            continue;
+        }
+        LevelHeader after = before;
+        if (QString refused; !plan.change(n, before, after, refused)) {
+            out.error(FileName::readable(row.file) + QLatin1StringView(": ") + refused);
+            return 2;
+        }
+        const HeaderFile::Identity identity = file->identity();
+        const std::pair key{identity.device, identity.inode};
+        if (const auto seen = rowOfFile.constFind(key); seen != rowOfFile.constEnd()) {
+            const Table::Row &first = rows->at(*seen);
+            out.error(label
+                      + QStringLiteral(": row %1: \"%2\" is the same file as \"%3\" of row %4; name each file once")
+                            .arg(QString::number(row.number), FileName::readable(row.name),
+                                 FileName::readable(first.name), QString::number(first.number)));
+            return 2;
+        }
+        rowOfFile.insert(key, n);
+        identities[size_t(n)] = identity;
+    }
+
+    HeaderFile::DeferredSync pending;
+    const HeaderFile::WriteOptions how{.sync = false, .sizeLimit = HeaderFile::fileSizeLimit()};
+    for (qsizetype n = 0; n < rows->size(); ++n) {
+        const Table::Row &row = rows->at(n);
+        if (!unreadable[size_t(n)]
+            && !setFile(row.file, opener(row), n, plan, dryRun, how, pending, out, &identities[size_t(n)]))
+            status = 1;
+    }
+    if (!syncWrites(pending, out))
+        status = 1;
+    return status;
 }
 
 int diff(const QString &a, const QString &b, Output &out)

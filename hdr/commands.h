@@ -71,9 +71,12 @@ int copyFrom(const QString &source, const std::bitset<FieldCount> &fields, const
              const QList<FieldText::Change> &changes, bool dryRun, Output &out);
 
 // Sets the values of a table that show --json or show --csv wrote, read from the file table
-// ("-": standard input), as set does; 2 with nothing touched when the table cannot be read or
-// holds a mistake, else as set.
-int apply(const QString &table, Table::Format format, bool dryRun, Output &out);
+// ("-": standard input), as set does. Unless anyFile, the table may name only level headers that
+// lie inside its own folder (standard input's: the working folder). Every row is checked against
+// its file before any is written: 2 with nothing written when the table cannot be read, holds a
+// mistake, names a file elsewhere or twice, or asks a value set does not write of a file that holds
+// another; a file that cannot be read is reported and the others written, with 1; else as set.
+int apply(const QString &table, Table::Format format, bool dryRun, bool anyFile, Output &out);
 
 // The fields that differ between two files and how many other bytes do; 0 when their first
 // LevelHeader::Size bytes are the same, 1 when they differ, 2 when a file could not be read.

@@ -39,7 +39,7 @@ int main(int argc, char *argv[])
                                  request->json  ? Table::Format::Json
                                  : request->csv ? Table::Format::Csv
                                                 : Table::Format::ByContent,
-                                 request->dryRun, out);
+                                 request->dryRun, request->anyFile, out);
         break;
     case Request::Command::Diff:
         status = Commands::diff(request->files.at(0), request->files.at(1), out);

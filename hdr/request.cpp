@@ -35,10 +35,12 @@ const char Description[] =
     "                             writes the settings given and nothing else\n"
     "  set --from LEVEL.HDR -k PATTERN... [-s KEY=VALUE...] [--dry-run] FILE...\n"
     "                             copies the settings whose keys match from LEVEL.HDR\n"
-    "  apply [--json|--csv] [--dry-run] TABLE\n"
+    "  apply [--json|--csv] [--dry-run] [--any-file] TABLE\n"
     "                             writes the values of a table that show --json or --csv\n"
     "                             wrote (\"-\": standard input); relative names in it are\n"
-    "                             taken from the table's folder\n"
+    "                             taken from the table's folder (standard input's: the\n"
+    "                             current folder), and it writes only LEVL*.HDR files\n"
+    "                             inside that folder unless given --any-file\n"
     "  diff A B                   the settings and other bytes that differ; exit status 0 when\n"
     "                             the first 616 bytes are the same, 1 when not, 2 on trouble\n"
     "  fields                     every KEY, its values and what it means\n"
@@ -101,8 +103,12 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
     const QCommandLineOption dryRunOption(
         QStringLiteral("dry-run"),
         QStringLiteral("set, apply: print what would change, file by file, and write nothing."));
-    parser.addOptions(
-        {helpOption, versionOption, jsonOption, csvOption, setOption, fromOption, keysOption, dryRunOption});
+    const QCommandLineOption anyFileOption(
+        QStringLiteral("any-file"),
+        QStringLiteral("apply: let the table name any file, anywhere, not only LEVL*.HDR files inside its folder; "
+                       "for a table you wrote yourself."));
+    parser.addOptions({helpOption, versionOption, jsonOption, csvOption, setOption, fromOption, keysOption,
+                       dryRunOption, anyFileOption});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("show, set, apply, diff or fields."),
                                  QStringLiteral("COMMAND"));
     parser.addPositionalArgument(QStringLiteral("files"), QStringLiteral("The header files, or apply's table."),
@@ -148,6 +154,7 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
     request.json = parser.isSet(jsonOption);
     request.csv = parser.isSet(csvOption);
     request.dryRun = parser.isSet(dryRunOption);
+    request.anyFile = parser.isSet(anyFileOption);
     request.from = parser.value(fromOption);
     const QStringList sets = parser.values(setOption);
     const QStringList patterns = parser.values(keysOption);
@@ -160,6 +167,8 @@ std::optional<Request> parse(const QStringList &arguments, QString &error)
         error = QStringLiteral("--json and --csv are two ways of one table; give one");
     else if (request.dryRun && request.command != Command::Set && request.command != Command::Apply)
         error = QStringLiteral("--dry-run goes with set and apply only");
+    else if (request.anyFile && request.command != Command::Apply)
+        error = QStringLiteral("--any-file goes with apply only");
     else if ((!sets.isEmpty() || parser.isSet(fromOption)) && request.command != Command::Set)
         error = QStringLiteral("-s and --from go with set only");
     else if (!patterns.isEmpty() && !parser.isSet(fromOption))

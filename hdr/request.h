@@ -23,6 +23,8 @@ struct Request
     bool json = false;
     bool csv = false;
     bool dryRun = false;
+    // apply --any-file: the table's rows may name any file, anywhere.
+    bool anyFile = false;
     // set --from: the level whose fields are copied, and which fields (those -k matched).
     QString from;
     std::bitset<FieldCount> copied;

@@ -9,8 +9,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -39,48 +41,43 @@ std::optional<int> cellValue(int field, QStringView text, QString &error)
     return std::nullopt;
 }
 
-// A file name of a CSV table with each \xFF form (a byte that is not UTF-8, as show writes it)
-// back to the byte it stands for.
-QString csvName(QStringView cell)
-{
-    QString name;
-    name.reserve(cell.size());
-    for (qsizetype i = 0; i < cell.size(); ++i) {
-        bool ok = false;
-        const int byte = cell.mid(i, 2) == u"\\x" ? cell.mid(i + 2, 2).toInt(&ok, 16) : -1;
-        if (ok && byte >= 0x80 && cell.mid(i + 2, 2).size() == 2) {
-            name += QChar(0xDC00 + byte);
-            i += 3;
-        } else {
-            name += cell[i];
-        }
-    }
-    return name;
-}
-
-// Where the rows of a table go, their file names checked: present, and each named once.
+// Where the rows of a table go, their file names checked: present, without a NUL byte, each named
+// once, and with headersOnly a level header's.
 class RowList
 {
 public:
-    explicit RowList(const QString &folder)
+    RowList(const QString &folder, bool headersOnly)
         : m_folder(folder)
+        , m_headersOnly(headersOnly)
     {
     }
 
-    // Adds a row for the file named, or sets error when there is no name or it was named before.
+    // Adds a row for the file named, or sets error when the name is refused.
     bool add(const QString &name, int number, const QString &where, QList<Change> changes, QString &error)
     {
         if (name.isEmpty()) {
             error = QStringLiteral("%1: no file name").arg(where);
             return false;
         }
+        if (name.contains(QChar(0))) {
+            error = QStringLiteral("%1: \"%2\" holds a NUL byte, which no file name can")
+                        .arg(where, FileName::readable(name));
+            return false;
+        }
+        if (m_headersOnly && !FileName::isLevelHeader(name)) {
+            error = QStringLiteral("%1: \"%2\" is no level header (LEVL*.HDR); apply writes only those, unless "
+                                   "given --any-file")
+                        .arg(where, FileName::readable(name));
+            return false;
+        }
         const QString file = m_folder.isEmpty() || name.startsWith(u'/') ? name : m_folder + name;
         if (const auto seen = m_numbers.constFind(file); seen != m_numbers.constEnd()) {
-            error = QStringLiteral("%1: \"%2\" is in row %3 already").arg(where, name).arg(*seen);
+            error = QStringLiteral("%1: \"%2\" is in row %3 already")
+                        .arg(where, FileName::readable(name), QString::number(*seen));
             return false;
         }
         m_numbers.insert(file, number);
-        m_rows.append(Table::Row{file, number, std::move(changes)});
+        m_rows.append(Table::Row{file, name, number, std::move(changes)});
         return true;
     }
 
@@ -88,6 +85,7 @@ public:
 
 private:
     QString m_folder;
+    bool m_headersOnly;
     QHash<QString, int> m_numbers;
     QList<Table::Row> m_rows;
 };
@@ -164,7 +162,7 @@ private:
     int m_record = 0;
 };
 
-std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder, QString &error)
+std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder, bool headersOnly, QString &error)
 {
     CsvReader reader(text);
     QStringList cells;
@@ -188,7 +186,8 @@ std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder
             }
         }
         if (const int before = columns.indexOf(field); before >= 0) {
-            error = QStringLiteral("%1: \"%2\" is column %3 already").arg(where, name).arg(before + 1);
+            error = QStringLiteral("%1: \"%2\" is column %3 already")
+                        .arg(where, FileName::readable(name), QString::number(before + 1));
             return std::nullopt;
         }
         columns.append(field);
@@ -199,7 +198,7 @@ std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder
         return std::nullopt;
     }
 
-    RowList rows(folder);
+    RowList rows(folder, headersOnly);
     QString broken;
     while (reader.next(cells, broken)) {
         const int row = reader.record();
@@ -226,7 +225,12 @@ std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder
             changes.append(Change{field, *value});
         }
         const QString where = QStringLiteral("row %1, column file").arg(row);
-        if (!rows.add(csvName(cells.at(fileColumn)), row, where, std::move(changes), error))
+        const std::optional<QString> name = FileName::unescaped(cells.at(fileColumn), error);
+        if (!name) {
+            error = where + QLatin1StringView(": ") + error;
+            return std::nullopt;
+        }
+        if (!rows.add(*name, row, where, std::move(changes), error))
             return std::nullopt;
     }
     if (!broken.isEmpty()) {
@@ -262,7 +266,76 @@ std::optional<int> jsonValue(int field, const QJsonValue &value, QString &error)
     return std::nullopt;
 }
 
-std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString &folder, QString &error)
+// The text of a JSON string whose quotes start at at and end before end, its escapes read.
+QString jsonString(QByteArrayView json, qsizetype at, qsizetype end)
+{
+    const QByteArrayView inside = json.sliced(at + 1, end - at - 1);
+    if (!inside.contains('\\'))
+        return QString::fromUtf8(inside);
+    const QByteArray array = "[" + json.sliced(at, end - at + 1).toByteArray() + "]";
+    return QJsonDocument::fromJson(array).array().at(0).toString();
+}
+
+// The first key that one object of a valid JSON text holds twice, and the row it is in (the top
+// array's element, or 1 for one object): Qt's parser keeps only the last value of such a key, so
+// that the first would be dropped unseen. Nothing when no object holds a key twice.
+std::optional<std::pair<int, QString>> keyNamedTwice(QByteArrayView json)
+{
+    struct Level
+    {
+        bool object;
+        bool expectingKey;
+        QSet<QString> keys;
+    };
+    std::vector<Level> levels;
+    int row = 0;
+    for (qsizetype i = 0; i < json.size(); ++i) {
+        const char c = json[i];
+        if (c == '{' || c == '[') {
+            if (levels.empty() ? c == '{' : levels.size() == 1 && !levels.front().object)
+                ++row;
+            levels.push_back({c == '{', c == '{', {}});
+        } else if (c == '}' || c == ']') {
+            if (!levels.empty())
+                levels.pop_back();
+        } else if (c == ',' && !levels.empty() && levels.back().object) {
+            levels.back().expectingKey = true;
+        } else if (c == '"') {
+            qsizetype end = i + 1;
+            while (end < json.size() && json[end] != '"')
+                end += json[end] == '\\' ? 2 : 1;
+            if (!levels.empty() && levels.back().expectingKey) {
+                const QString key = jsonString(json, i, end);
+                if (levels.back().keys.contains(key))
+                    return std::pair{row, key};
+                levels.back().keys.insert(key);
+                levels.back().expectingKey = false;
+            }
+            i = end;
+        }
+    }
+    return std::nullopt;
+}
+
+// A JSON file name that holds a lone surrogate other than U+DC80..U+DCFF, which stands for no byte:
+// the error that says so, else empty.
+QString loneSurrogate(const QString &name)
+{
+    for (qsizetype i = 0; i < name.size(); ++i) {
+        const char16_t c = name[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+            ++i;
+            continue;
+        }
+        if (QChar::isSurrogate(c) && FileName::byteAt(name, i) < 0)
+            return QStringLiteral("\\u%1 stands for no byte of a name (\\udc80 to \\udcff do)")
+                .arg(int(c), 4, 16, QLatin1Char('0'));
+    }
+    return {};
+}
+
+std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString &folder, bool headersOnly,
+                                          QString &error)
 {
     QJsonParseError parsed;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
@@ -270,8 +343,13 @@ std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString
         error = QStringLiteral("not JSON: %1 at byte %2").arg(parsed.errorString()).arg(parsed.offset + 1);
         return std::nullopt;
     }
+    if (const auto twice = keyNamedTwice(bytes)) {
+        error = QStringLiteral("row %1, key %2: given twice in one object")
+                    .arg(QString::number(twice->first), FileName::readable(twice->second));
+        return std::nullopt;
+    }
     const QJsonArray array = document.isArray() ? document.array() : QJsonArray{document.object()};
-    RowList rows(folder);
+    RowList rows(folder, headersOnly);
     for (qsizetype n = 0; n < array.size(); ++n) {
         const int row = int(n + 1);
         const QJsonObject object = array.at(n).toObject();
@@ -286,10 +364,19 @@ std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString
             return std::nullopt;
         }
         QList<Change> changes;
+        QHash<int, QString> given;
         const QJsonObject values = fields.toObject();
         for (auto it = values.begin(); it != values.end(); ++it) {
-            const QString where = QStringLiteral("row %1, key %2: ").arg(row).arg(it.key());
+            const QString where =
+                QStringLiteral("row %1, key %2: ").arg(QString::number(row), FileName::readable(it.key()));
             const int field = FieldText::fieldOfKey(it.key(), error);
+            if (field >= 0 && given.contains(field)) {
+                error = where
+                        + QStringLiteral("the same key as \"%1\", given already")
+                              .arg(FileName::readable(given.value(field)));
+                return std::nullopt;
+            }
+            given.insert(field, it.key());
             const std::optional<int> value =
                 field < 0 || it.value().isNull() ? std::nullopt : jsonValue(field, it.value(), error);
             if (field < 0 || (!value && !it.value().isNull())) {
@@ -300,7 +387,12 @@ std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString
                 changes.append(Change{field, *value});
         }
         std::sort(changes.begin(), changes.end(), [](const Change &a, const Change &b) { return a.field < b.field; });
-        if (!rows.add(file.toString(), row, QStringLiteral("row %1, key file").arg(row), std::move(changes), error))
+        const QString where = QStringLiteral("row %1, key file").arg(row);
+        if (const QString lone = loneSurrogate(file.toString()); !lone.isEmpty()) {
+            error = where + QLatin1StringView(": ") + lone;
+            return std::nullopt;
+        }
+        if (!rows.add(file.toString(), row, where, std::move(changes), error))
             return std::nullopt;
     }
     return std::move(rows.rows());
@@ -322,9 +414,12 @@ void appendCsvHeader(std::string &out)
 
 void appendCsvRow(std::string &out, const QString &path, const LevelHeader &header)
 {
-    const QByteArray name = FileName::readable(path).toUtf8();
+    QString cell = FileName::escaped(path);
+    if (!cell.isEmpty() && QStringView(u"=+-@").contains(cell.front()))
+        cell.replace(0, 1, QStringLiteral("\\x") + QString::number(cell.front().unicode(), 16).toUpper());
+    const QByteArray name = cell.toUtf8();
     const std::string_view text(name.constData(), size_t(name.size()));
-    if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+    if (text.find_first_of(",\"") == std::string_view::npos) {
         out += text;
     } else {
         out += '"';
@@ -347,7 +442,8 @@ void appendCsvRow(std::string &out, const QString &path, const LevelHeader &head
     out += "\r\n";
 }
 
-std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QString &folder, QString &error)
+std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QString &folder, bool headersOnly,
+                               QString &error)
 {
     QString text = FileName::fromNative(bytes);
     if (text.startsWith(QChar(0xFEFF)))
@@ -357,8 +453,8 @@ std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QSt
         format = first != text.cend() && (*first == u'[' || *first == u'{') ? Format::Json : Format::Csv;
     }
     if (format == Format::Json)
-        return readJson(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes, folder, error);
-    return readCsv(text, folder, error);
+        return readJson(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes, folder, headersOnly, error);
+    return readCsv(text, folder, headersOnly, error);
 }
 
 } // namespace Table

@@ -19,8 +19,10 @@ namespace Table {
 // The CSV header line: "file", then every key in listing order.
 void appendCsvHeader(std::string &out);
 
-// One file's CSV line: its name (bytes that are not UTF-8 as \xFF), then each value as set takes
-// it; a cell is quoted when it holds a comma, a quote or a line break.
+// One file's CSV line: its name as FileName::escaped writes it (a byte that is not UTF-8 or of a
+// control character as \xFF, a backslash as \\), with a first character that a spreadsheet would
+// take for the start of a formula (=, +, - or @) as its escape too, then each value as set takes
+// it; a cell is quoted when it holds a comma or a quote.
 void appendCsvRow(std::string &out, const QString &path, const LevelHeader &header);
 
 // How a table is written: told by its first character that is not a space ("[" or "{" for
@@ -30,8 +32,10 @@ enum class Format { ByContent, Json, Csv };
 // One row of a table: the file it names and the values its cells give.
 struct Row
 {
-    // The name, a relative one already joined to the table's folder.
+    // The name, a relative one already joined to the table's folder, as messages show it.
     QString file;
+    // The name as the table gives it, its escapes read.
+    QString name;
     // The row as a message names it: a CSV record as a spreadsheet counts it, the header line
     // being 1; a JSON array's object, the first being 1.
     int number;
@@ -39,9 +43,11 @@ struct Row
     QList<FieldText::Change> changes;
 };
 
-// Reads every row of a table, checking every key, value and file name. Relative file names are
-// joined to folder (empty: left as they are). On the first mistake sets error to its row, column
-// and what is wrong, and returns nothing.
-std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QString &folder, QString &error);
+// Reads every row of a table, checking every key, value and file name: a name must be there, hold
+// no NUL byte, be named once, and with headersOnly name a level header (LEVL*.HDR). Relative file
+// names are joined to folder (empty: left as they are). On the first mistake sets error to its row,
+// column and what is wrong, and returns nothing.
+std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QString &folder, bool headersOnly,
+                               QString &error);
 
 } // namespace Table

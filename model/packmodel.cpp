@@ -75,41 +75,13 @@ bool nameLess(const QString &a, const QString &b)
     return c != 0 ? c < 0 : a < b;
 }
 
-bool isControl(char16_t c)
-{
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
-}
-
 // Whether a name's people's form is the name itself: it holds no byte that is not UTF-8 and no
 // control character.
 bool plainName(const QString &name)
 {
     return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
-        return (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) || isControl(c.unicode());
+        return (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) || FileName::isControl(c.unicode());
     });
-}
-
-// Text from the folder as people see it: each byte that is not UTF-8 and each control character
-// written as \xFF, so that no name or link reaches a window raw, and a name copied out stays in
-// its cell and on its line.
-QString forPeople(QStringView text)
-{
-    static constexpr char Hex[] = "0123456789ABCDEF";
-    const QString readable = FileName::readable(text);
-    if (std::none_of(readable.cbegin(), readable.cend(), [](QChar c) { return isControl(c.unicode()); }))
-        return readable;
-    QString shown;
-    shown.reserve(readable.size() + 8);
-    for (const QChar c : readable) {
-        if (!isControl(c.unicode())) {
-            shown.append(c);
-            continue;
-        }
-        shown.append(u"\\x");
-        shown.append(QLatin1Char(Hex[c.unicode() >> 4]));
-        shown.append(QLatin1Char(Hex[c.unicode() & 0xF]));
-    }
-    return shown;
 }
 
 // Whether a name is a level header's: LEVL*.HDR in any case.
@@ -382,7 +354,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
     case PathRole:
         return row.file.path();
     case LinkRole:
-        return row.link ? forPeople(row.link->target) : QString();
+        return row.link ? FileName::readable(row.link->target) : QString();
     case LinkedRowRole:
         return row.link && !row.link->linked.isEmpty() ? rowOfName(row.link->linked) : -1;
     default:
@@ -393,7 +365,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
             return row.shown;
         if (!row.link)
             return {};
-        const QString target = forPeople(row.link->target);
+        const QString target = FileName::readable(row.link->target);
         const int linked = row.link->linked.isEmpty() ? -1 : rowOfName(row.link->linked);
         switch (role) {
         case Qt::DisplayRole:
@@ -598,7 +570,7 @@ const PackModel::Row *PackModel::recordOf(const Row &row) const
 void PackModel::readRow(Row &row, int folder, const char *native, const QString &name, int *error) const
 {
     row.name = name;
-    row.shown = plainName(name) ? name : forPeople(name);
+    row.shown = plainName(name) ? name : FileName::readable(name);
     const QString path = pathOf(name);
     row.file = OpenFile(path, HeaderFile::Links::Refuse);
     HeaderFile::Seen seen;
@@ -859,16 +831,16 @@ bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error)
         const int r = rowOfShown.value(name, -2);
         if (r < 0) {
             if (error)
-                *error = r == -2
-                             ? tr("The pasted text names \"%1\", which is no file of this pack.").arg(forPeople(name))
-                             : tr("The pasted text names \"%1\", which is the name of more than one file of "
-                                  "this pack.")
-                                   .arg(forPeople(name));
+                *error = r == -2 ? tr("The pasted text names \"%1\", which is no file of this pack.")
+                                       .arg(FileName::readable(name))
+                                 : tr("The pasted text names \"%1\", which is the name of more than one file of "
+                                      "this pack.")
+                                       .arg(FileName::readable(name));
             return false;
         }
         if (named.contains(r)) {
             if (error)
-                *error = tr("The pasted text names \"%1\" twice.").arg(forPeople(name));
+                *error = tr("The pasted text names \"%1\" twice.").arg(FileName::readable(name));
             return false;
         }
         named.insert(r);

@@ -23,10 +23,16 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <fcntl.h>
 #include <functional>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -287,7 +293,47 @@ script.vuziv = 0
 )";
 
 // A header named with a comma, quotes and a line break, which a CSV cell must quote.
-const QString Awkward = QStringLiteral("a,\"b\"\nc.hdr");
+const QString Awkward = QStringLiteral("LEVL,\"b\"\nc.HDR");
+// A header whose name holds the characters of the escape of the byte in Latin.
+const QString EscapeLike = QStringLiteral("LEVL\\xFF.HDR");
+
+// The headers of the round trips, named as a pack names them, and with awkward names: one that is
+// not UTF-8, one with a comma, quotes and a line break, one made of an escape's characters, and
+// some in folders whose names a spreadsheet would take for a formula.
+FileBytes roundTripPack()
+{
+    const QByteArray plain = plainHeader();
+    return {{QStringLiteral("LEVL0001.HDR"), plain},
+            {QStringLiteral("LEVL0002.HDR"), oddHeader()},
+            {QStringLiteral("LEVL0003.HDR"), plain.left(90)},
+            {QStringLiteral("LEVL0004.HDR"), QByteArray()},
+            {QStringLiteral("LEVL0005.HDR"), fixtures().value(QStringLiteral("long.hdr"))},
+            {Latin, plain},
+            {EscapeLike, plain},
+            {Awkward, plain},
+            {QStringLiteral("=sum/LEVL0006.HDR"), plain},
+            {QStringLiteral("+plus/LEVL0007.HDR"), plain},
+            {QStringLiteral("-minus/LEVL0008.HDR"), plain},
+            {QStringLiteral("@at/LEVL0009.HDR"), plain}};
+}
+
+// Writes each file, in its subfolder where it names one.
+bool makeFiles(const QString &folder, const FileBytes &files)
+{
+    for (auto it = files.begin(); it != files.end(); ++it) {
+        const qsizetype slash = it.key().lastIndexOf(u'/');
+        if ((slash > 0 && !QDir(folder).mkpath(it.key().left(slash))) || !writeFile(folder + u'/' + it.key(), it.value()))
+            return false;
+    }
+    return true;
+}
+
+// Every file is as written, except those given with their new bytes.
+void checkPack(const QString &folder, const FileBytes &files, const FileBytes &written)
+{
+    for (auto it = files.begin(); it != files.end(); ++it)
+        QVERIFY2(readFile(folder + u'/' + it.key()) == written.value(it.key(), it.value()), qPrintable(it.key()));
+}
 
 // Changes one cell of a table that show wrote: in the row that starts with rowStart, the value of
 // key from before to after. False when the row or the cell is not there as expected.
@@ -316,6 +362,43 @@ bool editCell(QString &table, const QString &format, const QString &rowStart, co
     cells[column - 1] = after;
     table.replace(start, end - start, cells.join(u','));
     return true;
+}
+
+// Whether the text holds a character that a terminal or a window takes for a control: C0, DEL,
+// C1 or a bidirectional control.
+bool holdsControl(const QString &text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x200E || u == 0x200F || (u >= 0x202A && u <= 0x202E)
+               || (u >= 0x2066 && u <= 0x2069);
+    });
+}
+
+#if defined(__x86_64__)
+constexpr quint32 AuditArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr quint32 AuditArch = AUDIT_ARCH_AARCH64;
+#else
+constexpr quint32 AuditArch = 0;
+#endif
+
+// Run in the child: openat2 fails with ENOSYS from here on, as on a kernel without it, in the
+// program started too; any other call goes on. The child ends with 126 when the filter cannot be set.
+void withoutOpenat2()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AuditArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSYS),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog program{sizeof filter / sizeof *filter, filter};
+    if (::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) != 0 || ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) != 0)
+        ::_exit(126);
 }
 
 // The modification time of a file in seconds.
@@ -355,6 +438,10 @@ private slots:
     void aTableWithAMistakeTouchesNoFile_data();
     void aTableWithAMistakeTouchesNoFile();
     void applyGoesOnPastAFileThatFails();
+    void applyWritesOnlyHeadersInsideItsFolder_data();
+    void applyWritesOnlyHeadersInsideItsFolder();
+    void controlCharactersNeverReachTheTerminal_data();
+    void controlCharactersNeverReachTheTerminal();
     void notesSayWhatTheWindowDoes();
 };
 
@@ -664,7 +751,7 @@ void TstHdr::commandLines_data()
     QTest::newRow("--help") << args("--help") << 0 << anyOut
                             << QStringList{"Usage: glimmerdeck-hdr", "show [--json|--csv] FILE...",
                                            "set -s KEY=VALUE", "set --from LEVEL.HDR -k PATTERN...",
-                                           "apply [--json|--csv] [--dry-run] TABLE", "diff A B", "fields",
+                                           "apply [--json|--csv] [--dry-run] [--any-file] TABLE", "diff A B", "fields",
                                            "--dry-run", "-h, --help, -?", "Shows this help.", "-v, --version",
                                            "Shows the program's version."}
                             << none << FileBytes{};
@@ -878,7 +965,7 @@ void TstHdr::showPrintsExactlyThis_data()
         "script.rezezuv = 7\n"
         "script.vuziv = 0\n"
         "\n"
-        "quote\" back\\slash\ttab é.hdr:\n"
+        "quote\" back\\\\slash\\x09tab é.hdr:\n"
         "spell.blast = on\n"
         "spell.lightning = on\n"
         "spell.tornado = off\n"
@@ -1282,6 +1369,7 @@ void TstHdr::tablesRoundTrip_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("before");
     QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("shown");  // how apply --dry-run names the file
     QTest::addColumn<QString>("change"); // what apply --dry-run says of it
     QTest::addColumn<QByteArray>("bytes");
 
@@ -1289,47 +1377,60 @@ void TstHdr::tablesRoundTrip_data()
     const QByteArray odd = oddHeader();
     const QString csv = QStringLiteral("csv");
     const QString json = QStringLiteral("json");
-    const QString empty = QStringLiteral("empty.hdr");
-    const QString longer = QStringLiteral("long.hdr");
+    const QString first = QStringLiteral("LEVL0001.HDR");
 
-    QTest::newRow("csv: a spell") << csv << false << Plain << "plain.hdr," << "spell.tornado" << "off" << "on"
-                                  << "spell.tornado: off -> on" << withBit(plain, 0, 0x10, true);
+    QTest::newRow("csv: a spell") << csv << false << first << "LEVL0001.HDR," << "spell.tornado" << "off" << "on"
+                                  << first << "spell.tornado: off -> on" << withBit(plain, 0, 0x10, true);
     QTest::newRow("csv: a file the window would repair keeps every other cell")
-        << csv << true << Odd << "odd.hdr," << "landscape" << "40" << "12" << "landscape: 40 -> 12"
-        << withByte(odd, 96, 12);
-    QTest::newRow("csv: landscape by its label") << csv << false << Plain << "plain.hdr," << "landscape" << "12"
-                                                 << "z" << "landscape: 12 -> 35" << withByte(plain, 96, 35);
+        << csv << true << "LEVL0002.HDR" << "LEVL0002.HDR," << "landscape" << "40" << "12" << "LEVL0002.HDR"
+        << "landscape: 40 -> 12" << withByte(odd, 96, 12);
+    QTest::newRow("csv: landscape by its label") << csv << false << first << "LEVL0001.HDR," << "landscape" << "12"
+                                                 << "z" << first << "landscape: 12 -> 35" << withByte(plain, 96, 35);
     QTest::newRow("csv: a name that is not UTF-8")
-        << csv << false << Latin << "LEVL\\xFF.HDR," << "fog" << "on" << "off" << "fog: on -> off"
+        << csv << false << Latin << "LEVL\\xFF.HDR," << "fog" << "on" << "off" << "LEVL\\xFF.HDR" << "fog: on -> off"
         << withBit(plain, 98, 0x01, false);
+    QTest::newRow("csv: a name holding a backslash, x, F and F, beside the byte it looks like")
+        << csv << true << EscapeLike << "LEVL\\\\xFF.HDR," << "fog" << "on" << "off" << "LEVL\\\\xFF.HDR"
+        << "fog: on -> off" << withBit(plain, 98, 0x01, false);
     QTest::newRow("csv: a name with a comma, quotes and a line break")
-        << csv << true << Awkward << "\"a,\"\"b\"\"\nc.hdr\"," << "tribes" << "3" << "4" << "tribes: 3 -> 4"
-        << withByte(plain, 88, 4);
+        << csv << true << Awkward << "\"LEVL,\"\"b\"\"\\x0Ac.HDR\"," << "tribes" << "3" << "4"
+        << "LEVL,\"b\"\\x0Ac.HDR" << "tribes: 3 -> 4" << withByte(plain, 88, 4);
+    QTest::newRow("csv: a name a spreadsheet would take for a formula")
+        << csv << false << "=sum/LEVL0006.HDR" << "\\x3Dsum/LEVL0006.HDR," << "god" << "off" << "on"
+        << "=sum/LEVL0006.HDR" << "god: off -> on" << withBit(plain, 98, 0x02, true);
+    QTest::newRow("csv: a name starting with a minus")
+        << csv << true << "-minus/LEVL0008.HDR" << "\\x2Dminus/LEVL0008.HDR," << "god" << "off" << "on"
+        << "-minus/LEVL0008.HDR" << "god: off -> on" << withBit(plain, 98, 0x02, true);
     QTest::newRow("csv: a short file grows to the record")
-        << csv << false << Short << "short.hdr," << "hut.hut" << "off" << "on" << "hut.hut: off -> on"
-        << withBit(padded(plain.left(90)), 4, 0x02, true);
-    QTest::newRow("csv: an empty file") << csv << true << empty << "empty.hdr," << "tribes" << "0" << "2"
-                                        << "tribes: 0 -> 2" << withByte(QByteArray(616, '\0'), 88, 2);
-    QTest::newRow("json: a spell") << json << false << Plain << "{\"file\": \"plain.hdr\"," << "spell.tornado"
-                                   << "false" << "true" << "spell.tornado: off -> on"
+        << csv << false << "LEVL0003.HDR" << "LEVL0003.HDR," << "hut.hut" << "off" << "on" << "LEVL0003.HDR"
+        << "hut.hut: off -> on" << withBit(padded(plain.left(90)), 4, 0x02, true);
+    QTest::newRow("csv: an empty file") << csv << true << "LEVL0004.HDR" << "LEVL0004.HDR," << "tribes" << "0" << "2"
+                                        << "LEVL0004.HDR" << "tribes: 0 -> 2" << withByte(QByteArray(616, '\0'), 88, 2);
+    QTest::newRow("json: a spell") << json << false << first << "{\"file\": \"LEVL0001.HDR\"," << "spell.tornado"
+                                   << "false" << "true" << first << "spell.tornado: off -> on"
                                    << withBit(plain, 0, 0x10, true);
     QTest::newRow("json: an alliance whose bits disagree, off")
-        << json << true << Odd << "{\"file\": \"odd.hdr\"," << "alliance.red-green" << "true" << "false"
-        << "alliance.red-green: on (second bit off) -> off" << withBit(odd, 93, 0x08, false);
+        << json << true << "LEVL0002.HDR" << "{\"file\": \"LEVL0002.HDR\"," << "alliance.red-green" << "true"
+        << "false" << "LEVL0002.HDR" << "alliance.red-green: on (second bit off) -> off"
+        << withBit(odd, 93, 0x08, false);
     QTest::newRow("json: a name that is not UTF-8")
         << json << false << Latin << "{\"file\": \"LEVL\\udcff.HDR\"," << "script.vuziv" << "0" << "255"
-        << "script.vuziv: 0 -> 255" << withByte(plain, 91, 255);
+        << "LEVL\\xFF.HDR" << "script.vuziv: 0 -> 255" << withByte(plain, 91, 255);
+    QTest::newRow("json: a name holding a backslash, x, F and F")
+        << json << false << EscapeLike << "{\"file\": \"LEVL\\\\xFF.HDR\"," << "script.vuziv" << "0" << "255"
+        << "LEVL\\\\xFF.HDR" << "script.vuziv: 0 -> 255" << withByte(plain, 91, 255);
     QTest::newRow("json: a name with quotes and a line break, a value as set takes it")
-        << json << true << Awkward << "{\"file\": \"a,\\\"b\\\"\\u000ac.hdr\"," << "spell.swarm" << "false"
-        << "\"on\"" << "spell.swarm: off -> on" << withBit(plain, 0, 0x20, true);
+        << json << true << Awkward << "{\"file\": \"LEVL,\\\"b\\\"\\u000ac.HDR\"," << "spell.swarm" << "false"
+        << "\"on\"" << "LEVL,\"b\"\\x0Ac.HDR" << "spell.swarm: off -> on" << withBit(plain, 0, 0x20, true);
     QTest::newRow("json: a longer file keeps its tail")
-        << json << false << longer << "{\"file\": \"long.hdr\"," << "landscape" << "12" << "\"a\""
-        << "landscape: 12 -> 10" << withByte(fixtures().value(longer), 96, 10);
+        << json << false << "LEVL0005.HDR" << "{\"file\": \"LEVL0005.HDR\"," << "landscape" << "12" << "\"a\""
+        << "LEVL0005.HDR" << "landscape: 12 -> 10" << withByte(fixtures().value(QStringLiteral("long.hdr")), 96, 10);
 }
 
-// show writes a table, one cell of it is edited, and apply changes that field of that file and
-// nothing else; the cells left as show wrote them change nothing, even where the window would
-// repair the file. --dry-run first says so and writes nothing.
+// show writes a table of a pack, one cell of it is edited, and apply changes that field of that
+// file and nothing else; the cells left as show wrote them change nothing, even where the window
+// would repair the file, and every name, however awkward, maps back to its own file. --dry-run
+// first says so and writes nothing.
 void TstHdr::tablesRoundTrip()
 {
     QFETCH(QString, format);
@@ -1339,16 +1440,19 @@ void TstHdr::tablesRoundTrip()
     QFETCH(QString, key);
     QFETCH(QString, before);
     QFETCH(QString, after);
+    QFETCH(QString, shown);
     QFETCH(QString, change);
     QFETCH(QByteArray, bytes);
 
     FixtureFolder dir;
-    QVERIFY(makeFixtures(dir.path()));
-    QVERIFY(writeFile(dir.filePath(Awkward), plainHeader()));
-    const QStringList names{Plain, Odd, Short, QStringLiteral("empty.hdr"), QStringLiteral("long.hdr"), Latin, Awkward};
-    const Finished shown = run(dir.path(), QStringList{QStringLiteral("show"), QStringLiteral("--") + format} + names);
-    QCOMPARE(shown.status, 0);
-    QString table = shown.out;
+    const FileBytes pack = roundTripPack();
+    QVERIFY(makeFiles(dir.path(), pack));
+    QStringList names = pack.keys();
+    std::sort(names.begin(), names.end());
+    const Finished listed =
+        run(dir.path(), QStringList{QStringLiteral("show"), QStringLiteral("--") + format, QStringLiteral("--")} + names);
+    QCOMPARE(listed.status, 0);
+    QString table = listed.out;
     QVERIFY2(editCell(table, format, rowStart, key, before, after), qPrintable(table));
 
     QTemporaryDir elsewhere;
@@ -1361,24 +1465,16 @@ void TstHdr::tablesRoundTrip()
     const Finished dry = run(folder, {QStringLiteral("apply"), QStringLiteral("--dry-run"), argument}, {}, input);
     QCOMPARE(dry.err, QString());
     QCOMPARE(dry.status, 0);
-    QString named = (fromStandardInput ? QString() : dir.path() + u'/') + file;
-    named.replace(QChar(0xdcff), QStringLiteral("\\xFF"));
+    const QString named = (fromStandardInput ? QString() : dir.path() + u'/') + shown;
     QVERIFY2(dry.out.contains(named + QStringLiteral(":\n") + change + u'\n'), qPrintable(dry.out));
     QCOMPARE(dry.out.count(QStringLiteral(": no change\n")), names.size() - 1);
-    checkFiles(dir.path(), {});
-    QCOMPARE(readFile(dir.filePath(Awkward)), plainHeader());
+    checkPack(dir.path(), pack, {});
 
     const Finished applied = run(folder, {QStringLiteral("apply"), argument}, {}, input);
     QCOMPARE(applied.err, QString());
     QCOMPARE(applied.out, QString());
     QCOMPARE(applied.status, 0);
-    QCOMPARE(readFile(dir.filePath(file)), bytes);
-    if (file == Awkward)
-        checkFiles(dir.path(), {});
-    else
-        checkFiles(dir.path(), {{file, bytes}});
-    if (file != Awkward)
-        QCOMPARE(readFile(dir.filePath(Awkward)), plainHeader());
+    checkPack(dir.path(), pack, {{file, bytes}});
 }
 
 void TstHdr::aTableWithAMistakeTouchesNoFile_data()
@@ -1389,51 +1485,92 @@ void TstHdr::aTableWithAMistakeTouchesNoFile_data()
     auto row = [](const char *name, const char *table, const char *error) {
         QTest::newRow(name) << QByteArray(table) << QString::fromUtf8(error);
     };
-    row("csv: a value its key does not take, in the last row", "file,fog,spell.blast\r\nplain.hdr,off,on\r\nodd.hdr,off,maybe\r\n",
+    row("csv: a value its key does not take, in the last row", "file,fog,spell.blast\r\nLEVL0001.HDR,off,on\r\nLEVL0002.HDR,off,maybe\r\n",
         "table: row 3, column spell.blast: spell.blast takes on or off, not \"maybe\"\n");
-    row("csv: a number beyond a byte, lines ending in LF", "file,tribes\nplain.hdr,4\nodd.hdr,300\n",
+    row("csv: a number beyond a byte, lines ending in LF", "file,tribes\nLEVL0001.HDR,4\nLEVL0002.HDR,300\n",
         "table: row 3, column tribes: tribes takes a number from 1 to 4, not \"300\"\n");
-    row("csv: a column no key has", "file,fog,spell.volcanoo\r\nplain.hdr,off,on\r\n",
+    row("csv: a column no key has", "file,fog,spell.volcanoo\r\nLEVL0001.HDR,off,on\r\n",
         "table: row 1, column 3: no key \"spell.volcanoo\"; did you mean spell.volcano?\n");
-    row("csv: a pattern is no column", "file,spell.*\r\nplain.hdr,off\r\n",
+    row("csv: a pattern is no column", "file,spell.*\r\nLEVL0001.HDR,off\r\n",
         "table: row 1, column 2: no key \"spell.*\"; \"glimmerdeck-hdr fields\" lists the keys\n");
     row("csv: no file column", "fog\r\non\r\n", "table: row 1: no column \"file\"\n");
-    row("csv: a column twice", "file,fog,FOG\r\nplain.hdr,off,on\r\n", "table: row 1, column 3: \"FOG\" is column 2 already\n");
-    row("csv: a row short of a cell", "file,fog,god\r\nplain.hdr,off,on\r\nodd.hdr,off\r\n",
+    row("csv: a column twice", "file,fog,FOG\r\nLEVL0001.HDR,off,on\r\n", "table: row 1, column 3: \"FOG\" is column 2 already\n");
+    row("csv: a row short of a cell", "file,fog,god\r\nLEVL0001.HDR,off,on\r\nLEVL0002.HDR,off\r\n",
         "table: row 3: 2 cells, but the header line has 3\n");
-    row("csv: a quoted cell never closed", "file,fog\r\nplain.hdr,off\r\n\"odd.hdr,on\r\n",
+    row("csv: a quoted cell never closed", "file,fog\r\nLEVL0001.HDR,off\r\n\"LEVL0002.HDR,on\r\n",
         "table: row 3: a quoted cell is not closed\n");
-    row("csv: text after a closing quote", "file,fog\r\n\"odd\".hdr,on\r\n",
+    row("csv: text after a closing quote", "file,fog\r\n\"LEVL0002\".HDR,on\r\n",
         "table: row 2, column 1: text after the closing quote\n");
-    row("csv: a row without a file name", "file,fog\r\nplain.hdr,off\r\n,on\r\n", "table: row 3, column file: no file name\n");
-    row("csv: a file named twice", "file,fog\r\nplain.hdr,off\r\nodd.hdr,off\r\nplain.hdr,on\r\n",
-        "table: row 4, column file: \"plain.hdr\" is in row 2 already\n");
-    row("csv: a quoted line break stays in its row", "file,fog\r\n\"plain\r\n.hdr\",off\r\nodd.hdr,maybe\r\n",
+    row("csv: a row without a file name", "file,fog\r\nLEVL0001.HDR,off\r\n,on\r\n", "table: row 3, column file: no file name\n");
+    row("csv: a file named twice", "file,fog\r\nLEVL0001.HDR,off\r\nLEVL0002.HDR,off\r\nLEVL0001.HDR,on\r\n",
+        "table: row 4, column file: \"LEVL0001.HDR\" is in row 2 already\n");
+    row("csv: a name holding %1 named twice", "file,fog\r\nLEVL%3%1.HDR,off\r\nLEVL%3%1.HDR,on\r\n",
+        "table: row 3, column file: \"LEVL%3%1.HDR\" is in row 2 already\n");
+    row("csv: a file named twice, spelt two ways", "file,fog\r\nLEVL0001.HDR,off\r\nLEVL0002.HDR,off\r\n./LEVL0001.HDR,on\r\n",
+        "table: row 4: \"./LEVL0001.HDR\" is the same file as \"LEVL0001.HDR\" of row 2; name each file once\n");
+    row("csv: a quoted line break stays in its row", "file,fog\r\n\"LEVL\r\n.HDR\",off\r\nLEVL0002.HDR,maybe\r\n",
         "table: row 3, column fog: fog takes on or off, not \"maybe\"\n");
     row("csv: nothing at all", "", "table: row 1: no header line (file, then the keys)\n");
+    row("csv: a file that is no level header", "file,fog\r\nLEVL0001.HDR,off\r\n.bashrc,on\r\n",
+        "table: row 3, column file: \".bashrc\" is no level header (LEVL*.HDR); apply writes only those, unless "
+        "given --any-file\n");
+    row("csv: a name whose control characters would move the cursor, escaped in the message",
+        "file,fog\r\nLEVL0001.HDR,off\r\n\"\r\x1b[1A\x1b[Jnotes\x9b.txt\",on\r\n",
+        "table: row 3, column file: \"\\x0D\\x1B[1A\\x1B[Jnotes\\x9B.txt\" is no level header (LEVL*.HDR); ");
+    row("csv: a NUL byte in a name", "file,fog\r\nLEVL0001.HDR,off\r\nLEVL\\x00.HDR,on\r\n",
+        "table: row 3, column file: \"LEVL\\x00.HDR\" holds a NUL byte, which no file name can\n");
+    row("csv: a backslash that is no escape", "file,fog\r\nLEVL0001.HDR,off\r\nLEVL\\0001.HDR,on\r\n",
+        "table: row 3, column file: \"\\000\" is no escape: a backslash is written \\\\, a byte \\xHH\n");
+    row("csv: a value set does not write, asked of a file that holds another, after a row that writes",
+        "file,fog,tribes\r\nLEVL0001.HDR,off,3\r\nLEVL0002.HDR,on,6\r\n",
+        "LEVL0002.HDR: tribes is 7 here, and the table's 6 is outside 1 to 4; nothing written\n");
+    row("csv: a value out of range in row 3, after a row that writes",
+        "file,fog,landscape\r\nLEVL0001.HDR,off,12\r\nLEVL0002.HDR,on,41\r\n",
+        "LEVL0002.HDR: landscape is 40 here, and the table's 41 is outside 0 to 35; nothing written\n");
     row("json: a number for true or false",
-        "[{\"file\": \"plain.hdr\", \"fields\": {\"fog\": false}}, {\"file\": \"odd.hdr\", \"fields\": {\"fog\": 1}}]",
+        "[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"fog\": false}}, {\"file\": \"LEVL0002.HDR\", \"fields\": {\"fog\": 1}}]",
         "table: row 2, key fog: fog takes true or false, not 1\n");
-    row("json: a key not there", "[{\"file\": \"plain.hdr\", \"fields\": {\"spell.volcanoo\": true}}]",
+    row("json: a key not there", "[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"spell.volcanoo\": true}}]",
         "table: row 1, key spell.volcanoo: no key \"spell.volcanoo\"; did you mean spell.volcano?\n");
-    row("json: true for a number", "[{\"file\": \"plain.hdr\", \"fields\": {\"landscape\": true}}]",
+    row("json: true for a number", "[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"landscape\": true}}]",
         "table: row 1, key landscape: landscape takes a number from 0 to 35, not true\n");
-    row("json: a fraction", "[{\"file\": \"plain.hdr\", \"fields\": {\"landscape\": 1.5}}]",
+    row("json: a fraction", "[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"landscape\": 1.5}}]",
         "table: row 1, key landscape: landscape takes a number from 0 to 35, not 1.5\n");
-    row("json: a number beyond a byte", "[{\"file\": \"plain.hdr\", \"fields\": {\"script.vuziv\": 256}}]",
+    row("json: a number beyond a byte", "[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"script.vuziv\": 256}}]",
         "table: row 1, key script.vuziv: script.vuziv takes a number from 0 to 255, not 256\n");
-    row("json: a word a key does not take", "  {\"file\": \"plain.hdr\", \"fields\": {\"god\": \"maybe\"}}",
+    row("json: a word a key does not take", "  {\"file\": \"LEVL0001.HDR\", \"fields\": {\"god\": \"maybe\"}}",
         "table: row 1, key god: god takes on or off, not \"maybe\"\n");
-    row("json: no file", "[{\"file\": \"plain.hdr\"}, {\"fields\": {}}]", "table: row 2: not an object with a \"file\" name\n");
-    row("json: fields that are no object", "[{\"file\": \"plain.hdr\", \"fields\": [1]}]",
+    row("json: no file", "[{\"file\": \"LEVL0001.HDR\"}, {\"fields\": {}}]", "table: row 2: not an object with a \"file\" name\n");
+    row("json: fields that are no object", "[{\"file\": \"LEVL0001.HDR\", \"fields\": [1]}]",
         "table: row 1, key fields: not an object of keys and values\n");
-    row("json: a file named twice", "[{\"file\": \"odd.hdr\"}, {\"file\": \"odd.hdr\"}]",
-        "table: row 2, key file: \"odd.hdr\" is in row 1 already\n");
-    row("json: broken", "[{\"file\": \"plain.hdr\",", "table: not JSON: ");
+    row("json: a file named twice", "[{\"file\": \"LEVL0002.HDR\"}, {\"file\": \"LEVL0002.HDR\"}]",
+        "table: row 2, key file: \"LEVL0002.HDR\" is in row 1 already\n");
+    row("json: a key given twice, as Qt would merge it",
+        "[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"fog\": false}},\n"
+        " {\"file\": \"LEVL0002.HDR\", \"fields\": {\"fog\": true, \"god\": true, \"fog\": false}}]",
+        "table: row 2, key fog: given twice in one object\n");
+    row("json: a key given twice, spelt with an escape",
+        "{\"file\": \"LEVL0001.HDR\", \"fields\": {\"fog\": true, \"f\\u006fg\": false}}",
+        "table: row 1, key fog: given twice in one object\n");
+    row("json: the file given twice", "[{\"file\": \"LEVL0001.HDR\", \"file\": \"LEVL0002.HDR\"}]",
+        "table: row 1, key file: given twice in one object\n");
+    row("json: a key given twice in two cases",
+        "[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"fog\": false, \"FOG\": true}}]",
+        "table: row 1, key fog: the same key as \"FOG\", given already\n");
+    row("json: a surrogate that stands for no byte", "[{\"file\": \"LEVL\\udc41.HDR\", \"fields\": {\"fog\": false}}]",
+        "table: row 1, key file: \\udc41 stands for no byte of a name (\\udc80 to \\udcff do)\n");
+    row("json: a NUL byte in a name", "[{\"file\": \"LEVL0001.HDR\"}, {\"file\": \"LEVL\\u0000.HDR\"}]",
+        "table: row 2, key file: \"LEVL\\x00.HDR\" holds a NUL byte, which no file name can\n");
+    row("json: a file that is no level header, named by its control characters",
+        "[{\"file\": \"LEVL0001.HDR\"}, {\"file\": \"\\u001b]0;title\\u0007\\u202e.txt\"}]",
+        "table: row 2, key file: \"\\x1B]0;title\\x07\\xE2\\x80\\xAE.txt\" is no level header (LEVL*.HDR); ");
+    row("json: broken", "[{\"file\": \"LEVL0001.HDR\",", "table: not JSON: ");
 }
 
-// Every row, key, value and file name is checked before any file is opened to write: a mistake
-// anywhere names its row and column, exits 2 and leaves every file as it was, time stamps too.
+// Every row, key, value and file name is checked, against the file it names too, before any file
+// is opened to write: a mistake anywhere names its row and column, exits 2 and leaves every file as
+// it was, time stamps too. Names and values from the table are shown with control characters
+// escaped.
 void TstHdr::aTableWithAMistakeTouchesNoFile()
 {
     QFETCH(QByteArray, table);
@@ -1441,37 +1578,268 @@ void TstHdr::aTableWithAMistakeTouchesNoFile()
 
     FixtureFolder dir;
     QVERIFY(makeFixtures(dir.path()));
+    const FileBytes headers{{QStringLiteral("LEVL0001.HDR"), plainHeader()}, {QStringLiteral("LEVL0002.HDR"), oddHeader()}};
+    QVERIFY(makeFiles(dir.path(), headers));
     const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
-    for (const QString &name : {Plain, Odd})
-        QCOMPARE(::utimensat(AT_FDCWD, nativeName(dir.filePath(name)).constData(), past, 0), 0);
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        QCOMPARE(::utimensat(AT_FDCWD, nativeName(dir.filePath(it.key())).constData(), past, 0), 0);
     QVERIFY(writeFile(dir.filePath(QStringLiteral("table")), table));
 
-    const Finished finished = run(dir.path(), {QStringLiteral("apply"), QStringLiteral("table")});
-    QCOMPARE(finished.status, 2);
-    QCOMPARE(finished.out, QString());
-    QVERIFY2(finished.err.startsWith(QStringLiteral("glimmerdeck-hdr: ") + error), qPrintable(finished.err));
-    QCOMPARE(finished.err.count(u'\n'), 1);
+    for (const QStringList &options : {QStringList{}, QStringList{QStringLiteral("--dry-run")}}) {
+        const Finished finished = run(dir.path(), QStringList{QStringLiteral("apply")} + options + QStringList{QStringLiteral("table")});
+        QCOMPARE(finished.status, 2);
+        QCOMPARE(finished.out, QString());
+        QVERIFY2(finished.err.startsWith(QStringLiteral("glimmerdeck-hdr: ") + error), qPrintable(finished.err));
+        QCOMPARE(finished.err.count(u'\n'), 1);
+        QVERIFY2(!holdsControl(finished.err.chopped(1)), qPrintable(finished.err));
+    }
     checkFiles(dir.path(), {});
-    for (const QString &name : {Plain, Odd})
-        QCOMPARE(modified(dir.filePath(name)), qint64(past[1].tv_sec));
+    checkPack(dir.path(), headers, {});
+    for (auto it = headers.begin(); it != headers.end(); ++it)
+        QCOMPARE(modified(dir.filePath(it.key())), qint64(past[1].tv_sec));
 }
 
-// A file that cannot be read, or for which the table asks a value set does not write where the
-// file holds another, is reported; the files after it are still written, and the exit status is 1.
+// A file that cannot be read is reported with the system's reason, after every row was checked;
+// the files after it are still written, and the exit status is 1.
 void TstHdr::applyGoesOnPastAFileThatFails()
 {
     FixtureFolder dir;
-    QVERIFY(makeFixtures(dir.path()));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("table.csv")),
-                      "file,tribes,fog\r\nplain.hdr,7,off\r\nmissing.hdr,3,on\r\ncopy.hdr,3,off\r\nodd.hdr,7,on\r\n"));
+    const FileBytes headers{{QStringLiteral("LEVL0001.HDR"), plainHeader()},
+                            {QStringLiteral("LEVL0003.HDR"), plainHeader()},
+                            {QStringLiteral("LEVL0004.HDR"), oddHeader()}};
+    QVERIFY(makeFiles(dir.path(), headers));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("table.csv")), "file,tribes,fog\r\nLEVL0001.HDR,3,off\r\nLEVL0002.HDR,3,"
+                                                                  "on\r\nLEVL0003.HDR,3,off\r\nLEVL0004.HDR,7,on\r\n"));
 
     const Finished finished = run(dir.path(), {QStringLiteral("apply"), QStringLiteral("--csv"), QStringLiteral("table.csv")});
     QCOMPARE(finished.status, 1);
-    QCOMPARE(finished.err,
-             QStringLiteral("glimmerdeck-hdr: plain.hdr: tribes is 3 here, and the table's 7 is outside 1 to 4; "
-                            "nothing written\nglimmerdeck-hdr: missing.hdr: ")
-                 + reason(ENOENT) + u'\n');
-    checkFiles(dir.path(), {{QStringLiteral("copy.hdr"), withBit(plainHeader(), 98, 0x01, false)}});
+    QCOMPARE(finished.err, QStringLiteral("glimmerdeck-hdr: LEVL0002.HDR: ") + reason(ENOENT) + u'\n');
+    const QByteArray fogOff = withBit(plainHeader(), 98, 0x01, false);
+    checkPack(dir.path(), headers, {{QStringLiteral("LEVL0001.HDR"), fogOff}, {QStringLiteral("LEVL0003.HDR"), fogOff}});
+    QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("LEVL0002.HDR"))));
+}
+
+void TstHdr::applyWritesOnlyHeadersInsideItsFolder_data()
+{
+    QTest::addColumn<QString>("tableAt"); // beside pack/ and outside/, run from there; "-": standard input, run from pack/
+    QTest::addColumn<QString>("table");   // "@" stands for the real path of the folder holding pack/
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("noOpenat2"); // run as on a kernel without openat2
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("errHas"); // empty: standard error is empty
+    QTest::addColumn<FileBytes>("written");
+
+    const QString inPack = QStringLiteral("pack/table.csv");
+    const QString input = QStringLiteral("-");
+    const QStringList none;
+    const QStringList anyFile{QStringLiteral("--any-file")};
+    const QByteArray fogOff = withBit(plainHeader(), 98, 0x01, false);
+    const QByteArray fogOn = withBit(plainHeader(), 98, 0x01, true);
+    const QString outside = QStringLiteral("\" lies outside \"pack/\", the table's folder; apply writes only inside it, "
+                                           "unless given --any-file");
+    auto csv = [](const char *rows) { return QStringLiteral("file,fog\r\n") + QString::fromUtf8(rows); };
+
+    QTest::newRow("up and out of the folder")
+        << inPack << csv("LEVL0001.HDR,off\r\n../outside/LEVL0009.HDR,off\r\n") << none << false << 2
+        << QStringLiteral("pack/table.csv: row 3: \"../outside/LEVL0009.HDR") + outside << FileBytes{};
+    QTest::newRow("a file that is no header, out of the folder")
+        << inPack << csv("LEVL0001.HDR,off\r\n../../outside/.bashrc,on\r\n") << none << false << 2
+        << QStringLiteral("row 3, column file: \"../../outside/.bashrc\" is no level header") << FileBytes{};
+    QTest::newRow("an absolute path elsewhere, with --dry-run")
+        << inPack << csv("LEVL0001.HDR,off\r\n@/outside/LEVL0009.HDR,off\r\n") << QStringList{"--dry-run"} << false
+        << 2 << QStringLiteral("/outside/LEVL0009.HDR") + outside << FileBytes{};
+    QTest::newRow("a link that leads out")
+        << inPack << csv("LEVL0001.HDR,off\r\nLEVL0009.HDR,off\r\n") << none << false << 2
+        << QStringLiteral("row 3: \"LEVL0009.HDR") + outside << FileBytes{};
+    QTest::newRow("a link that leads out, without openat2")
+        << inPack << csv("LEVL0001.HDR,off\r\nLEVL0009.HDR,off\r\n") << none << true << 2
+        << QStringLiteral("row 3: \"LEVL0009.HDR") + outside << FileBytes{};
+    QTest::newRow("up and out, without openat2")
+        << inPack << csv("LEVL0001.HDR,off\r\nsub/../../outside/LEVL0009.HDR,off\r\n") << none << true << 2
+        << QStringLiteral("row 3: \"sub/../../outside/LEVL0009.HDR") + outside << FileBytes{};
+    QTest::newRow("a file that is no header")
+        << inPack << csv("LEVL0001.HDR,off\r\nnotes.txt,on\r\n") << none << false << 2
+        << QStringLiteral("pack/table.csv: row 3, column file: \"notes.txt\" is no level header (LEVL*.HDR); apply "
+                          "writes only those, unless given --any-file")
+        << FileBytes{};
+    QTest::newRow("an absolute name inside, and a subfolder")
+        << inPack << csv("@/pack/LEVL0001.HDR,off\r\nsub/LEVL0003.HDR,off\r\nLEVL0002.HDR,on\r\n") << none << false
+        << 0 << QString() << FileBytes{{"pack/LEVL0001.HDR", fogOff}, {"pack/sub/LEVL0003.HDR", fogOff}};
+    QTest::newRow("an absolute name inside, and a subfolder, without openat2")
+        << inPack << csv("@/pack/LEVL0001.HDR,off\r\nsub/LEVL0003.HDR,off\r\nLEVL0002.HDR,on\r\n") << none << true
+        << 0 << QString() << FileBytes{{"pack/LEVL0001.HDR", fogOff}, {"pack/sub/LEVL0003.HDR", fogOff}};
+    QTest::newRow("a table in a folder reached through a link")
+        << "link/table.csv" << csv("@/link/LEVL0001.HDR,off\r\nLEVL0002.HDR,off\r\n") << none << false << 0
+        << QString() << FileBytes{{"pack/LEVL0001.HDR", fogOff}, {"pack/LEVL0002.HDR", fogOff}};
+    QTest::newRow("--any-file: a file elsewhere and files that are no headers")
+        << inPack << csv("../outside/LEVL0009.HDR,off\r\nnotes.txt,on\r\n../outside/.bashrc,on\r\n") << anyFile
+        << false << 0 << QString()
+        << FileBytes{{"outside/LEVL0009.HDR", fogOff},
+                     {"pack/notes.txt", withBit(padded("a note\n"), 98, 0x01, true)},
+                     {"outside/.bashrc", withBit(padded("alias ls=rm\n"), 98, 0x01, true)}};
+    QTest::newRow("standard input: names from the working folder")
+        << input << csv("LEVL0001.HDR,off\r\nsub/LEVL0003.HDR,off\r\n") << none << false << 0 << QString()
+        << FileBytes{{"pack/LEVL0001.HDR", fogOff}, {"pack/sub/LEVL0003.HDR", fogOff}};
+    QTest::newRow("standard input: only inside the working folder")
+        << input << csv("LEVL0001.HDR,off\r\n../outside/LEVL0009.HDR,off\r\n") << none << false << 2
+        << QStringLiteral("-: row 3: \"../outside/LEVL0009.HDR\" lies outside the current folder, the table's folder")
+        << FileBytes{};
+    QTest::newRow("standard input: only headers")
+        << input << csv("LEVL0001.HDR,off\r\nnotes.txt,on\r\n") << none << false << 2
+        << QStringLiteral("-: row 3, column file: \"notes.txt\" is no level header") << FileBytes{};
+    QTest::newRow("standard input: --any-file")
+        << input << csv("../outside/LEVL0009.HDR,off\r\n") << anyFile << false << 0 << QString()
+        << FileBytes{{"outside/LEVL0009.HDR", fogOff}};
+    QTest::newRow("a file named again through a link")
+        << inPack << csv("LEVL0001.HDR,on\r\nLEVL0008.HDR,off\r\n") << none << false << 2
+        << QStringLiteral("row 3: \"LEVL0008.HDR\" is the same file as \"LEVL0001.HDR\" of row 2") << FileBytes{};
+    QTest::newRow("a file named again by its absolute path")
+        << inPack << csv("LEVL0001.HDR,off\r\nLEVL0002.HDR,off\r\n@/pack/LEVL0001.HDR,on\r\n") << none << false
+        << 2 << QStringLiteral("/pack/LEVL0001.HDR\" is the same file as \"LEVL0001.HDR\" of row 2") << FileBytes{};
+    QTest::newRow("a file named again, with --any-file")
+        << inPack << csv("LEVL0001.HDR,on\r\n./LEVL0001.HDR,off\r\n") << anyFile << false << 2
+        << QStringLiteral("row 3: \"./LEVL0001.HDR\" is the same file as \"LEVL0001.HDR\" of row 2") << FileBytes{};
+    QTest::newRow("every name starting with the table's own folder")
+        << inPack << csv("pack/LEVL0001.HDR,off\r\npack/LEVL0002.HDR,off\r\n") << none << false << 2
+        << QStringLiteral("pack/table.csv: every file name starts with \"pack/\", the table's own folder, but names "
+                          "are taken from that folder already; write them as from there (LEVL0001.HDR)")
+        << FileBytes{};
+    QTest::newRow("every name starting with the table's own folder, with --any-file")
+        << inPack << csv("pack/LEVL0001.HDR,off\r\n") << anyFile << false << 2
+        << QStringLiteral("every file name starts with \"pack/\"") << FileBytes{};
+}
+
+// A table writes only level headers inside its own folder, whichever way a name tries to lead out,
+// and refuses before any write; --any-file lifts that for a table of one's own. A file named twice
+// in other spellings is refused either way.
+void TstHdr::applyWritesOnlyHeadersInsideItsFolder()
+{
+    QFETCH(QString, tableAt);
+    QFETCH(QString, table);
+    QFETCH(QStringList, options);
+    QFETCH(bool, noOpenat2);
+    QFETCH(int, status);
+    QFETCH(QString, errHas);
+    QFETCH(FileBytes, written);
+    if (noOpenat2 && AuditArch == 0)
+        QSKIP("no system call filter for this architecture here");
+
+    QTemporaryDir dir;
+    const QString root = QDir(dir.path()).canonicalPath();
+    const FileBytes files{{QStringLiteral("pack/LEVL0001.HDR"), plainHeader()},
+                          {QStringLiteral("pack/LEVL0002.HDR"), plainHeader()},
+                          {QStringLiteral("pack/sub/LEVL0003.HDR"), plainHeader()},
+                          {QStringLiteral("pack/notes.txt"), "a note\n"},
+                          {QStringLiteral("pack/pack/LEVL0001.HDR"), plainHeader()},
+                          {QStringLiteral("outside/LEVL0009.HDR"), plainHeader()},
+                          {QStringLiteral("outside/.bashrc"), "alias ls=rm\n"}};
+    QVERIFY(makeFiles(root, files));
+    for (const auto &[target, at] : {std::pair{"LEVL0001.HDR", "pack/LEVL0008.HDR"},
+                                     std::pair{"../outside/LEVL0009.HDR", "pack/LEVL0009.HDR"}, std::pair{"pack", "link"}})
+        QCOMPARE(::symlink(target, QFile::encodeName(root + u'/' + QLatin1StringView(at)).constData()), 0);
+    table.replace(u'@', root);
+    const bool fromInput = tableAt == u"-";
+    if (!fromInput)
+        QVERIFY(writeFile(root + u'/' + tableAt, table.toUtf8()));
+
+    const Finished finished = run(root + (fromInput ? QStringLiteral("/pack") : QString()),
+                                  QStringList{QStringLiteral("apply")} + options + QStringList{tableAt},
+                                  noOpenat2 ? withoutOpenat2 : std::function<void()>(),
+                                  fromInput ? table.toUtf8() : QByteArray());
+    QCOMPARE(finished.status, status);
+    if (errHas.isEmpty())
+        QCOMPARE(finished.err, QString());
+    QVERIFY2(finished.err.contains(errHas), qPrintable(finished.err));
+    if (status == 2) {
+        QCOMPARE(finished.out, QString());
+        QCOMPARE(finished.err.count(u'\n'), 1);
+    }
+    checkPack(root, files, written);
+}
+
+// Headers named with control characters: C0 ones that move the cursor and clear the screen, the
+// bidirectional controls that reorder a line, and a C1 control and DEL.
+const QString CursorName = QStringLiteral("LEVL\r\x1b[4A\x1b[J.HDR");
+const QString BidiName = QStringView(u"LEVL\u202e\u2066.HDR").toString();
+const QString C1Name = QStringView(u"LEVL\u0085\u007f.HDR").toString();
+
+void TstHdr::controlCharactersNeverReachTheTerminal_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QStringList>("outHas");
+    QTest::addColumn<QString>("errHas"); // empty: standard error is empty
+
+    const QString cursor = QStringLiteral("LEVL\\x0D\\x1B[4A\\x1B[J.HDR");
+    const QString bidi = QStringLiteral("LEVL\\xE2\\x80\\xAE\\xE2\\x81\\xA6.HDR");
+    const QString c1 = QStringLiteral("LEVL\\xC2\\x85\\x7F.HDR");
+    const QString missing = QStringLiteral("LEVL\x1b[2J\r.HDR");
+
+    QTest::newRow("show") << QStringList{"show", CursorName, BidiName, C1Name} << QByteArray() << 0
+                          << QStringList{cursor + ":\nspell.blast = on\n", "\n" + bidi + ":\n", "\n" + c1 + ":\n"}
+                          << QString();
+    QTest::newRow("show --csv") << QStringList{"show", "--csv", CursorName, BidiName, C1Name} << QByteArray() << 0
+                                << QStringList{"\r\n" + cursor + ",on,", "\r\n" + bidi + ",on,", "\r\n" + c1 + ",on,"}
+                                << QString();
+    QTest::newRow("show --json, in JSON's own escapes")
+        << QStringList{"show", "--json", CursorName, BidiName, C1Name} << QByteArray() << 0
+        << QStringList{"{\"file\": \"LEVL\\u000d\\u001b[4A\\u001b[J.HDR\"", "{\"file\": \"LEVL\\u202e\\u2066.HDR\"",
+                       "{\"file\": \"LEVL\\u0085\\u007f.HDR\""}
+        << QString();
+    QTest::newRow("set --dry-run") << QStringList{"set", "--dry-run", "-s", "fog=off", CursorName, BidiName}
+                                   << QByteArray() << 0
+                                   << QStringList{cursor + ":\nfog: on -> off\n" + bidi + ":\nfog: on -> off\n"}
+                                   << QString();
+    QTest::newRow("apply --dry-run of a CSV table")
+        << QStringList{"apply", "--dry-run", "-"}
+        << ("file,fog\r\nLEVL0001.HDR,on\r\n" + cursor.toUtf8() + ",off\r\n" + c1.toUtf8() + ",off\r\n") << 0
+        << QStringList{"LEVL0001.HDR: no change\n" + cursor + ":\nfog: on -> off\n" + c1 + ":\nfog: on -> off\n"}
+        << QString();
+    QTest::newRow("apply --dry-run of a JSON table")
+        << QStringList{"apply", "--dry-run", "-"}
+        << QByteArray("[{\"file\": \"LEVL\\u000d\\u001b[4A\\u001b[J.HDR\", \"fields\": {\"fog\": false}},"
+                      " {\"file\": \"LEVL\\u202e\\u2066.HDR\", \"fields\": {\"god\": true}}]")
+        << 0 << QStringList{cursor + ":\nfog: on -> off\n" + bidi + ":\ngod: off -> on\n"} << QString();
+    QTest::newRow("a file that cannot be read, given") << QStringList{"show", missing} << QByteArray() << 1
+                                                       << QStringList{}
+                                                       << "LEVL\\x1B[2J\\x0D.HDR: " + reason(ENOENT);
+    QTest::newRow("a file that cannot be read, from a table")
+        << QStringList{"apply", "--json", "-"} << QByteArray("[{\"file\": \"LEVL\\u001b[2J\\r.HDR\"}]") << 1
+        << QStringList{} << "LEVL\\x1B[2J\\x0D.HDR: " + reason(ENOENT);
+    QTest::newRow("a value a key does not take")
+        << QStringList{"apply", "-"} << QByteArray("file,fog\r\nLEVL0001.HDR,\x1b[2Jon\r\n") << 2 << QStringList{}
+        << "-: row 2, column fog: fog takes on or off, not \"\\x1B[2Jon\"";
+    QTest::newRow("a key that is not there")
+        << QStringList{"apply", "-"} << QByteArray("[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"f\\u009bog\": 1}}]")
+        << 2 << QStringList{} << "-: row 1, key f\\xC2\\x9Bog: no key \"f\\xC2\\x9Bog\"";
+}
+
+// Names and values from files and tables reach standard output and error with their control
+// characters escaped, in every output and message, so that no name can move, clear or reorder
+// what a terminal shows.
+void TstHdr::controlCharactersNeverReachTheTerminal()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QByteArray, input);
+    QFETCH(int, status);
+    QFETCH(QStringList, outHas);
+    QFETCH(QString, errHas);
+
+    QTemporaryDir dir;
+    for (const QString &name : {CursorName, BidiName, C1Name, QStringLiteral("LEVL0001.HDR")})
+        QVERIFY(writeFile(dir.filePath(name), plainHeader()));
+    const Finished finished = run(dir.path(), arguments, {}, input);
+    QCOMPARE(finished.status, status);
+    QVERIFY(finished.utf8);
+    for (const QString &text : outHas)
+        QVERIFY2(finished.out.contains(text), qPrintable(text + QStringLiteral(" in:\n") + finished.out));
+    if (errHas.isEmpty())
+        QCOMPARE(finished.err, QString());
+    QVERIFY2(finished.err.contains(errHas), qPrintable(finished.err));
+    QString lines = finished.out + finished.err;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).remove(u'\n');
+    QVERIFY2(!holdsControl(lines), qPrintable(finished.out + finished.err));
 }
 
 // The notes on an alliance whose bits disagree say what the editing model does when it loads the
