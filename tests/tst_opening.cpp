@@ -104,8 +104,8 @@ private slots:
     void failingFileArgumentSaysWhyOnStandardError();
     void fileArgumentLoadsAsTheDialogDoes();
     void missingFileArgumentCreatesNothing();
-    void argumentNotUtf8_data();
-    void argumentNotUtf8();
+    void argumentNamedReadably_data();
+    void argumentNamedReadably();
     void argumentAsksAboutUnsavedEdits();
     void dropLoadsAsTheDialogDoes();
     void dropOfANameNotUtf8Loads();
@@ -306,42 +306,54 @@ void TstOpening::missingFileArgumentCreatesNothing()
     QVERIFY(editor.prompts->startsAt.isEmpty());
 }
 
-void TstOpening::argumentNotUtf8_data()
+void TstOpening::argumentNamedReadably_data()
 {
+    QTest::addColumn<QByteArray>("name"); // the file's name, bytes as the system holds them
+    QTest::addColumn<QString>("shown");   // the name as the title and messages show it
     QTest::addColumn<bool>("there");
-    QTest::newRow("a file that is there loads") << true;
-    QTest::newRow("a file that is not there is named readably") << false;
+    const QByteArray notUtf8("LEVL\xff.HDR");
+    const QByteArray controls("LEVL\r\x1b[4A\x1b[J\xc2\x85.HDR");
+    const QByteArray reversed("LEVL\xe2\x80\xaeRDH.HDR");
+    const QString controlsShown = QStringLiteral("LEVL\\x0D\\x1B[4A\\x1B[J\\xC2\\x85.HDR");
+    QTest::newRow("not UTF-8, there") << notUtf8 << QStringLiteral("LEVL\\xFF.HDR") << true;
+    QTest::newRow("not UTF-8, not there") << notUtf8 << QStringLiteral("LEVL\\xFF.HDR") << false;
+    QTest::newRow("control characters, there") << controls << controlsShown << true;
+    QTest::newRow("control characters, not there") << controls << controlsShown << false;
+    QTest::newRow("right-to-left override") << reversed << QStringLiteral("LEVL\\xE2\\x80\\xAERDH.HDR") << true;
 }
 
 // A name that is not UTF-8, as a system in a Latin-1 locale names files, goes from the program's
-// arguments to the file as the same bytes, and the window shows it readably.
-void TstOpening::argumentNotUtf8()
+// arguments to the file as the same bytes; the window shows it, and any control character in it,
+// escaped, so that no name can hide or reorder the text around it.
+void TstOpening::argumentNamedReadably()
 {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, shown);
     QFETCH(bool, there);
     Editor editor;
     const QByteArray folder = QFile::encodeName(editor.dir.path());
-    const QByteArray file = folder + "/LEVL\xff.HDR";
+    const QByteArray file = folder + '/' + name;
     const auto removeFile = qScopeGuard([&] { ::unlink(file.constData()); });
     if (there)
         QVERIFY(writeNamed(file, File));
     const QStringList before = shownState(editor);
     QDir::setCurrent(editor.dir.path());
-    const char *argv[] = {"glimmerdeck", "LEVL\xff.HDR"};
+    const char *argv[] = {"glimmerdeck", name.constData()};
     const CommandLine line = parseCommandLine(FileName::arguments(2, argv));
     QVERIFY(line.startWindow && line.file);
     editor.window.openFile(*line.file, HeaderFile::IfMissing::Fail);
 
-    const QString path = editor.dir.path() + QStringView(u"/LEVL\xdcff.HDR").toString();
+    const QString path = editor.dir.path() + u'/' + FileName::fromNative(name);
     if (there) {
         QCOMPARE(editor.window.currentFile(), path);
         QCOMPARE(editor.window.header().copyOut(), File);
-        QCOMPARE(editor.title(), QStringLiteral("LEVL\\xFF.HDR"));
+        QCOMPARE(editor.title(), shown);
         QVERIFY(editor.prompts->messages.isEmpty());
     } else {
         QCOMPARE(shownState(editor), before);
         QCOMPARE(editor.prompts->messages.size(), 1);
         QCOMPARE(editor.prompts->messages.constFirst().text,
-                 QStringLiteral("Error loading ") + editor.dir.path() + QStringLiteral("/LEVL\\xFF.HDR"));
+                 QStringLiteral("Error loading ") + editor.dir.path() + u'/' + shown);
         QVERIFY(::access(file.constData(), F_OK) != 0);
     }
 }
