@@ -506,9 +506,20 @@ void PackModel::setClock(std::function<std::chrono::steady_clock::time_point()> 
     m_clock = std::move(clock);
 }
 
+// The system's words for a used-up watch limit ("Too many open files", "No space left on device")
+// would send the user looking in the wrong place, so those two say which limit it is.
 QString PackModel::followError() const
 {
-    return m_watcher && m_watcher->error() != 0 ? HeaderFile::Result{m_watcher->error()}.reason() : QString();
+    switch (const int error = m_watcher ? m_watcher->error() : 0) {
+    case 0:
+        return {};
+    case EMFILE:
+        return tr("the user's inotify instances or this program's open files are used up");
+    case ENOSPC:
+        return tr("the user's inotify watches are used up");
+    default:
+        return HeaderFile::Result{error}.reason();
+    }
 }
 
 void PackModel::setWatchStart(WatchStart start)

@@ -1163,7 +1163,8 @@ void TstPackModel::followsTheFolderOnItsOwn()
     if (afterAnother)
         pack.model.open(other.path());
     pack.open();
-    QCOMPARE(pack.model.followError(), usedUp ? qt_error_string(EMFILE) : QString());
+    QCOMPARE(pack.model.followError(),
+             usedUp ? QStringLiteral("the user's inotify instances or this program's open files are used up") : QString());
     QVERIFY(pack.write(QStringLiteral("LEVL0003.HDR"), headerBytes({{88, 4}})));
     QTRY_COMPARE_WITH_TIMEOUT(pack.model.rowCount(), 3, 10000);
     QVERIFY(HeaderFile::save(pack.path(QStringLiteral("LEVL0001.HDR")), headerOf(headerBytes({{88, 3}}))));

@@ -841,8 +841,8 @@ void TstPackView::statusSaysWhatTheFolderAllows_data()
     QTest::addColumn<QString>("trouble");
     QTest::addColumn<QString>("says"); // what the status bar says, after the folder's name where it names it
     QTest::newRow("inotify used up") << "used up"
-                                     << "The folder is not being followed (" + qt_error_string(EMFILE)
-                                            + "): it is looked at every 2 s.";
+                                     << "The folder is not being followed (the user's inotify instances or this "
+                                        "program's open files are used up): it is looked at every 2 s.";
     QTest::newRow("no permission to list it") << "no permission" << ": " + qt_error_string(EACCES) + ". 0 levels";
     QTest::newRow("gone while open") << "gone" << ": " + qt_error_string(ENOENT) + ". 3 levels";
 }
