@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <charconv>
 
+#include <fnmatch.h>
+#include <locale.h>
+
 namespace {
 
 using namespace std::string_literals;
@@ -110,77 +113,26 @@ bool isGlobChar(QChar c)
     return c == u'*' || c == u'?' || c == u'[';
 }
 
-char16_t lowered(QChar c)
+// The C locale, in which fnmatch folds case and orders ranges by ASCII alone, so that the user's
+// locale never changes which keys a pattern names (a Turkish locale folds "I" to a dotless i).
+locale_t asciiLocale()
 {
-    return c.toLower().unicode();
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(0));
+    return c;
 }
 
-// Whether a bracket set, from just after its "[", holds c; end is set to just past its "]", or to
-// -1 when the set is not closed (the "[" then stands for itself).
-bool setHolds(QStringView pattern, qsizetype start, char16_t c, qsizetype &end)
+// The pattern as the bytes fnmatch reads; none when it holds a NUL, which would end it early, or a
+// character beyond ASCII, which no key holds.
+std::optional<QByteArray> asciiPattern(QStringView pattern)
 {
-    qsizetype i = start;
-    const bool negated = i < pattern.size() && (pattern[i] == u'!' || pattern[i] == u'^');
-    if (negated)
-        ++i;
-    bool holds = false;
-    for (bool first = true; i < pattern.size() && (first || pattern[i] != u']'); first = false) {
-        const char16_t low = lowered(pattern[i]);
-        if (i + 2 < pattern.size() && pattern[i + 1] == u'-' && pattern[i + 2] != u']') {
-            holds = holds || (c >= low && c <= lowered(pattern[i + 2]));
-            i += 3;
-        } else {
-            holds = holds || c == low;
-            ++i;
-        }
+    QByteArray bytes;
+    bytes.reserve(pattern.size());
+    for (QChar c : pattern) {
+        if (c.unicode() == 0 || c.unicode() > 0x7F)
+            return std::nullopt;
+        bytes.append(char(c.unicode()));
     }
-    end = i < pattern.size() ? i + 1 : -1;
-    return holds != negated;
-}
-
-// Whether a shell-style pattern matches the whole key, ignoring case.
-bool globMatches(QStringView pattern, std::string_view key)
-{
-    qsizetype p = 0;
-    size_t k = 0;
-    qsizetype starP = -1;
-    size_t starK = 0;
-    while (k < key.size()) {
-        const char16_t c = lowered(QLatin1Char(key[k]));
-        if (p < pattern.size() && pattern[p] == u'*') {
-            starP = ++p;
-            starK = k;
-            continue;
-        }
-        if (p < pattern.size()) {
-            qsizetype next = p + 1;
-            bool matches = false;
-            if (pattern[p] == u'?') {
-                matches = true;
-            } else if (pattern[p] == u'[') {
-                qsizetype end = -1;
-                matches = setHolds(pattern, p + 1, c, end);
-                if (end < 0)
-                    matches = c == u'[';
-                else
-                    next = end;
-            } else {
-                matches = lowered(pattern[p]) == c;
-            }
-            if (matches) {
-                p = next;
-                ++k;
-                continue;
-            }
-        }
-        if (starP < 0)
-            return false;
-        p = starP;
-        k = ++starK;
-    }
-    while (p < pattern.size() && pattern[p] == u'*')
-        ++p;
-    return p == pattern.size();
+    return bytes;
 }
 
 // How many single-character insertions, deletions, substitutions or swaps of neighbours turn one
@@ -245,8 +197,14 @@ std::bitset<FieldCount> matching(QStringView pattern, QString &error)
             fields[size_t(i)] = true;
         return fields;
     }
-    for (int i = 0; i < FieldCount; ++i)
-        fields[size_t(i)] = globMatches(pattern, Fields[i].key);
+    if (const std::optional<QByteArray> bytes = asciiPattern(pattern)) {
+        const locale_t before = uselocale(asciiLocale());
+        for (int i = 0; i < FieldCount; ++i) {
+            const std::string key(Fields[i].key);
+            fields[size_t(i)] = fnmatch(bytes->constData(), key.c_str(), FNM_CASEFOLD | FNM_NOESCAPE) == 0;
+        }
+        uselocale(before);
+    }
     if (fields.none())
         error = QStringLiteral("no key matches \"%1\"; \"glimmerdeck-hdr fields\" lists the keys").arg(pattern);
     return fields;

@@ -46,9 +46,11 @@ struct Change
 // there, a pattern that matches nothing, or the values a key takes.
 std::optional<QList<Change>> parseChange(QStringView text, QString &error);
 
-// The fields whose keys a shell-style pattern matches in any case: "*" for any text, "?" for one
-// character, "[...]" for one of a set ("[!...]" for one not in it, "a-z" for a range). A pattern
-// without these is one key. On failure (no field matches) sets error to say so and returns none.
+// The fields whose keys a shell-style pattern matches in any case, as fnmatch(3) reads it in the C
+// locale with no escapes: "*" for any text, "?" for one character, "[...]" for one of a set
+// ("[!...]" for one not in it, "a-z" for a range). A pattern without these is one key; one that
+// holds a NUL or a character beyond ASCII matches none. On failure (no field matches) sets error
+// to say so and returns none.
 std::bitset<FieldCount> matching(QStringView pattern, QString &error);
 
 // The index of the field with this key in any case, or -1 with error naming the closest keys.

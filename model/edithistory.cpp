@@ -10,10 +10,10 @@
 
 namespace {
 
-// The id Qt's undo stack merges steps by: only script digits merge.
+// The id Qt's undo stack merges edits by: only script digits merge.
 constexpr int TypingId = 1;
 
-// A byte of the record that a step changed.
+// A byte of the record that an edit changed.
 struct ByteChange
 {
     quint16 offset;
@@ -21,7 +21,7 @@ struct ByteChange
     quint8 after;
 };
 
-// A value the window shows of a field that a step changed.
+// A value the window shows of a field that an edit changed.
 struct ShownChange
 {
     quint8 field;
@@ -31,12 +31,13 @@ struct ShownChange
 
 } // namespace
 
-// One step: its action, and the bytes and shown values it changed. The first redo, run as the
-// step is pushed, runs the action; later ones and undo put the values back.
-class EditHistory::Step : public QUndoCommand
+// One edit of the level's header, one step of undo: its action, and the bytes and shown values it
+// changed. The first redo, run as the edit is pushed, runs the action; later ones and undo put the
+// values back.
+class EditHistory::HeaderEdit : public QUndoCommand
 {
 public:
-    Step(EditHistory &history, const EditAction &action)
+    HeaderEdit(EditHistory &history, const EditAction &action)
         : m_history(history)
         , m_action(action)
         , m_session(history.m_typingSession)
@@ -63,7 +64,7 @@ public:
                 m_shown.push_back({quint8(f), before.shown[size_t(f)], after.shown[size_t(f)]});
         m_bytes.shrink_to_fit();
         m_shown.shrink_to_fit();
-        setText(stepName(model, m_action.field));
+        setText(editName(model, m_action.field));
         emit m_history.changed(m_history.m_lastChanges);
     }
 
@@ -71,7 +72,7 @@ public:
 
     bool mergeWith(const QUndoCommand *other) override
     {
-        const auto *next = static_cast<const Step *>(other);
+        const auto *next = static_cast<const HeaderEdit *>(other);
         if (next->m_session != m_session || next->m_action.field != m_action.field)
             return false;
         for (const ByteChange &change : next->m_bytes)
@@ -84,7 +85,7 @@ public:
     }
 
 private:
-    // Takes a later change of the same byte or value into this step, keeping this step's before.
+    // Takes a later change of the same byte or value into this edit, keeping this edit's before.
     template<typename Change, typename Key>
     static void merge(std::vector<Change> &changes, const Change &later, Key Change::*key)
     {
@@ -122,7 +123,7 @@ EditHistory::EditHistory(EditorModel &model, QObject *parent)
 {
 }
 
-// An action that would change nothing makes no step, and so leaves the steps to redo alone: it is
+// An action that would change nothing makes no edit, and so leaves the edits to redo alone: it is
 // tried on a copy of the model first.
 Changes EditHistory::perform(const EditAction &action)
 {
@@ -132,7 +133,7 @@ Changes EditHistory::perform(const EditAction &action)
     if (!action.applyTo(trial).fields.any())
         return {};
     m_lastChanges = {};
-    m_stack.push(new Step(*this, action));
+    m_stack.push(new HeaderEdit(*this, action));
     return m_lastChanges;
 }
 
@@ -149,7 +150,7 @@ void EditHistory::clear()
 #endif
 }
 
-QString EditHistory::stepName(const EditorModel &model, int field)
+QString EditHistory::editName(const EditorModel &model, int field)
 {
     const Field &f = Fields[field];
     const int shown = model.shown(field);

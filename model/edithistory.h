@@ -7,11 +7,11 @@
 #include <QObject>
 #include <QUndoStack>
 
-// The steps the user took since the last load. Each step is its action, run when the step is
-// first done, and what that changed: the bytes of the record and the values the window shows of
-// the fields, before and after. Undo and redo put back exactly what the window showed, state
-// markers and ticks included. The guest viewer is not a step: it saves nothing, and undo leaves
-// it where it is.
+// The edits the user made since the last load, each one step of undo. Each edit is its action, run
+// when the edit is first done, and what that changed: the bytes of the record and the values the
+// window shows of the fields, before and after. Undo and redo put back exactly what the window
+// showed, state markers and ticks included. The guest viewer is no edit: it saves nothing, and
+// undo leaves it where it is.
 class EditHistory : public QObject
 {
     Q_OBJECT
@@ -22,11 +22,11 @@ public:
     QUndoStack &stack() { return m_stack; }
     const QUndoStack &stack() const { return m_stack; }
 
-    // Runs a user action and records it as one step, named the way the window names things, when
-    // it changed anything. Digits typed into one script box in a row make one step.
+    // Runs a user action and records it as one edit, named the way the window names things, when
+    // it changed anything. Digits typed into one script box in a row make one edit.
     Changes perform(const EditAction &action);
 
-    // The next script digits start a step of their own: the box was left.
+    // The next script digits start an edit of their own: the box was left.
     void closeTyping() { ++m_typingSession; }
 
     // A new history, with nothing to undo: after a load.
@@ -36,18 +36,18 @@ public:
     void setClean() { m_stack.setClean(); }
     bool isClean() const { return m_stack.isClean(); }
 
-    // The name of the step that last changed a field: "Blast unavailable", "Landscape 5".
-    static QString stepName(const EditorModel &model, int field);
+    // The name of the edit that last changed a field: "Blast unavailable", "Landscape 5".
+    static QString editName(const EditorModel &model, int field);
 
 signals:
-    // A step done, undone or redone changed the model; views redraw what it names.
+    // An edit done, undone or redone changed the model; views redraw what it names.
     void changed(const Changes &changes);
 
 private:
-    class Step;
+    class HeaderEdit;
 
     EditorModel &m_model;
     QUndoStack m_stack;
-    quint64 m_typingSession = 0; // digits typed in one session of one box merge into one step
-    Changes m_lastChanges;       // what the step being pushed changed
+    quint64 m_typingSession = 0; // digits typed in one session of one box merge into one edit
+    Changes m_lastChanges;       // what the edit being pushed changed
 };

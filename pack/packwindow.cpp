@@ -4,6 +4,8 @@
 #include "fieldtable.h"
 #include "fieldtext.h"
 #include "filename.h"
+#include "packdelegate.h"
+#include "packproxy.h"
 #include "packtable.h"
 #include "prompts.h"
 

@@ -7,6 +7,8 @@
 
 #include <QTest>
 
+#include <clocale>
+
 namespace {
 
 QStringList keysOf(const std::bitset<FieldCount> &fields)
@@ -35,6 +37,7 @@ private slots:
     void values();
     void patterns_data();
     void patterns();
+    void patternsFoldCaseAsAscii();
     void closestKeys_data();
     void closestKeys();
     void notes_data();
@@ -127,6 +130,11 @@ void TstFieldText::patterns_data()
         << "spel.*" << QStringList{} << "no key matches \"spel.*\"; \"glimmerdeck-hdr fields\" lists the keys";
     QTest::newRow("a set never closed matches a bracket")
         << "spell.[" << QStringList{} << "no key matches \"spell.[\"; \"glimmerdeck-hdr fields\" lists the keys";
+    const QString matchesNone = QStringLiteral("no key matches \"%1\"; \"glimmerdeck-hdr fields\" lists the keys");
+    const QString withNul = QStringLiteral("f*") + QChar(0) + u'x';
+    QTest::newRow("a NUL does not end the pattern") << withNul << QStringList{} << matchesNone.arg(withNul);
+    QTest::newRow("a character beyond ASCII matches nothing")
+        << QStringLiteral("f\u4e00g*") << QStringList{} << matchesNone.arg(u"f\u4e00g*");
     QTest::newRow("a key not there")
         << "spell.volcanoo" << QStringList{} << "no key \"spell.volcanoo\"; did you mean spell.volcano?";
 }
@@ -140,7 +148,20 @@ void TstFieldText::patterns()
     QString message;
     QCOMPARE(keysOf(FieldText::matching(pattern, message)), keys);
     QCOMPARE(message, error);
+}
 
+// A pattern folds case as ASCII does in any locale: a Turkish one folds "I" to a dotless i, which
+// would leave "SPELL.I*" naming no key.
+void TstFieldText::patternsFoldCaseAsAscii()
+{
+    const QByteArray before = setlocale(LC_ALL, nullptr);
+    if (!setlocale(LC_ALL, "tr_TR.UTF-8"))
+        QSKIP("the Turkish locale tr_TR.UTF-8 is not installed");
+    QString message;
+    const QStringList keys = keysOf(FieldText::matching(u"SPELL.I*", message));
+    setlocale(LC_ALL, before.constData());
+    QCOMPARE(keys, QStringList{"spell.invisibility"});
+    QCOMPARE(message, QString());
 }
 
 void TstFieldText::closestKeys_data()

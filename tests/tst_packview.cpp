@@ -4,7 +4,9 @@
 // edits, following the folder, and opening one level in the main window.
 
 #include "commandline.h"
+#include "packheader.h"
 #include "packmodel.h"
+#include "packproxy.h"
 #include "packtable.h"
 #include "packwindow.h"
 #include "testwindow.h"

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <QHeaderView>
+
+// Column headers in two bands: the group's name (Spells, Huts, ...) across its columns on top,
+// and each column's picture or name below.
+class PackHeader : public QHeaderView
+{
+    Q_OBJECT
+
+public:
+    explicit PackHeader(QWidget *parent = nullptr);
+
+    // The group name of a column, empty for the file name.
+    QString groupOf(int section) const;
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const override;
+    QSize sectionSizeFromContents(int logicalIndex) const override;
+    void initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const override;
+
+private:
+    QString bandOf(int section) const;
+    int bandHeight() const;
+};

@@ -1,0 +1,219 @@
+// SPDX-License-Identifier: MIT
+#include "packproxy.h"
+
+#include "fieldtext.h"
+#include "packmodel.h"
+#include "picturestore.h"
+#include "rules.h"
+#include "windowlayout.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QStyle>
+
+namespace {
+
+// The window's own picture of a spell or hut, as its icon in the main window shows it; empty for
+// other fields.
+const char *pictureOf(int field)
+{
+    for (const WindowLayout::ControlRow &row : WindowLayout::Controls)
+        if (row.role == WindowLayout::Role::Icon && row.field && Fields[field].key == row.field)
+            return row.picture;
+    return nullptr;
+}
+
+} // namespace
+
+PackProxy::PackProxy(const PictureStore &pictures, QObject *parent)
+    : QSortFilterProxyModel(parent)
+    , m_pictures(pictures)
+{
+    setSortRole(PackModel::ValueRole);
+}
+
+int PackProxy::fieldOf(int column) const
+{
+    return column >= 0 && column < columnCount() ? PackModel::fieldOfColumn(column) : -1;
+}
+
+// The texts of every byte's value, made once, so that drawing a cell copies a shared text and
+// allocates nothing.
+QString PackProxy::valueText(int field, int value)
+{
+    struct Texts
+    {
+        std::array<QString, 256> numbers, labels;
+        QString on = QStringLiteral("on"), off = QStringLiteral("off");
+        Texts()
+        {
+            for (int i = 0; i < 256; ++i) {
+                numbers[size_t(i)] = QString::number(i);
+                labels[size_t(i)] = Rules::landscapeLabel(i);
+            }
+        }
+    };
+    static const Texts texts;
+    const Field &f = Fields[field];
+    if (FieldText::isOnOff(f))
+        return value ? texts.on : texts.off;
+    if (value < 0 || value > 255)
+        return f.kind == FieldKind::Landscape ? Rules::landscapeLabel(value) : QString::number(value);
+    return f.kind == FieldKind::Landscape ? texts.labels[size_t(value)] : texts.numbers[size_t(value)];
+}
+
+// A value cell asks the pack model only for what the role needs, since the table asks each shown
+// cell for every role it paints.
+QVariant PackProxy::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    const int field = fieldOf(index.column());
+    if (field >= 0) {
+        switch (role) {
+        case Qt::TextAlignmentRole:
+            return int(Qt::AlignCenter);
+        case Qt::FontRole:
+        case Qt::DecorationRole:
+        case Qt::CheckStateRole:
+        case Qt::BackgroundRole:
+        case Qt::SizeHintRole:
+            return {};
+        default:
+            break;
+        }
+    }
+    const QModelIndex source = mapToSource(index);
+    if (role >= PackModel::FieldRole && role <= PackModel::LinkedRowRole)
+        return source.data(role);
+    const QString error = source.data(PackModel::ErrorRole).toString();
+    if (field < 0) {
+        const bool unsaved = source.data(PackModel::UnsavedRole).toBool();
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole: {
+            const QString name = source.data(Qt::DisplayRole).toString();
+            if (role == Qt::AccessibleTextRole && unsaved)
+                return name + QStringLiteral(", unsaved");
+            return unsaved && !name.endsWith(u'*') ? name + QStringLiteral(" *") : name;
+        }
+        case Qt::FontRole:
+            if (unsaved) {
+                QFont bold = QApplication::font();
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case Qt::DecorationRole:
+            if (!error.isEmpty())
+                return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
+            if (source.data(PackModel::ChangedOnDiskRole).toBool())
+                return QApplication::style()->standardIcon(QStyle::SP_BrowserReload);
+            return {};
+        case Qt::ToolTipRole: {
+            QString tip = source.data(PackModel::PathRole).toString();
+            if (!source.data(PackModel::LinkRole).toString().isEmpty())
+                tip += u'\n' + source.data(Qt::ToolTipRole).toString();
+            else if (!error.isEmpty())
+                tip += QStringLiteral("\n") + error;
+            if (source.data(PackModel::ChangedOnDiskRole).toBool())
+                tip += QStringLiteral("\nChanged by another program since it was read; saving asks first.");
+            if (unsaved)
+                tip += QStringLiteral("\nUnsaved edits");
+            return tip;
+        }
+        default:
+            return source.data(role);
+        }
+    }
+    if (!error.isEmpty()) {
+        const bool first = index.column() == PackModel::NameColumn + 1;
+        switch (role) {
+        case Qt::DisplayRole:
+        case Qt::AccessibleTextRole:
+        case Qt::ToolTipRole:
+            if (!first)
+                return QString();
+            return source.data(PackModel::LinkRole).toString().isEmpty() ? QStringLiteral("Cannot be read: ") + error
+                                                                         : error;
+        case Qt::ForegroundRole:
+            return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        default:
+            return {};
+        }
+    }
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole:
+    case Qt::AccessibleTextRole: {
+        const QVariant value = source.data(PackModel::ValueRole);
+        return value.isValid() ? valueText(field, value.toInt()) : QString();
+    }
+    case Qt::AccessibleDescriptionRole:
+    case Qt::ToolTipRole: {
+        const QString note = source.data(PackModel::NoteRole).toString();
+        if (role == Qt::ToolTipRole && note.isEmpty())
+            return Fields[field].displayName() + QStringLiteral(": ")
+                   + valueText(field, source.data(PackModel::ValueRole).toInt());
+        return note;
+    }
+    case Qt::ForegroundRole:
+        if (!source.data(PackModel::LinkRole).toString().isEmpty())
+            return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
+        return {};
+    default:
+        return source.data(role);
+    }
+}
+
+QVariant PackProxy::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal)
+        return QSortFilterProxyModel::headerData(section, orientation, role);
+    const int field = fieldOf(section);
+    const QString name = field < 0 ? QStringLiteral("File") : Fields[field].displayName();
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::ToolTipRole:
+    case Qt::AccessibleTextRole:
+        return name;
+    case HeaderPictureRole:
+        if (const char *picture = field >= 0 ? pictureOf(field) : nullptr) {
+            QPixmap &small = m_headerPictures[size_t(field)];
+            if (small.isNull()) {
+                const QPixmap full = m_pictures.picture(QLatin1StringView(picture));
+                if (full.isNull())
+                    return {};
+                small = full.scaledToHeight(HeaderPictureHeight, Qt::SmoothTransformation);
+            }
+            return small;
+        }
+        return {};
+    default:
+        return QSortFilterProxyModel::headerData(section, orientation, role);
+    }
+}
+
+// A value cell is typed into wherever the pack model lets it be changed, which a link's row never is.
+Qt::ItemFlags PackProxy::flags(const QModelIndex &index) const
+{
+    Qt::ItemFlags flags = QSortFilterProxyModel::flags(index) | Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    if (index.isValid() && fieldOf(index.column()) >= 0
+        && (mapToSource(index).flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+        flags |= Qt::ItemIsEditable;
+    else
+        flags &= ~Qt::ItemIsEditable;
+    return flags;
+}
+
+// Rows sort by the value stored, names by their text; rows that could not be read go last.
+bool PackProxy::lessThan(const QModelIndex &left, const QModelIndex &right) const
+{
+    const bool leftError = !left.data(PackModel::ErrorRole).toString().isEmpty();
+    const bool rightError = !right.data(PackModel::ErrorRole).toString().isEmpty();
+    if (leftError != rightError)
+        return rightError;
+    if (fieldOf(left.column()) < 0)
+        return left.data(Qt::DisplayRole).toString() < right.data(Qt::DisplayRole).toString();
+    return left.data(PackModel::ValueRole).toInt() < right.data(PackModel::ValueRole).toInt();
+}

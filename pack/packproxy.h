@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include "fieldtable.h"
+
+#include <QPixmap>
+#include <QSortFilterProxyModel>
+
+#include <array>
+
+class PictureStore;
+
+// The pack model as the table shows it: sorted by any column without touching a file, each cell's
+// text for the eye and for screen readers (on/off, the number, the landscape's label), unsaved rows
+// in bold with a "*", and the value cells editable by typing, except a link's, which are greyed.
+class PackProxy : public QSortFilterProxyModel
+{
+    Q_OBJECT
+
+public:
+    // A column header's small picture, drawn by the header itself in place of text.
+    static constexpr int HeaderPictureRole = Qt::UserRole + 100;
+    // The height of those pictures, which the header makes room for.
+    static constexpr int HeaderPictureHeight = 28;
+
+    PackProxy(const PictureStore &pictures, QObject *parent = nullptr);
+
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+    // The field a column shows, or -1 for the file name.
+    int fieldOf(int column) const;
+    // The text of a value as the table shows it.
+    static QString valueText(int field, int value);
+
+protected:
+    bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+
+private:
+    const PictureStore &m_pictures;
+    mutable std::array<QPixmap, FieldCount> m_headerPictures;
+};
