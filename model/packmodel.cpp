@@ -188,10 +188,10 @@ struct PackModel::FieldChange
 };
 
 // One step of the pack's history: the fields it changed in each row, before and after.
-class PackModel::Step : public QUndoCommand
+class PackModel::PackEdit : public QUndoCommand
 {
 public:
-    Step(PackModel &model, std::vector<FieldChange> &&changes, const QString &text)
+    PackEdit(PackModel &model, std::vector<FieldChange> &&changes, const QString &text)
         : QUndoCommand(text)
         , m_model(model)
         , m_changes(std::move(changes))
@@ -565,7 +565,7 @@ bool PackModel::holds(const QModelIndex &cell) const
 
 const LevelHeader &PackModel::current(const Row &row) const
 {
-    return row.edited ? *row.edited : row.file.onDisk();
+    return row.edited ? *row.edited : row.file.recordOnDisk();
 }
 
 const PackModel::Row *PackModel::recordOf(const Row &row) const
@@ -613,7 +613,7 @@ void PackModel::rereadRow(size_t r, int folder, const char *native, const Header
         return;
     }
     row.locked = false;
-    const bool same = row.editable() && fresh.editable() && fresh.file.onDisk() == row.file.onDisk()
+    const bool same = row.editable() && fresh.editable() && fresh.file.recordOnDisk() == row.file.recordOnDisk()
                       && HeaderFile::sameFile(row.file.identity(), fresh.file.identity(), true);
     if (same) {
         row.stamp = fresh.stamp;
@@ -938,7 +938,7 @@ bool PackModel::push(std::vector<FieldChange> &&changes, const QString &text)
     if (changes.empty())
         return false;
     changes.shrink_to_fit();
-    m_undo.push(new Step(*this, std::move(changes), text));
+    m_undo.push(new PackEdit(*this, std::move(changes), text));
     return true;
 }
 
@@ -961,10 +961,10 @@ void PackModel::put(const std::vector<FieldChange> &changes, bool after)
             continue;
         Row &row = m_rows[size_t(r)];
         if (!row.edited)
-            row.edited = std::make_unique<LevelHeader>(row.file.onDisk());
+            row.edited = std::make_unique<LevelHeader>(row.file.recordOnDisk());
         putBits(*row.edited, Fields[change.field], after ? change.after : change.before);
         if (i + 1 == changes.size() || changes[i + 1].name != change.name) {
-            if (*row.edited == row.file.onDisk()) {
+            if (*row.edited == row.file.recordOnDisk()) {
                 row.edited.reset();
                 lookAgain = lookAgain || row.changedOnDisk;
             }
@@ -1003,7 +1003,7 @@ void PackModel::countUnsaved()
 LevelHeader PackModel::editsOver(const Row &row, const LevelHeader &other)
 {
     LevelHeader merged = other;
-    const std::bitset<FieldCount> edited = Rules::differingFields(row.file.onDisk(), *row.edited);
+    const std::bitset<FieldCount> edited = Rules::differingFields(row.file.recordOnDisk(), *row.edited);
     for (int f = 0; f < FieldCount; ++f)
         if (edited[size_t(f)])
             Rules::write(merged, Fields[f], Rules::value(*row.edited, Fields[f]));

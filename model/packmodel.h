@@ -148,7 +148,7 @@ private:
     struct Row;
     struct Link;
     struct FieldChange;
-    class Step;
+    class PackEdit;
     class Watcher;
 
     // Makes row, a new one, the row of the file native, the system's bytes of name, in the folder
