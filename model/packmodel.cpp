@@ -4,14 +4,12 @@
 #include "editormodel.h"
 #include "fieldtext.h"
 #include "filename.h"
+#include "folderwatch.h"
 #include "openfile.h"
 #include "rules.h"
 
-#include <QFileSystemWatcher>
 #include <QHash>
 #include <QSet>
-#include <QSocketNotifier>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -23,7 +21,6 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,13 +31,6 @@ const HeaderFile::Wait OneTry{std::chrono::milliseconds(0), {}};
 
 // How long a lock wait sleeps between its tries of the files still held.
 constexpr std::chrono::milliseconds LockRetry(10);
-
-int startInotify(int flags)
-{
-    return ::inotify_init1(flags);
-}
-
-PackModel::WatchStart watchStart = &startInotify;
 
 // The column of each field: the name first, then the fields in listing order.
 constexpr std::array<int, FieldCount> ColumnOfField = [] {
@@ -206,105 +196,6 @@ private:
     std::vector<FieldChange> m_changes;
 };
 
-// Follows the folder: any change to it or to a file in it looks at the folder again soon after,
-// once for a burst of changes. Files coming and going are the folder watcher's; files written in
-// place are reported by one inotify watch on the folder, which Qt's folder watch does not ask for,
-// while a watch of each file costs Qt time that grows with the square of their number. Both stay
-// for the model's life and follow the next folder opened: closing an inotify instance waits for
-// the kernel's grace period, milliseconds that each open of a folder would pay again. Where the
-// watch cannot be had (the user's inotify instances or watches used up), or while files of the
-// folder are held locked, the folder is looked at on a timer instead.
-class PackModel::Watcher
-{
-public:
-    explicit Watcher(PackModel &model)
-    {
-        m_timer.setSingleShot(true);
-        m_timer.setInterval(100);
-        QObject::connect(&m_timer, &QTimer::timeout, &model, &PackModel::refresh);
-        QObject::connect(&m_folder, &QFileSystemWatcher::directoryChanged, &m_timer, qOverload<>(&QTimer::start));
-        m_timedLook.setInterval(TimedLookInterval);
-        QObject::connect(&m_timedLook, &QTimer::timeout, &model, &PackModel::refresh);
-        m_inotify = watchStart(IN_NONBLOCK | IN_CLOEXEC);
-        if (m_inotify < 0) {
-            m_startError = errno;
-            return;
-        }
-        m_written = std::make_unique<QSocketNotifier>(m_inotify, QSocketNotifier::Read);
-        QObject::connect(m_written.get(), &QSocketNotifier::activated, &m_timer, [this] {
-            alignas(inotify_event) char events[4096];
-            while (::read(m_inotify, events, sizeof events) > 0) {
-            }
-            m_timer.start();
-        });
-    }
-
-    ~Watcher()
-    {
-        m_written.reset();
-        if (m_inotify >= 0)
-            ::close(m_inotify);
-    }
-
-    Watcher(const Watcher &) = delete;
-    Watcher &operator=(const Watcher &) = delete;
-
-    // Stops following the folder followed so far, and follows this one.
-    void follow(const QString &folder)
-    {
-        m_timer.stop();
-        if (!m_followed.isEmpty())
-            m_folder.removePath(m_followed);
-        if (m_watch >= 0)
-            ::inotify_rm_watch(m_inotify, m_watch);
-        m_watch = -1;
-        m_followed = folder;
-        m_folder.addPath(folder);
-        m_error = m_startError;
-        if (m_inotify >= 0) {
-            m_watch = ::inotify_add_watch(m_inotify, FileName::toNative(folder).constData(),
-                                          IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_ONLYDIR);
-            m_error = m_watch < 0 ? errno : 0;
-        }
-        m_held = false;
-        timeLooks();
-    }
-
-    void schedule() { m_timer.start(); }
-
-    // Why the folder's files are not followed as they are written; 0 when they are.
-    int error() const { return m_error; }
-
-    // Whether files of the folder are held locked, to be tried again at the next timed look.
-    void setHeld(bool held)
-    {
-        m_held = held;
-        timeLooks();
-    }
-
-private:
-    void timeLooks()
-    {
-        if (m_error != 0 || m_held) {
-            if (!m_timedLook.isActive())
-                m_timedLook.start();
-        } else {
-            m_timedLook.stop();
-        }
-    }
-
-    QTimer m_timer;
-    QTimer m_timedLook;
-    QFileSystemWatcher m_folder;
-    QString m_followed;
-    int m_inotify = -1;
-    int m_watch = -1;
-    int m_startError = 0;
-    int m_error = 0;
-    bool m_held = false;
-    std::unique_ptr<QSocketNotifier> m_written;
-};
-
 int PackModel::columnOfField(int field)
 {
     return field >= 0 && field < FieldCount ? ColumnOfField[size_t(field)] : -1;
@@ -468,8 +359,10 @@ void PackModel::open(const QString &folder)
     m_unsavedRows = 0;
     m_linkRows = 0;
     endResetModel();
-    if (!m_watcher)
-        m_watcher = std::make_unique<Watcher>(*this);
+    if (!m_watcher) {
+        m_watcher = std::make_unique<FolderWatch>(TimedLookInterval);
+        connect(m_watcher.get(), &FolderWatch::lookDue, this, &PackModel::refresh);
+    }
     m_watcher->follow(m_folder);
     look(true);
     if (wasUnsaved)
@@ -524,7 +417,7 @@ QString PackModel::followError() const
 
 void PackModel::setWatchStart(WatchStart start)
 {
-    watchStart = start ? start : &startInotify;
+    FolderWatch::setStart(start);
 }
 
 bool PackModel::keepWaiting(std::chrono::steady_clock::time_point until)

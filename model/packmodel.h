@@ -15,6 +15,8 @@
 #include <memory>
 #include <vector>
 
+class FolderWatch;
+
 // The header files of one folder as a table: a row per LEVL*.HDR file (any case, no subfolders,
 // sorted by name), the file name and then a column per field in listing order. Each row is one
 // open file with its record as last read or written and its record as edited; the pack has one
@@ -149,7 +151,6 @@ private:
     struct Link;
     struct FieldChange;
     class PackEdit;
-    class Watcher;
 
     // Makes row, a new one, the row of the file native, the system's bytes of name, in the folder
     // open at folder, stamped with what its read saw; error, when given, is set to the read's. A
@@ -193,7 +194,7 @@ private:
     QUndoStack m_undo;
     HeaderFile::Wait m_wait;
     std::function<std::chrono::steady_clock::time_point()> m_clock;
-    std::unique_ptr<Watcher> m_watcher;
+    std::unique_ptr<FolderWatch> m_watcher;
     int m_unsavedRows = 0;
     bool m_waiting = false;   // a lock wait is under way: a look asked for meanwhile comes after it
     bool m_lookAgain = false; // a look was asked for during the wait
