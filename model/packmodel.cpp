@@ -1003,6 +1003,35 @@ void PackModel::reload()
     look(true);
 }
 
+// The headers of the folder as one look lists them, sorted by name, with the folder kept open so
+// that each file is read by its name inside it.
+struct PackModel::Listing
+{
+    // A header's entry: its name, where its bytes start in natives, and what a look at it saw.
+    struct Entry
+    {
+        QString name;
+        size_t native;
+        HeaderFile::Seen stamp;
+    };
+
+    DIR *dir = nullptr;
+    int fd = -1;
+    std::vector<Entry> entries;
+    std::string natives;
+
+    Listing() = default;
+    Listing(const Listing &) = delete;
+    Listing &operator=(const Listing &) = delete;
+    ~Listing()
+    {
+        if (dir)
+            ::closedir(dir);
+    }
+
+    const char *native(const Entry &entry) const { return natives.data() + entry.native; }
+};
+
 // A folder that cannot be listed keeps its rows as they were: not knowing what is there is not
 // knowing that the files went.
 void PackModel::look(bool waiting)
@@ -1013,61 +1042,79 @@ void PackModel::look(bool waiting)
         m_lookAgain = true;
         return;
     }
-    // A header's entry: its name, and where its bytes start in natives.
-    struct Entry
-    {
-        QString name;
-        size_t native;
-        HeaderFile::Seen stamp;
-    };
-    std::vector<Entry> entries;
-    std::string natives;
-    const QByteArray folderName = FileName::toNative(m_folder);
-    DIR *dir = ::opendir(folderName.constData());
-    const int dirFd = dir ? ::dirfd(dir) : -1;
+    Listing listing;
+    if (!list(listing))
+        return;
+    stamp(listing);
+    merge(listing);
+    if (waiting)
+        waitForLockedRows(listing.fd);
+    placeLinks(listing.fd);
+    countUnsaved();
+    if (m_watcher)
+        m_watcher->setHeld(std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.locked; }));
+    if (m_lookAgain && m_watcher) {
+        m_lookAgain = false;
+        m_watcher->schedule();
+    }
+}
+
+bool PackModel::list(Listing &listing)
+{
+    listing.dir = ::opendir(FileName::toNative(m_folder).constData());
     const QString folderErrorBefore = m_folderError;
-    if (dir) {
+    if (listing.dir) {
+        listing.fd = ::dirfd(listing.dir);
         m_folderError.clear();
-        while (const dirent *entry = ::readdir(dir)) {
+        while (const dirent *entry = ::readdir(listing.dir)) {
             const size_t length = std::strlen(entry->d_name);
             if (!isHeaderName(entry->d_name, length) || entry->d_type == DT_DIR)
                 continue;
-            entries.push_back(
-                {FileName::fromNative(QByteArrayView(entry->d_name, qsizetype(length))), natives.size(), {}});
-            natives.append(entry->d_name, length + 1);
+            listing.entries.push_back(
+                {FileName::fromNative(QByteArrayView(entry->d_name, qsizetype(length))), listing.natives.size(), {}});
+            listing.natives.append(entry->d_name, length + 1);
         }
     } else {
         m_folderError = HeaderFile::Result{errno}.reason();
     }
     if (m_folderError != folderErrorBefore)
         emit folderErrorChanged();
-    if (!dir)
-        return;
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return nameLess(a.name, b.name); });
+    if (!listing.dir)
+        return false;
+    std::sort(listing.entries.begin(), listing.entries.end(),
+              [](const Listing::Entry &a, const Listing::Entry &b) { return nameLess(a.name, b.name); });
+    return true;
+}
 
-    // The files that have rows are looked at to tell whether they changed; a file new to the
-    // table is looked at by the read that makes its row, and a folder is passed over there.
-    {
-        size_t r = 0;
-        bool folders = false;
-        for (Entry &entry : entries) {
-            while (r < m_rows.size() && nameLess(m_rows[r].name, entry.name))
-                ++r;
-            if (r == m_rows.size() || m_rows[r].name != entry.name)
+// Only the files that have rows are looked at here; a file new to the table is looked at by the
+// read that makes its row, and a folder is passed over there.
+void PackModel::stamp(Listing &listing) const
+{
+    size_t r = 0;
+    bool folders = false;
+    for (Listing::Entry &entry : listing.entries) {
+        while (r < m_rows.size() && nameLess(m_rows[r].name, entry.name))
+            ++r;
+        if (r == m_rows.size() || m_rows[r].name != entry.name)
+            continue;
+        if (struct stat st = {}; ::fstatat(listing.fd, listing.native(entry), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISDIR(st.st_mode)) {
+                entry.native = std::string::npos;
+                folders = true;
                 continue;
-            if (struct stat st = {}; ::fstatat(dirFd, natives.data() + entry.native, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                if (S_ISDIR(st.st_mode)) {
-                    entry.native = std::string::npos;
-                    folders = true;
-                    continue;
-                }
-                entry.stamp = HeaderFile::seenOf(st);
             }
+            entry.stamp = HeaderFile::seenOf(st);
         }
-        if (folders)
-            std::erase_if(entries, [](const Entry &e) { return e.native == std::string::npos; });
     }
+    if (folders)
+        std::erase_if(listing.entries, [](const Listing::Entry &e) { return e.native == std::string::npos; });
+}
 
+// Both lists are sorted by name, so one pass over them finds the rows whose files went, the files
+// new to the table and the files to read again.
+void PackModel::merge(const Listing &listing)
+{
+    const std::vector<Listing::Entry> &entries = listing.entries;
     size_t i = 0;
     size_t j = 0;
     while (i < m_rows.size() || j < entries.size()) {
@@ -1094,7 +1141,7 @@ void PackModel::look(bool waiting)
             added.reserve(entries.size() - j);
             while (j < entries.size() && (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name))) {
                 int error = 0;
-                readRow(added.emplace_back(), dirFd, natives.data() + entries[j].native, entries[j].name, &error);
+                readRow(added.emplace_back(), listing.fd, listing.native(entries[j]), entries[j].name, &error);
                 if (error == EISDIR)
                     added.pop_back();
                 ++j;
@@ -1114,20 +1161,9 @@ void PackModel::look(bool waiting)
             const Row &row = m_rows[i];
             const HeaderFile::Seen &stamp = entries[j].stamp;
             if (!(row.stamp == stamp) || (row.changedOnDisk && !row.unsaved()) || !row.readable() || row.locked)
-                rereadRow(i, dirFd, natives.data() + entries[j].native, &stamp);
+                rereadRow(i, listing.fd, listing.native(entries[j]), &stamp);
             ++i;
             ++j;
         }
-    }
-    if (waiting)
-        waitForLockedRows(dirFd);
-    placeLinks(dirFd);
-    ::closedir(dir);
-    countUnsaved();
-    if (m_watcher)
-        m_watcher->setHeld(std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.locked; }));
-    if (m_lookAgain && m_watcher) {
-        m_lookAgain = false;
-        m_watcher->schedule();
     }
 }

@@ -150,6 +150,7 @@ private:
     struct Row;
     struct Link;
     struct FieldChange;
+    struct Listing;
     class PackEdit;
 
     // Makes row, a new one, the row of the file native, the system's bytes of name, in the folder
@@ -161,6 +162,14 @@ private:
     void rereadRow(size_t r, int folder, const char *native, const HeaderFile::Seen *stamp);
     // Looks at the folder; with waiting, files held locked are waited for as an open waits.
     void look(bool waiting);
+    // Lists the folder's headers, sorted by name; false, with folderError saying why, when the
+    // folder cannot be listed.
+    bool list(Listing &listing);
+    // Stamps each listed file that has a row with what its entry shows now, and drops the folders.
+    void stamp(Listing &listing) const;
+    // Makes the rows the listing: rows whose files went go, unless they hold edits; new files are
+    // read into rows of their own; files whose stamps changed are read again.
+    void merge(const Listing &listing);
     // Tries the rows whose files were held locked again until all are read or the wait is spent.
     void waitForLockedRows(int folder);
     // Saves row r once, without waiting for a lock, into report; false when its file was held locked.
