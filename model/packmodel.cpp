@@ -167,6 +167,14 @@ struct PackModel::Row
     bool unsaved() const { return edited != nullptr; }
 };
 
+// A value an edit writes into one field of one row.
+struct PackModel::CellWrite
+{
+    int row;
+    int field;
+    int value;
+};
+
 // One field of one row that a step changed, the row named by its file so that a step outlives
 // rows that come and go with the folder.
 struct PackModel::FieldChange
@@ -613,12 +621,54 @@ void PackModel::linkedRowsChanged()
             rowsChanged(int(r), int(r));
 }
 
+int PackModel::editableField(const QModelIndex &cell) const
+{
+    const int field = fieldOfColumn(cell.column());
+    return holds(cell) && field >= 0 && m_rows[size_t(cell.row())].editable() ? field : -1;
+}
+
+// Each row's record is copied once and every value given for it written there; where a cell is
+// given more than one value, the last is the one it keeps.
+std::vector<PackModel::FieldChange> PackModel::changesOf(std::vector<CellWrite> &&writes) const
+{
+    std::stable_sort(writes.begin(), writes.end(),
+                     [](const CellWrite &a, const CellWrite &b) { return a.row < b.row; });
+    std::vector<FieldChange> changes;
+    for (size_t i = 0; i < writes.size();) {
+        const int r = writes[i].row;
+        const Row &row = m_rows[size_t(r)];
+        LevelHeader edited = current(row);
+        for (; i < writes.size() && writes[i].row == r; ++i)
+            Rules::write(edited, Fields[writes[i].field], writes[i].value);
+        addChanges(row, edited, changes);
+    }
+    return changes;
+}
+
+void PackModel::addChanges(const Row &row, const LevelHeader &edited, std::vector<FieldChange> &changes) const
+{
+    const LevelHeader &header = current(row);
+    const std::bitset<FieldCount> differing = Rules::differingFields(header, edited);
+    for (int field = 0; field < FieldCount; ++field)
+        if (differing[size_t(field)])
+            changes.push_back({row.name, quint8(field), quint16(Rules::storedBits(header, Fields[field])),
+                               quint16(Rules::storedBits(edited, Fields[field]))});
+}
+
+int PackModel::levelsIn(const std::vector<FieldChange> &changes)
+{
+    int rows = 0;
+    for (size_t i = 0; i < changes.size(); ++i)
+        rows += i == 0 || changes[i].name != changes[i - 1].name;
+    return rows;
+}
+
 bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error)
 {
-    std::vector<std::pair<int, int>> targets; // row, field
+    std::vector<CellWrite> writes;
     for (const QModelIndex &cell : cells) {
-        const int field = fieldOfColumn(cell.column());
-        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].editable())
+        const int field = editableField(cell);
+        if (field < 0)
             continue;
         const Field &f = Fields[field];
         if (value < f.low || value > f.high) {
@@ -629,28 +679,15 @@ bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error
                         : QStringLiteral("%1 takes a number from %2 to %3").arg(f.displayName()).arg(f.low).arg(f.high);
             return false;
         }
-        targets.emplace_back(cell.row(), field);
+        writes.push_back({cell.row(), field, value});
     }
-    std::sort(targets.begin(), targets.end());
-    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
-
-    std::vector<FieldChange> changes;
-    QList<int> fields;
-    for (const auto &[r, field] : targets) {
-        const Row &row = m_rows[size_t(r)];
-        LevelHeader header = current(row);
-        const Field &f = Fields[field];
-        const quint32 before = Rules::storedBits(header, f);
-        Rules::write(header, f, value);
-        const quint32 after = Rules::storedBits(header, f);
-        if (before == after)
-            continue;
-        changes.push_back({row.name, quint8(field), quint16(before), quint16(after)});
-        if (!fields.contains(field))
-            fields.append(field);
-    }
+    std::vector<FieldChange> changes = changesOf(std::move(writes));
     if (changes.empty())
         return false;
+    QList<int> fields;
+    for (const FieldChange &change : changes)
+        if (!fields.contains(change.field))
+            fields.append(change.field);
     std::sort(fields.begin(), fields.end(), [](int a, int b) { return columnOfField(a) < columnOfField(b); });
     QStringList names;
     for (int field : std::as_const(fields))
@@ -660,10 +697,8 @@ bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error
     const Field &first = Fields[fields.front()];
     const QString shownValue =
         first.kind == FieldKind::Landscape && fields.size() == 1 ? landscapeLabel(value) : valueText(first, value);
-    int rows = 0;
-    for (size_t i = 0; i < changes.size(); ++i)
-        rows += i == 0 || changes[i].name != changes[i - 1].name;
-    return push(std::move(changes), QStringLiteral("%1 %2 in %3").arg(what, shownValue, levels(rows)));
+    const QString text = QStringLiteral("%1 %2 in %3").arg(what, shownValue, levels(levelsIn(changes)));
+    return push(std::move(changes), text);
 }
 
 bool PackModel::toggle(const QModelIndexList &cells)
@@ -671,8 +706,8 @@ bool PackModel::toggle(const QModelIndexList &cells)
     QModelIndexList flags;
     bool anyOff = false;
     for (const QModelIndex &cell : cells) {
-        const int field = fieldOfColumn(cell.column());
-        if (!holds(cell) || field < 0 || !Fields[field].isBit() || !m_rows[size_t(cell.row())].editable())
+        const int field = editableField(cell);
+        if (field < 0 || !Fields[field].isBit())
             continue;
         flags.append(cell);
         anyOff = anyOff || Rules::value(current(m_rows[size_t(cell.row())]), Fields[field]) == 0;
@@ -682,10 +717,10 @@ bool PackModel::toggle(const QModelIndexList &cells)
 
 bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QString *error)
 {
-    std::vector<std::pair<std::pair<int, int>, int>> targets; // (row, field), value
+    std::vector<CellWrite> writes;
     for (const auto &[cell, text] : cells) {
-        const int field = fieldOfColumn(cell.column());
-        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].editable())
+        const int field = editableField(cell);
+        if (field < 0)
             continue;
         QString why;
         const std::optional<int> value = FieldText::parseValue(field, text.trimmed(), why);
@@ -694,28 +729,11 @@ bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QS
                 *error = QStringLiteral("%1: %2").arg(m_rows[size_t(cell.row())].shown, why);
             return false;
         }
-        targets.push_back({{cell.row(), field}, *value});
+        writes.push_back({cell.row(), field, *value});
     }
-    std::stable_sort(targets.begin(), targets.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-
-    std::vector<FieldChange> changes;
-    int rows = 0;
-    for (size_t i = 0; i < targets.size(); ++i) {
-        if (i + 1 < targets.size() && targets[i + 1].first == targets[i].first)
-            continue; // the last value pasted into a cell is the one it keeps
-        const auto &[target, value] = targets[i];
-        const Row &row = m_rows[size_t(target.first)];
-        const Field &f = Fields[target.second];
-        LevelHeader header = current(row);
-        const quint32 before = Rules::storedBits(header, f);
-        Rules::write(header, f, value);
-        const quint32 after = Rules::storedBits(header, f);
-        if (before == after)
-            continue;
-        rows += changes.empty() || changes.back().name != row.name;
-        changes.push_back({row.name, quint8(target.second), quint16(before), quint16(after)});
-    }
-    return push(std::move(changes), QStringLiteral("Paste in %1").arg(levels(rows)));
+    std::vector<FieldChange> changes = changesOf(std::move(writes));
+    const QString text = QStringLiteral("Paste in %1").arg(levels(levelsIn(changes)));
+    return push(std::move(changes), text);
 }
 
 // Names are looked up as the name column shows them, which is what copy writes, so that a name
@@ -767,25 +785,16 @@ bool PackModel::repair(const QList<int> &rows)
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
     std::vector<FieldChange> changes;
-    int repaired = 0;
     for (int r : std::as_const(sorted)) {
         if (r < 0 || r >= rowCount() || !m_rows[size_t(r)].editable())
             continue;
-        const Row &row = m_rows[size_t(r)];
-        const LevelHeader &header = current(row);
         // The repairs of a load into a window just opened, whose alliance ticks are all off.
         EditorModel fresh;
-        fresh.showLoaded(header);
-        const std::bitset<FieldCount> differing = Rules::differingFields(header, fresh.header());
-        if (differing.none())
-            continue;
-        ++repaired;
-        for (int field = 0; field < FieldCount; ++field)
-            if (differing[size_t(field)])
-                changes.push_back({row.name, quint8(field), quint16(Rules::storedBits(header, Fields[field])),
-                                   quint16(Rules::storedBits(fresh.header(), Fields[field]))});
+        fresh.showLoaded(current(m_rows[size_t(r)]));
+        addChanges(m_rows[size_t(r)], fresh.header(), changes);
     }
-    return push(std::move(changes), QStringLiteral("Repair %1").arg(levels(repaired)));
+    const QString text = QStringLiteral("Repair %1").arg(levels(levelsIn(changes)));
+    return push(std::move(changes), text);
 }
 
 QString PackModel::copy(const QModelIndexList &cells) const

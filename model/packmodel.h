@@ -150,6 +150,7 @@ private:
     struct Row;
     struct Link;
     struct FieldChange;
+    struct CellWrite;
     struct Listing;
     class PackEdit;
 
@@ -189,6 +190,14 @@ private:
     void placeLinks(int folder);
     // Redraws the rows of links to headers, whose values may have changed with their headers'.
     void linkedRowsChanged();
+    // The field of a value cell that edits may change; -1 for any other cell.
+    int editableField(const QModelIndex &cell) const;
+    // The changes that writing the values makes, rows by their order and fields by their index.
+    std::vector<FieldChange> changesOf(std::vector<CellWrite> &&writes) const;
+    // Adds the changes that make row's record edited: each field whose stored bits differ.
+    void addChanges(const Row &row, const LevelHeader &edited, std::vector<FieldChange> &changes) const;
+    // How many rows the changes touch.
+    static int levelsIn(const std::vector<FieldChange> &changes);
     static LevelHeader editsOver(const Row &row, const LevelHeader &other);
     // Makes one step of the changes, named text; false, making none, when there are none.
     bool push(std::vector<FieldChange> &&changes, const QString &text);
