@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "packmodel.h"
 
+#include "celltext.h"
 #include "editormodel.h"
 #include "fieldtext.h"
 #include "filename.h"
@@ -94,29 +95,9 @@ void putBits(LevelHeader &header, const Field &field, quint32 bits)
     }
 }
 
-// The label of every value of the landscape byte, made once, so that drawing a cell makes no string.
-const QString &landscapeLabel(int scheme)
-{
-    static const std::array<QString, 256> labels = [] {
-        std::array<QString, 256> all;
-        for (int n = 0; n < 256; ++n)
-            all[size_t(n)] = Rules::landscapeLabel(n);
-        return all;
-    }();
-    return labels[size_t(scheme & 0xFF)];
-}
-
 QString levels(int count)
 {
     return count == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(count);
-}
-
-// A field's value in a step's name or a copy: on or off for a flag, else the number.
-QString valueText(const Field &field, int value)
-{
-    if (field.isBit())
-        return value ? QStringLiteral("on") : QStringLiteral("off");
-    return QString::number(value);
 }
 
 // A column's short heading: alliances by their tribes' initials, the pickers by one word.
@@ -293,7 +274,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (f.isBit())
             return {};
-        return f.kind == FieldKind::Landscape ? QVariant(landscapeLabel(value)) : QVariant(value);
+        return f.kind == FieldKind::Landscape ? QVariant(CellText::shown(f, value)) : QVariant(value);
     case Qt::EditRole:
     case ValueRole:
         return value;
@@ -302,7 +283,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
             return value ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::AccessibleTextRole:
-        return valueText(f, value);
+        return CellText::plain(f, value);
     case NoteRole:
         if (const std::string note = FieldText::note(header, field); !note.empty())
             return QString::fromStdString(note);
@@ -695,8 +676,7 @@ bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error
     const QString what =
         fields.size() <= 3 ? names.join(QStringLiteral(", ")) : QStringLiteral("%1 settings").arg(fields.size());
     const Field &first = Fields[fields.front()];
-    const QString shownValue =
-        first.kind == FieldKind::Landscape && fields.size() == 1 ? landscapeLabel(value) : valueText(first, value);
+    const QString shownValue = fields.size() == 1 ? CellText::shown(first, value) : CellText::plain(first, value);
     const QString text = QStringLiteral("%1 %2 in %3").arg(what, shownValue, levels(levelsIn(changes)));
     return push(std::move(changes), text);
 }
@@ -826,7 +806,7 @@ QString PackModel::copy(const QModelIndexList &cells) const
             if (field < 0)
                 text += row.shown;
             else if (const Row *shown = recordOf(row))
-                text += valueText(Fields[field], Rules::value(current(*shown), Fields[field]));
+                text += CellText::plain(Fields[field], Rules::value(current(*shown), Fields[field]));
         }
         text += u'\n';
     }

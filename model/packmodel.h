@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "celltext.h"
 #include "fieldtable.h"
 #include "headerfile.h"
 #include "headerdocument.h"
