@@ -5,6 +5,7 @@
 #include "editormodel.h"
 #include "fieldtext.h"
 #include "filename.h"
+#include "folderlisting.h"
 #include "folderwatch.h"
 #include "openfile.h"
 #include "rules.h"
@@ -15,13 +16,10 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <thread>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,30 +39,8 @@ constexpr std::array<int, FieldCount> ColumnOfField = [] {
     return columns;
 }();
 
-// The order of rows: by name in any case, and names differing only in case by their characters.
-// Names are compared a plain ASCII character at a time as long as both have one, which is all of
-// most names; the rest is compared as text, as the whole would be.
-bool nameLess(const QString &a, const QString &b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    const char16_t *x = reinterpret_cast<const char16_t *>(a.constData());
-    const char16_t *y = reinterpret_cast<const char16_t *>(b.constData());
-    qsizetype i = 0;
-    int c = 0;
-    for (; i < common && x[i] < 0x80 && y[i] < 0x80; ++i) {
-        const char16_t p = x[i] >= u'A' && x[i] <= u'Z' ? char16_t(x[i] + 32) : x[i];
-        const char16_t q = y[i] >= u'A' && y[i] <= u'Z' ? char16_t(y[i] + 32) : y[i];
-        if (p != q) {
-            c = p < q ? -1 : 1;
-            break;
-        }
-    }
-    if (c == 0 && i < common)
-        c = QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive);
-    else if (c == 0)
-        c = a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-    return c != 0 ? c < 0 : a < b;
-}
+// The order of rows, which is the listing's.
+constexpr auto nameLess = &FolderListing::nameLess;
 
 // Whether a name's people's form is the name itself: it holds no byte that is not UTF-8 and no
 // control character.
@@ -73,12 +49,6 @@ bool plainName(const QString &name)
     return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
         return (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) || FileName::isControl(c.unicode());
     });
-}
-
-// Whether a name is a level header's: LEVL*.HDR in any case.
-bool isHeaderName(const char *name, size_t length)
-{
-    return length >= 8 && ::strncasecmp(name, "LEVL", 4) == 0 && ::strcasecmp(name + length - 4, ".HDR") == 0;
 }
 
 // Puts a field's stored bits, as Rules::storedBits packs them, into the record; every other bit
@@ -992,35 +962,6 @@ void PackModel::reload()
     look(true);
 }
 
-// The headers of the folder as one look lists them, sorted by name, with the folder kept open so
-// that each file is read by its name inside it.
-struct PackModel::Listing
-{
-    // A header's entry: its name, where its bytes start in natives, and what a look at it saw.
-    struct Entry
-    {
-        QString name;
-        size_t native;
-        HeaderFile::Seen stamp;
-    };
-
-    DIR *dir = nullptr;
-    int fd = -1;
-    std::vector<Entry> entries;
-    std::string natives;
-
-    Listing() = default;
-    Listing(const Listing &) = delete;
-    Listing &operator=(const Listing &) = delete;
-    ~Listing()
-    {
-        if (dir)
-            ::closedir(dir);
-    }
-
-    const char *native(const Entry &entry) const { return natives.data() + entry.native; }
-};
-
 // A folder that cannot be listed keeps its rows as they were: not knowing what is there is not
 // knowing that the files went.
 void PackModel::look(bool waiting)
@@ -1031,14 +972,18 @@ void PackModel::look(bool waiting)
         m_lookAgain = true;
         return;
     }
-    Listing listing;
-    if (!list(listing))
+    FolderListing listing(m_folder);
+    const QString folderErrorBefore = m_folderError;
+    m_folderError = listing.error() != 0 ? HeaderFile::Result{listing.error()}.reason() : QString();
+    if (m_folderError != folderErrorBefore)
+        emit folderErrorChanged();
+    if (listing.error() != 0)
         return;
     stamp(listing);
     merge(listing);
     if (waiting)
-        waitForLockedRows(listing.fd);
-    placeLinks(listing.fd);
+        waitForLockedRows(listing.fd());
+    placeLinks(listing.fd());
     countUnsaved();
     if (m_watcher)
         m_watcher->setHeld(std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.locked; }));
@@ -1048,45 +993,18 @@ void PackModel::look(bool waiting)
     }
 }
 
-bool PackModel::list(Listing &listing)
-{
-    listing.dir = ::opendir(FileName::toNative(m_folder).constData());
-    const QString folderErrorBefore = m_folderError;
-    if (listing.dir) {
-        listing.fd = ::dirfd(listing.dir);
-        m_folderError.clear();
-        while (const dirent *entry = ::readdir(listing.dir)) {
-            const size_t length = std::strlen(entry->d_name);
-            if (!isHeaderName(entry->d_name, length) || entry->d_type == DT_DIR)
-                continue;
-            listing.entries.push_back(
-                {FileName::fromNative(QByteArrayView(entry->d_name, qsizetype(length))), listing.natives.size(), {}});
-            listing.natives.append(entry->d_name, length + 1);
-        }
-    } else {
-        m_folderError = HeaderFile::Result{errno}.reason();
-    }
-    if (m_folderError != folderErrorBefore)
-        emit folderErrorChanged();
-    if (!listing.dir)
-        return false;
-    std::sort(listing.entries.begin(), listing.entries.end(),
-              [](const Listing::Entry &a, const Listing::Entry &b) { return nameLess(a.name, b.name); });
-    return true;
-}
-
 // Only the files that have rows are looked at here; a file new to the table is looked at by the
 // read that makes its row, and a folder is passed over there.
-void PackModel::stamp(Listing &listing) const
+void PackModel::stamp(FolderListing &listing) const
 {
     size_t r = 0;
     bool folders = false;
-    for (Listing::Entry &entry : listing.entries) {
+    for (FolderListing::Entry &entry : listing.entries()) {
         while (r < m_rows.size() && nameLess(m_rows[r].name, entry.name))
             ++r;
         if (r == m_rows.size() || m_rows[r].name != entry.name)
             continue;
-        if (struct stat st = {}; ::fstatat(listing.fd, listing.native(entry), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (struct stat st = {}; ::fstatat(listing.fd(), listing.native(entry), &st, AT_SYMLINK_NOFOLLOW) == 0) {
             if (S_ISDIR(st.st_mode)) {
                 entry.native = std::string::npos;
                 folders = true;
@@ -1096,14 +1014,14 @@ void PackModel::stamp(Listing &listing) const
         }
     }
     if (folders)
-        std::erase_if(listing.entries, [](const Listing::Entry &e) { return e.native == std::string::npos; });
+        std::erase_if(listing.entries(), [](const FolderListing::Entry &e) { return e.native == std::string::npos; });
 }
 
 // Both lists are sorted by name, so one pass over them finds the rows whose files went, the files
 // new to the table and the files to read again.
-void PackModel::merge(const Listing &listing)
+void PackModel::merge(const FolderListing &listing)
 {
-    const std::vector<Listing::Entry> &entries = listing.entries;
+    const std::vector<FolderListing::Entry> &entries = listing.entries();
     size_t i = 0;
     size_t j = 0;
     while (i < m_rows.size() || j < entries.size()) {
@@ -1130,7 +1048,7 @@ void PackModel::merge(const Listing &listing)
             added.reserve(entries.size() - j);
             while (j < entries.size() && (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name))) {
                 int error = 0;
-                readRow(added.emplace_back(), listing.fd, listing.native(entries[j]), entries[j].name, &error);
+                readRow(added.emplace_back(), listing.fd(), listing.native(entries[j]), entries[j].name, &error);
                 if (error == EISDIR)
                     added.pop_back();
                 ++j;
@@ -1150,7 +1068,7 @@ void PackModel::merge(const Listing &listing)
             const Row &row = m_rows[i];
             const HeaderFile::Seen &stamp = entries[j].stamp;
             if (!(row.stamp == stamp) || (row.changedOnDisk && !row.unsaved()) || !row.readable() || row.locked)
-                rereadRow(i, listing.fd, listing.native(entries[j]), &stamp);
+                rereadRow(i, listing.fd(), listing.native(entries[j]), &stamp);
             ++i;
             ++j;
         }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <vector>
 
+class FolderListing;
 class FolderWatch;
 
 // The header files of one folder as a table: a row per LEVL*.HDR file (any case, no subfolders,
@@ -152,7 +153,6 @@ private:
     struct Link;
     struct FieldChange;
     struct CellWrite;
-    struct Listing;
     class PackEdit;
 
     // Makes row, a new one, the row of the file native, the system's bytes of name, in the folder
@@ -164,14 +164,11 @@ private:
     void rereadRow(size_t r, int folder, const char *native, const HeaderFile::Seen *stamp);
     // Looks at the folder; with waiting, files held locked are waited for as an open waits.
     void look(bool waiting);
-    // Lists the folder's headers, sorted by name; false, with folderError saying why, when the
-    // folder cannot be listed.
-    bool list(Listing &listing);
     // Stamps each listed file that has a row with what its entry shows now, and drops the folders.
-    void stamp(Listing &listing) const;
+    void stamp(FolderListing &listing) const;
     // Makes the rows the listing: rows whose files went go, unless they hold edits; new files are
     // read into rows of their own; files whose stamps changed are read again.
-    void merge(const Listing &listing);
+    void merge(const FolderListing &listing);
     // Tries the rows whose files were held locked again until all are read or the wait is spent.
     void waitForLockedRows(int folder);
     // Saves row r once, without waiting for a lock, into report; false when its file was held locked.
