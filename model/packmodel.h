@@ -190,7 +190,7 @@ private:
     void linkedRowsChanged();
     // The field of a value cell that edits may change; -1 for any other cell.
     int editableField(const QModelIndex &cell) const;
-    // The changes that writing the values makes, rows by their order and fields by their index.
+    // The changes that writing the values makes: rows in table order, each row's fields by index.
     std::vector<FieldChange> changesOf(std::vector<CellWrite> &&writes) const;
     // Adds the changes that make row's record edited: each field whose stored bits differ.
     void addChanges(const Row &row, const LevelHeader &edited, std::vector<FieldChange> &changes) const;
