@@ -39,6 +39,11 @@ QString shown(const Field &field, int value)
     return value >= 0 && value <= 255 ? texts().labels[size_t(value)] : Rules::landscapeLabel(value);
 }
 
+QString tip(const Field &field, int value)
+{
+    return field.displayName() + QStringLiteral(": ") + shown(field, value);
+}
+
 QString plain(const Field &field, int value)
 {
     if (FieldText::isOnOff(field))

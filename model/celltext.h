@@ -11,6 +11,8 @@ namespace CellText {
 
 // A value as the table shows it: on or off for a flag, the landscape's label, else the number.
 QString shown(const Field &field, int value);
+// A value cell's tooltip when it has no note: the field's name and the value as shown ("FOG: on").
+QString tip(const Field &field, int value);
 // A value as a copy writes it and a screen reader speaks it: on or off for a flag, else the number.
 QString plain(const Field &field, int value);
 

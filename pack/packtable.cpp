@@ -160,8 +160,7 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
     case Qt::ToolTipRole: {
         const QString note = source.data(PackModel::NoteRole).toString();
         if (role == Qt::ToolTipRole && note.isEmpty())
-            return Fields[field].displayName() + QStringLiteral(": ")
-                   + CellText::shown(Fields[field], source.data(PackModel::ValueRole).toInt());
+            return CellText::tip(Fields[field], source.data(PackModel::ValueRole).toInt());
         return note;
     }
     case Qt::ForegroundRole:
