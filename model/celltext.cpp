@@ -10,6 +10,7 @@ namespace CellText {
 
 namespace {
 
+// The texts of every byte value, made on first use.
 struct Texts
 {
     std::array<QString, 256> numbers, labels;
