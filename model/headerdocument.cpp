@@ -18,7 +18,7 @@ HeaderFile::Result HeaderDocument::load(const QString &path, HeaderFile::IfMissi
     bool unchanged = false;
     if (const HeaderFile::Result read = m_file.load(path, missing, m_wait, &unchanged); !read)
         return read;
-    const Changes changes = m_model.showLoaded(m_file.onDisk());
+    const Changes changes = m_model.showLoaded(m_file.recordOnDisk());
     if (!unchanged || unsaved || changes.fields.any())
         m_history.clear();
     m_history.setClean();

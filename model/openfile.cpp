@@ -21,9 +21,9 @@ HeaderFile::Result OpenFile::load(const QString &path, HeaderFile::IfMissing mis
     if (const HeaderFile::Result read = HeaderFile::load(path, loaded, missing, &identity, wait); !read)
         return read;
     if (unchanged)
-        *unchanged = path == m_path && loaded == m_onDisk && HeaderFile::sameFile(m_identity, identity, true);
+        *unchanged = path == m_path && loaded == m_recordOnDisk && HeaderFile::sameFile(m_identity, identity, true);
     m_path = path;
-    m_onDisk = loaded;
+    m_recordOnDisk = loaded;
     m_identity = identity;
     return {};
 }
@@ -39,7 +39,7 @@ HeaderFile::Result OpenFile::loadIn(int folder, const char *name, const QString 
     if (const HeaderFile::Result closed = file.close(); !closed)
         return closed;
     m_path = path;
-    m_onDisk = loaded;
+    m_recordOnDisk = loaded;
     m_identity = file.identity();
     return {};
 }
@@ -74,7 +74,7 @@ OpenFile::SaveAttempt OpenFile::save(const LevelHeader &record, const std::optio
         if (!now.missing)
             result = file.read(now.header);
         const bool unchanged =
-            !now.missing && now.header == m_onDisk && HeaderFile::sameFile(m_identity, now.identity, true);
+            !now.missing && now.header == m_recordOnDisk && HeaderFile::sameFile(m_identity, now.identity, true);
         if (result && !unchanged && !(accepted && now.matches(*accepted))) {
             attempt.outcome = Outcome::ChangedOnDisk;
             return attempt;
@@ -87,7 +87,7 @@ OpenFile::SaveAttempt OpenFile::save(const LevelHeader &record, const std::optio
     if (!result)
         return attempt;
     attempt.outcome = Outcome::Saved;
-    m_onDisk = record;
+    m_recordOnDisk = record;
     m_identity = now.identity;
     return attempt;
 }
@@ -97,17 +97,17 @@ QString OpenFile::describeChange(const OnDisk &found) const
     if (found.missing)
         return QStringLiteral("It is no longer there.");
     QStringList parts;
-    if (!HeaderFile::sameFile(m_identity, found.identity, found.header == m_onDisk))
+    if (!HeaderFile::sameFile(m_identity, found.identity, found.header == m_recordOnDisk))
         parts.append(QStringLiteral("Another file has taken its name."));
     QStringList changed;
-    const std::bitset<FieldCount> differing = Rules::differingFields(found.header, m_onDisk);
+    const std::bitset<FieldCount> differing = Rules::differingFields(found.header, m_recordOnDisk);
     for (int f = 0; f < FieldCount; ++f)
         if (differing[size_t(f)])
             changed.append(Fields[f].displayName()
                            + (Fields[f].kind == FieldKind::Script ? QStringLiteral(" script") : QString()));
     if (!changed.isEmpty())
         parts.append(QStringLiteral("Settings changed there: %1.").arg(changed.join(QStringLiteral(", "))));
-    else if (found.header != m_onDisk)
+    else if (found.header != m_recordOnDisk)
         parts.append(QStringLiteral("Bytes that the editor does not show changed there."));
     return parts.join(u' ');
 }

@@ -48,7 +48,7 @@ public:
 
     const QString &path() const { return m_path; }
     // The record as the file held it when it was last read or written.
-    const LevelHeader &onDisk() const { return m_onDisk; }
+    const LevelHeader &recordOnDisk() const { return m_recordOnDisk; }
     HeaderFile::Identity identity() const { return m_identity; }
 
     // Reads the file at path and takes it as the open file; on failure nothing changes. With
@@ -76,7 +76,7 @@ public:
 
 private:
     QString m_path;
-    LevelHeader m_onDisk;            // what the file held when it was loaded or last saved
+    LevelHeader m_recordOnDisk;      // what the file held when it was loaded or last saved
     HeaderFile::Identity m_identity; // and which file that was
     HeaderFile::Links m_links = HeaderFile::Links::Follow;
 };

@@ -1,29 +1,22 @@
 // SPDX-License-Identifier: MIT
 #include "packmodel.h"
 
-#include "editormodel.h"
+#include "celltext.h"
 #include "fieldtext.h"
 #include "filename.h"
+#include "folderlisting.h"
+#include "folderwatch.h"
 #include "openfile.h"
+#include "packrow.h"
 #include "rules.h"
-
-#include <QFileSystemWatcher>
-#include <QHash>
-#include <QSet>
-#include <QSocketNotifier>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <cstring>
 #include <string>
 #include <thread>
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -35,13 +28,6 @@ const HeaderFile::Wait OneTry{std::chrono::milliseconds(0), {}};
 // How long a lock wait sleeps between its tries of the files still held.
 constexpr std::chrono::milliseconds LockRetry(10);
 
-int startInotify(int flags)
-{
-    return ::inotify_init1(flags);
-}
-
-PackModel::WatchStart watchStart = &startInotify;
-
 // The column of each field: the name first, then the fields in listing order.
 constexpr std::array<int, FieldCount> ColumnOfField = [] {
     std::array<int, FieldCount> columns{};
@@ -50,30 +36,8 @@ constexpr std::array<int, FieldCount> ColumnOfField = [] {
     return columns;
 }();
 
-// The order of rows: by name in any case, and names differing only in case by their characters.
-// Names are compared a plain ASCII character at a time as long as both have one, which is all of
-// most names; the rest is compared as text, as the whole would be.
-bool nameLess(const QString &a, const QString &b)
-{
-    const qsizetype common = std::min(a.size(), b.size());
-    const char16_t *x = reinterpret_cast<const char16_t *>(a.constData());
-    const char16_t *y = reinterpret_cast<const char16_t *>(b.constData());
-    qsizetype i = 0;
-    int c = 0;
-    for (; i < common && x[i] < 0x80 && y[i] < 0x80; ++i) {
-        const char16_t p = x[i] >= u'A' && x[i] <= u'Z' ? char16_t(x[i] + 32) : x[i];
-        const char16_t q = y[i] >= u'A' && y[i] <= u'Z' ? char16_t(y[i] + 32) : y[i];
-        if (p != q) {
-            c = p < q ? -1 : 1;
-            break;
-        }
-    }
-    if (c == 0 && i < common)
-        c = QStringView(a).sliced(i).compare(QStringView(b).sliced(i), Qt::CaseInsensitive);
-    else if (c == 0)
-        c = a.size() < b.size() ? -1 : a.size() > b.size() ? 1 : 0;
-    return c != 0 ? c < 0 : a < b;
-}
+// The order of rows, which is the listing's.
+constexpr auto nameLess = &FolderListing::nameLess;
 
 // Whether a name's people's form is the name itself: it holds no byte that is not UTF-8 and no
 // control character.
@@ -82,51 +46,6 @@ bool plainName(const QString &name)
     return std::none_of(name.cbegin(), name.cend(), [](QChar c) {
         return (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) || FileName::isControl(c.unicode());
     });
-}
-
-// Whether a name is a level header's: LEVL*.HDR in any case.
-bool isHeaderName(const char *name, size_t length)
-{
-    return length >= 8 && ::strncasecmp(name, "LEVL", 4) == 0 && ::strcasecmp(name + length - 4, ".HDR") == 0;
-}
-
-// Puts a field's stored bits, as Rules::storedBits packs them, into the record; every other bit
-// stays as it is.
-void putBits(LevelHeader &header, const Field &field, quint32 bits)
-{
-    using Update = LevelHeader::Update;
-    const quint8 mask = field.isBit() ? field.mask : quint8(0xFF);
-    header.updateByte(field.offset, Update::ClearBits, mask);
-    header.updateByte(field.offset, Update::SetBits, quint8(bits & mask));
-    if (field.pairOffset >= 0) {
-        header.updateByte(field.pairOffset, Update::ClearBits, field.pairMask);
-        header.updateByte(field.pairOffset, Update::SetBits, quint8((bits >> 8) & field.pairMask));
-    }
-}
-
-// The label of every value of the landscape byte, made once, so that drawing a cell makes no string.
-const QString &landscapeLabel(int scheme)
-{
-    static const std::array<QString, 256> labels = [] {
-        std::array<QString, 256> all;
-        for (int n = 0; n < 256; ++n)
-            all[size_t(n)] = Rules::landscapeLabel(n);
-        return all;
-    }();
-    return labels[size_t(scheme & 0xFF)];
-}
-
-QString levels(int count)
-{
-    return count == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(count);
-}
-
-// A field's value in a step's name or a copy: on or off for a flag, else the number.
-QString valueText(const Field &field, int value)
-{
-    if (field.isBit())
-        return value ? QStringLiteral("on") : QStringLiteral("off");
-    return QString::number(value);
 }
 
 // A column's short heading: alliances by their tribes' initials, the pickers by one word.
@@ -148,162 +67,6 @@ QString shortName(const Field &field)
 }
 
 } // namespace
-
-// Where a row's symbolic link leads: what it says, and the header of the folder it reaches, if any.
-struct PackModel::Link
-{
-    QString target; // what the link says, as FileName holds it
-    QString linked; // the name of the header of the folder it leads to; empty when it leads elsewhere
-    bool leadsNowhere = false;
-};
-
-// One file of the pack: the file as last read or written, and the record as edited, kept only
-// while it differs from that; a file that could not be read has no record and says why. A symbolic
-// link has no record of its own, and one that leads to no header of the folder says so as its error.
-struct PackModel::Row
-{
-    QString name;  // the file's name in the folder, as FileName holds it
-    QString shown; // the name for people
-    OpenFile file;
-    std::unique_ptr<LevelHeader> edited;
-    QString error;
-    HeaderFile::Seen stamp;     // what the last look at its entry saw
-    std::unique_ptr<Link> link; // set when the file is a symbolic link
-    bool changedOnDisk = false;
-    bool locked = false; // the last read found the file held locked, and the row shows what it showed before
-
-    bool readable() const { return error.isEmpty(); }
-    bool editable() const { return readable() && !link; }
-    bool unsaved() const { return edited != nullptr; }
-};
-
-// One field of one row that a step changed, the row named by its file so that a step outlives
-// rows that come and go with the folder.
-struct PackModel::FieldChange
-{
-    QString name;
-    quint8 field;
-    quint16 before; // the field's stored bits, as Rules::storedBits packs them
-    quint16 after;
-};
-
-// One step of the pack's history: the fields it changed in each row, before and after.
-class PackModel::Step : public QUndoCommand
-{
-public:
-    Step(PackModel &model, std::vector<FieldChange> &&changes, const QString &text)
-        : QUndoCommand(text)
-        , m_model(model)
-        , m_changes(std::move(changes))
-    {
-    }
-
-    void undo() override { m_model.put(m_changes, false); }
-    void redo() override { m_model.put(m_changes, true); }
-
-private:
-    PackModel &m_model;
-    std::vector<FieldChange> m_changes;
-};
-
-// Follows the folder: any change to it or to a file in it looks at the folder again soon after,
-// once for a burst of changes. Files coming and going are the folder watcher's; files written in
-// place are reported by one inotify watch on the folder, which Qt's folder watch does not ask for,
-// while a watch of each file costs Qt time that grows with the square of their number. Both stay
-// for the model's life and follow the next folder opened: closing an inotify instance waits for
-// the kernel's grace period, milliseconds that each open of a folder would pay again. Where the
-// watch cannot be had (the user's inotify instances or watches used up), or while files of the
-// folder are held locked, the folder is looked at on a timer instead.
-class PackModel::Watcher
-{
-public:
-    explicit Watcher(PackModel &model)
-    {
-        m_timer.setSingleShot(true);
-        m_timer.setInterval(100);
-        QObject::connect(&m_timer, &QTimer::timeout, &model, &PackModel::refresh);
-        QObject::connect(&m_folder, &QFileSystemWatcher::directoryChanged, &m_timer, qOverload<>(&QTimer::start));
-        m_timedLook.setInterval(TimedLookInterval);
-        QObject::connect(&m_timedLook, &QTimer::timeout, &model, &PackModel::refresh);
-        m_inotify = watchStart(IN_NONBLOCK | IN_CLOEXEC);
-        if (m_inotify < 0) {
-            m_startError = errno;
-            return;
-        }
-        m_written = std::make_unique<QSocketNotifier>(m_inotify, QSocketNotifier::Read);
-        QObject::connect(m_written.get(), &QSocketNotifier::activated, &m_timer, [this] {
-            alignas(inotify_event) char events[4096];
-            while (::read(m_inotify, events, sizeof events) > 0) {
-            }
-            m_timer.start();
-        });
-    }
-
-    ~Watcher()
-    {
-        m_written.reset();
-        if (m_inotify >= 0)
-            ::close(m_inotify);
-    }
-
-    Watcher(const Watcher &) = delete;
-    Watcher &operator=(const Watcher &) = delete;
-
-    // Stops following the folder followed so far, and follows this one.
-    void follow(const QString &folder)
-    {
-        m_timer.stop();
-        if (!m_followed.isEmpty())
-            m_folder.removePath(m_followed);
-        if (m_watch >= 0)
-            ::inotify_rm_watch(m_inotify, m_watch);
-        m_watch = -1;
-        m_followed = folder;
-        m_folder.addPath(folder);
-        m_error = m_startError;
-        if (m_inotify >= 0) {
-            m_watch = ::inotify_add_watch(m_inotify, FileName::toNative(folder).constData(),
-                                          IN_MODIFY | IN_CLOSE_WRITE | IN_ATTRIB | IN_ONLYDIR);
-            m_error = m_watch < 0 ? errno : 0;
-        }
-        m_held = false;
-        timeLooks();
-    }
-
-    void schedule() { m_timer.start(); }
-
-    // Why the folder's files are not followed as they are written; 0 when they are.
-    int error() const { return m_error; }
-
-    // Whether files of the folder are held locked, to be tried again at the next timed look.
-    void setHeld(bool held)
-    {
-        m_held = held;
-        timeLooks();
-    }
-
-private:
-    void timeLooks()
-    {
-        if (m_error != 0 || m_held) {
-            if (!m_timedLook.isActive())
-                m_timedLook.start();
-        } else {
-            m_timedLook.stop();
-        }
-    }
-
-    QTimer m_timer;
-    QTimer m_timedLook;
-    QFileSystemWatcher m_folder;
-    QString m_followed;
-    int m_inotify = -1;
-    int m_watch = -1;
-    int m_startError = 0;
-    int m_error = 0;
-    bool m_held = false;
-    std::unique_ptr<QSocketNotifier> m_written;
-};
 
 int PackModel::columnOfField(int field)
 {
@@ -394,7 +157,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
     case Qt::DisplayRole:
         if (f.isBit())
             return {};
-        return f.kind == FieldKind::Landscape ? QVariant(landscapeLabel(value)) : QVariant(value);
+        return f.kind == FieldKind::Landscape ? QVariant(CellText::shown(f, value)) : QVariant(value);
     case Qt::EditRole:
     case ValueRole:
         return value;
@@ -403,7 +166,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
             return value ? Qt::Checked : Qt::Unchecked;
         return {};
     case Qt::AccessibleTextRole:
-        return valueText(f, value);
+        return CellText::plain(f, value);
     case NoteRole:
         if (const std::string note = FieldText::note(header, field); !note.empty())
             return QString::fromStdString(note);
@@ -468,8 +231,10 @@ void PackModel::open(const QString &folder)
     m_unsavedRows = 0;
     m_linkRows = 0;
     endResetModel();
-    if (!m_watcher)
-        m_watcher = std::make_unique<Watcher>(*this);
+    if (!m_watcher) {
+        m_watcher = std::make_unique<FolderWatch>(TimedLookInterval);
+        connect(m_watcher.get(), &FolderWatch::lookDue, this, &PackModel::refresh);
+    }
     m_watcher->follow(m_folder);
     look(true);
     if (wasUnsaved)
@@ -524,7 +289,7 @@ QString PackModel::followError() const
 
 void PackModel::setWatchStart(WatchStart start)
 {
-    watchStart = start ? start : &startInotify;
+    FolderWatch::setStart(start);
 }
 
 bool PackModel::keepWaiting(std::chrono::steady_clock::time_point until)
@@ -565,7 +330,7 @@ bool PackModel::holds(const QModelIndex &cell) const
 
 const LevelHeader &PackModel::current(const Row &row) const
 {
-    return row.edited ? *row.edited : row.file.onDisk();
+    return row.edited ? *row.edited : row.file.recordOnDisk();
 }
 
 const PackModel::Row *PackModel::recordOf(const Row &row) const
@@ -613,7 +378,7 @@ void PackModel::rereadRow(size_t r, int folder, const char *native, const Header
         return;
     }
     row.locked = false;
-    const bool same = row.editable() && fresh.editable() && fresh.file.onDisk() == row.file.onDisk()
+    const bool same = row.editable() && fresh.editable() && fresh.file.recordOnDisk() == row.file.recordOnDisk()
                       && HeaderFile::sameFile(row.file.identity(), fresh.file.identity(), true);
     if (same) {
         row.stamp = fresh.stamp;
@@ -720,269 +485,6 @@ void PackModel::linkedRowsChanged()
             rowsChanged(int(r), int(r));
 }
 
-bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error)
-{
-    std::vector<std::pair<int, int>> targets; // row, field
-    for (const QModelIndex &cell : cells) {
-        const int field = fieldOfColumn(cell.column());
-        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].editable())
-            continue;
-        const Field &f = Fields[field];
-        if (value < f.low || value > f.high) {
-            if (error)
-                *error =
-                    f.isBit()
-                        ? QStringLiteral("%1 takes on or off").arg(f.displayName())
-                        : QStringLiteral("%1 takes a number from %2 to %3").arg(f.displayName()).arg(f.low).arg(f.high);
-            return false;
-        }
-        targets.emplace_back(cell.row(), field);
-    }
-    std::sort(targets.begin(), targets.end());
-    targets.erase(std::unique(targets.begin(), targets.end()), targets.end());
-
-    std::vector<FieldChange> changes;
-    QList<int> fields;
-    for (const auto &[r, field] : targets) {
-        const Row &row = m_rows[size_t(r)];
-        LevelHeader header = current(row);
-        const Field &f = Fields[field];
-        const quint32 before = Rules::storedBits(header, f);
-        Rules::write(header, f, value);
-        const quint32 after = Rules::storedBits(header, f);
-        if (before == after)
-            continue;
-        changes.push_back({row.name, quint8(field), quint16(before), quint16(after)});
-        if (!fields.contains(field))
-            fields.append(field);
-    }
-    if (changes.empty())
-        return false;
-    std::sort(fields.begin(), fields.end(), [](int a, int b) { return columnOfField(a) < columnOfField(b); });
-    QStringList names;
-    for (int field : std::as_const(fields))
-        names.append(Fields[field].displayName());
-    const QString what =
-        fields.size() <= 3 ? names.join(QStringLiteral(", ")) : QStringLiteral("%1 settings").arg(fields.size());
-    const Field &first = Fields[fields.front()];
-    const QString shownValue =
-        first.kind == FieldKind::Landscape && fields.size() == 1 ? landscapeLabel(value) : valueText(first, value);
-    int rows = 0;
-    for (size_t i = 0; i < changes.size(); ++i)
-        rows += i == 0 || changes[i].name != changes[i - 1].name;
-    return push(std::move(changes), QStringLiteral("%1 %2 in %3").arg(what, shownValue, levels(rows)));
-}
-
-bool PackModel::toggle(const QModelIndexList &cells)
-{
-    QModelIndexList flags;
-    bool anyOff = false;
-    for (const QModelIndex &cell : cells) {
-        const int field = fieldOfColumn(cell.column());
-        if (!holds(cell) || field < 0 || !Fields[field].isBit() || !m_rows[size_t(cell.row())].editable())
-            continue;
-        flags.append(cell);
-        anyOff = anyOff || Rules::value(current(m_rows[size_t(cell.row())]), Fields[field]) == 0;
-    }
-    return setValue(flags, anyOff ? 1 : 0);
-}
-
-bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QString *error)
-{
-    std::vector<std::pair<std::pair<int, int>, int>> targets; // (row, field), value
-    for (const auto &[cell, text] : cells) {
-        const int field = fieldOfColumn(cell.column());
-        if (!holds(cell) || field < 0 || !m_rows[size_t(cell.row())].editable())
-            continue;
-        QString why;
-        const std::optional<int> value = FieldText::parseValue(field, text.trimmed(), why);
-        if (!value) {
-            if (error)
-                *error = QStringLiteral("%1: %2").arg(m_rows[size_t(cell.row())].shown, why);
-            return false;
-        }
-        targets.push_back({{cell.row(), field}, *value});
-    }
-    std::stable_sort(targets.begin(), targets.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-
-    std::vector<FieldChange> changes;
-    int rows = 0;
-    for (size_t i = 0; i < targets.size(); ++i) {
-        if (i + 1 < targets.size() && targets[i + 1].first == targets[i].first)
-            continue; // the last value pasted into a cell is the one it keeps
-        const auto &[target, value] = targets[i];
-        const Row &row = m_rows[size_t(target.first)];
-        const Field &f = Fields[target.second];
-        LevelHeader header = current(row);
-        const quint32 before = Rules::storedBits(header, f);
-        Rules::write(header, f, value);
-        const quint32 after = Rules::storedBits(header, f);
-        if (before == after)
-            continue;
-        rows += changes.empty() || changes.back().name != row.name;
-        changes.push_back({row.name, quint8(target.second), quint16(before), quint16(after)});
-    }
-    return push(std::move(changes), QStringLiteral("Paste in %1").arg(levels(rows)));
-}
-
-// Names are looked up as the name column shows them, which is what copy writes, so that a name
-// with bytes that are not UTF-8 or with control characters comes back to its own row.
-bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error)
-{
-    QHash<QString, int> rowOfShown;
-    rowOfShown.reserve(qsizetype(m_rows.size()));
-    for (size_t r = 0; r < m_rows.size(); ++r)
-        rowOfShown.insert(m_rows[r].shown, rowOfShown.contains(m_rows[r].shown) ? -1 : int(r));
-    QList<std::pair<QModelIndex, QString>> cells;
-    QSet<int> named;
-    for (const QStringList &cellsOfRow : rows) {
-        if (cellsOfRow.isEmpty())
-            continue;
-        const QString &name = cellsOfRow.constFirst();
-        const int r = rowOfShown.value(name, -2);
-        if (r < 0) {
-            if (error)
-                *error = r == -2 ? tr("The pasted text names \"%1\", which is no file of this pack.")
-                                       .arg(FileName::readable(name))
-                                 : tr("The pasted text names \"%1\", which is the name of more than one file of "
-                                      "this pack.")
-                                       .arg(FileName::readable(name));
-            return false;
-        }
-        if (named.contains(r)) {
-            if (error)
-                *error = tr("The pasted text names \"%1\" twice.").arg(FileName::readable(name));
-            return false;
-        }
-        named.insert(r);
-        if (cellsOfRow.size() > columnCount()) {
-            if (error)
-                *error = tr("The pasted text has rows of %1 cells, more than the table's %2 columns.")
-                             .arg(cellsOfRow.size())
-                             .arg(columnCount());
-            return false;
-        }
-        for (qsizetype c = 1; c < cellsOfRow.size(); ++c)
-            cells.append({index(r, int(c)), cellsOfRow[c]});
-    }
-    return setTexts(cells, error);
-}
-
-bool PackModel::repair(const QList<int> &rows)
-{
-    QList<int> sorted = rows;
-    std::sort(sorted.begin(), sorted.end());
-    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
-    std::vector<FieldChange> changes;
-    int repaired = 0;
-    for (int r : std::as_const(sorted)) {
-        if (r < 0 || r >= rowCount() || !m_rows[size_t(r)].editable())
-            continue;
-        const Row &row = m_rows[size_t(r)];
-        const LevelHeader &header = current(row);
-        // The repairs of a load into a window just opened, whose alliance ticks are all off.
-        EditorModel fresh;
-        fresh.showLoaded(header);
-        const std::bitset<FieldCount> differing = Rules::differingFields(header, fresh.header());
-        if (differing.none())
-            continue;
-        ++repaired;
-        for (int field = 0; field < FieldCount; ++field)
-            if (differing[size_t(field)])
-                changes.push_back({row.name, quint8(field), quint16(Rules::storedBits(header, Fields[field])),
-                                   quint16(Rules::storedBits(fresh.header(), Fields[field]))});
-    }
-    return push(std::move(changes), QStringLiteral("Repair %1").arg(levels(repaired)));
-}
-
-QString PackModel::copy(const QModelIndexList &cells) const
-{
-    QList<int> rows;
-    QList<int> columns;
-    for (const QModelIndex &cell : cells) {
-        if (!holds(cell))
-            continue;
-        if (!rows.contains(cell.row()))
-            rows.append(cell.row());
-        if (!columns.contains(cell.column()))
-            columns.append(cell.column());
-    }
-    std::vector<bool> chosen(size_t(rowCount() * columnCount()), false);
-    for (const QModelIndex &cell : cells)
-        if (holds(cell))
-            chosen[size_t(cell.row() * columnCount() + cell.column())] = true;
-    QString text;
-    for (int r : std::as_const(rows)) {
-        const Row &row = m_rows[size_t(r)];
-        for (qsizetype c = 0; c < columns.size(); ++c) {
-            if (c > 0)
-                text += u'\t';
-            const int column = columns[c];
-            if (!chosen[size_t(r * columnCount() + column)])
-                continue;
-            const int field = fieldOfColumn(column);
-            if (field < 0)
-                text += row.shown;
-            else if (const Row *shown = recordOf(row))
-                text += valueText(Fields[field], Rules::value(current(*shown), Fields[field]));
-        }
-        text += u'\n';
-    }
-    if (!text.isEmpty())
-        text.chop(1);
-    return text;
-}
-
-bool PackModel::push(std::vector<FieldChange> &&changes, const QString &text)
-{
-    if (changes.empty())
-        return false;
-    changes.shrink_to_fit();
-    m_undo.push(new Step(*this, std::move(changes), text));
-    return true;
-}
-
-void PackModel::put(const std::vector<FieldChange> &changes, bool after)
-{
-    int first = rowCount();
-    int last = -1;
-    int lastColumn = 0;
-    bool lookAgain = false;
-    QStringList passed;
-    int r = -1;
-    for (size_t i = 0; i < changes.size(); ++i) {
-        const FieldChange &change = changes[i];
-        if (i == 0 || change.name != changes[i - 1].name) {
-            r = rowOfName(change.name);
-            if (r < 0 || !m_rows[size_t(r)].editable())
-                passed.append(FileName::readable(change.name));
-        }
-        if (r < 0 || !m_rows[size_t(r)].editable())
-            continue;
-        Row &row = m_rows[size_t(r)];
-        if (!row.edited)
-            row.edited = std::make_unique<LevelHeader>(row.file.onDisk());
-        putBits(*row.edited, Fields[change.field], after ? change.after : change.before);
-        if (i + 1 == changes.size() || changes[i + 1].name != change.name) {
-            if (*row.edited == row.file.onDisk()) {
-                row.edited.reset();
-                lookAgain = lookAgain || row.changedOnDisk;
-            }
-        }
-        first = std::min(first, r);
-        last = std::max(last, r);
-        lastColumn = std::max(lastColumn, columnOfField(change.field));
-    }
-    if (last >= 0)
-        emit dataChanged(index(first, 0), index(last, lastColumn));
-    linkedRowsChanged();
-    countUnsaved();
-    if (lookAgain && m_watcher)
-        m_watcher->schedule();
-    if (!passed.isEmpty())
-        emit passedOver(passed, !after);
-}
-
 void PackModel::rowsChanged(int first, int last)
 {
     if (first <= last)
@@ -1003,7 +505,7 @@ void PackModel::countUnsaved()
 LevelHeader PackModel::editsOver(const Row &row, const LevelHeader &other)
 {
     LevelHeader merged = other;
-    const std::bitset<FieldCount> edited = Rules::differingFields(row.file.onDisk(), *row.edited);
+    const std::bitset<FieldCount> edited = Rules::differingFields(row.file.recordOnDisk(), *row.edited);
     for (int f = 0; f < FieldCount; ++f)
         if (edited[size_t(f)])
             Rules::write(merged, Fields[f], Rules::value(*row.edited, Fields[f]));
@@ -1120,61 +622,56 @@ void PackModel::look(bool waiting)
         m_lookAgain = true;
         return;
     }
-    // A header's entry: its name, and where its bytes start in natives.
-    struct Entry
-    {
-        QString name;
-        size_t native;
-        HeaderFile::Seen stamp;
-    };
-    std::vector<Entry> entries;
-    std::string natives;
-    const QByteArray folderName = FileName::toNative(m_folder);
-    DIR *dir = ::opendir(folderName.constData());
-    const int dirFd = dir ? ::dirfd(dir) : -1;
+    FolderListing listing(m_folder);
     const QString folderErrorBefore = m_folderError;
-    if (dir) {
-        m_folderError.clear();
-        while (const dirent *entry = ::readdir(dir)) {
-            const size_t length = std::strlen(entry->d_name);
-            if (!isHeaderName(entry->d_name, length) || entry->d_type == DT_DIR)
-                continue;
-            entries.push_back(
-                {FileName::fromNative(QByteArrayView(entry->d_name, qsizetype(length))), natives.size(), {}});
-            natives.append(entry->d_name, length + 1);
-        }
-    } else {
-        m_folderError = HeaderFile::Result{errno}.reason();
-    }
+    m_folderError = listing.error() != 0 ? HeaderFile::Result{listing.error()}.reason() : QString();
     if (m_folderError != folderErrorBefore)
         emit folderErrorChanged();
-    if (!dir)
+    if (listing.error() != 0)
         return;
-    std::sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) { return nameLess(a.name, b.name); });
-
-    // The files that have rows are looked at to tell whether they changed; a file new to the
-    // table is looked at by the read that makes its row, and a folder is passed over there.
-    {
-        size_t r = 0;
-        bool folders = false;
-        for (Entry &entry : entries) {
-            while (r < m_rows.size() && nameLess(m_rows[r].name, entry.name))
-                ++r;
-            if (r == m_rows.size() || m_rows[r].name != entry.name)
-                continue;
-            if (struct stat st = {}; ::fstatat(dirFd, natives.data() + entry.native, &st, AT_SYMLINK_NOFOLLOW) == 0) {
-                if (S_ISDIR(st.st_mode)) {
-                    entry.native = std::string::npos;
-                    folders = true;
-                    continue;
-                }
-                entry.stamp = HeaderFile::seenOf(st);
-            }
-        }
-        if (folders)
-            std::erase_if(entries, [](const Entry &e) { return e.native == std::string::npos; });
+    stamp(listing);
+    merge(listing);
+    if (waiting)
+        waitForLockedRows(listing.fd());
+    placeLinks(listing.fd());
+    countUnsaved();
+    if (m_watcher)
+        m_watcher->setHeld(std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.locked; }));
+    if (m_lookAgain && m_watcher) {
+        m_lookAgain = false;
+        m_watcher->schedule();
     }
+}
 
+// Only the files that have rows are looked at here; a file new to the table is looked at by the
+// read that makes its row, and a folder is passed over there.
+void PackModel::stamp(FolderListing &listing) const
+{
+    size_t r = 0;
+    bool folders = false;
+    for (FolderListing::Entry &entry : listing.entries()) {
+        while (r < m_rows.size() && nameLess(m_rows[r].name, entry.name))
+            ++r;
+        if (r == m_rows.size() || m_rows[r].name != entry.name)
+            continue;
+        if (struct stat st = {}; ::fstatat(listing.fd(), listing.native(entry), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            if (S_ISDIR(st.st_mode)) {
+                entry.native = std::string::npos;
+                folders = true;
+                continue;
+            }
+            entry.stamp = HeaderFile::seenOf(st);
+        }
+    }
+    if (folders)
+        std::erase_if(listing.entries(), [](const FolderListing::Entry &e) { return e.native == std::string::npos; });
+}
+
+// Both lists are sorted by name, so one pass over them finds the rows whose files went, the files
+// new to the table and the files to read again.
+void PackModel::merge(const FolderListing &listing)
+{
+    const std::vector<FolderListing::Entry> &entries = listing.entries();
     size_t i = 0;
     size_t j = 0;
     while (i < m_rows.size() || j < entries.size()) {
@@ -1201,7 +698,7 @@ void PackModel::look(bool waiting)
             added.reserve(entries.size() - j);
             while (j < entries.size() && (i == m_rows.size() || nameLess(entries[j].name, m_rows[i].name))) {
                 int error = 0;
-                readRow(added.emplace_back(), dirFd, natives.data() + entries[j].native, entries[j].name, &error);
+                readRow(added.emplace_back(), listing.fd(), listing.native(entries[j]), entries[j].name, &error);
                 if (error == EISDIR)
                     added.pop_back();
                 ++j;
@@ -1221,20 +718,9 @@ void PackModel::look(bool waiting)
             const Row &row = m_rows[i];
             const HeaderFile::Seen &stamp = entries[j].stamp;
             if (!(row.stamp == stamp) || (row.changedOnDisk && !row.unsaved()) || !row.readable() || row.locked)
-                rereadRow(i, dirFd, natives.data() + entries[j].native, &stamp);
+                rereadRow(i, listing.fd(), listing.native(entries[j]), &stamp);
             ++i;
             ++j;
         }
-    }
-    if (waiting)
-        waitForLockedRows(dirFd);
-    placeLinks(dirFd);
-    ::closedir(dir);
-    countUnsaved();
-    if (m_watcher)
-        m_watcher->setHeld(std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.locked; }));
-    if (m_lookAgain && m_watcher) {
-        m_lookAgain = false;
-        m_watcher->schedule();
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "celltext.h"
 #include "fieldtable.h"
 #include "headerfile.h"
 #include "headerdocument.h"
@@ -14,6 +15,9 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+class FolderListing;
+class FolderWatch;
 
 // The header files of one folder as a table: a row per LEVL*.HDR file (any case, no subfolders,
 // sorted by name), the file name and then a column per field in listing order. Each row is one
@@ -148,8 +152,8 @@ private:
     struct Row;
     struct Link;
     struct FieldChange;
-    class Step;
-    class Watcher;
+    struct CellWrite;
+    class PackEdit;
 
     // Makes row, a new one, the row of the file native, the system's bytes of name, in the folder
     // open at folder, stamped with what its read saw; error, when given, is set to the read's. A
@@ -160,6 +164,11 @@ private:
     void rereadRow(size_t r, int folder, const char *native, const HeaderFile::Seen *stamp);
     // Looks at the folder; with waiting, files held locked are waited for as an open waits.
     void look(bool waiting);
+    // Stamps each listed file that has a row with what its entry shows now, and drops the folders.
+    void stamp(FolderListing &listing) const;
+    // Makes the rows the listing: rows whose files went go, unless they hold edits; new files are
+    // read into rows of their own; files whose stamps changed are read again.
+    void merge(const FolderListing &listing);
     // Tries the rows whose files were held locked again until all are read or the wait is spent.
     void waitForLockedRows(int folder);
     // Saves row r once, without waiting for a lock, into report; false when its file was held locked.
@@ -179,6 +188,14 @@ private:
     void placeLinks(int folder);
     // Redraws the rows of links to headers, whose values may have changed with their headers'.
     void linkedRowsChanged();
+    // The field of a value cell that edits may change; -1 for any other cell.
+    int editableField(const QModelIndex &cell) const;
+    // The changes that writing the values makes: rows in table order, each row's fields by index.
+    std::vector<FieldChange> changesOf(std::vector<CellWrite> &&writes) const;
+    // Adds the changes that make row's record edited: each field whose stored bits differ.
+    void addChanges(const Row &row, const LevelHeader &edited, std::vector<FieldChange> &changes) const;
+    // How many rows the changes touch.
+    static int levelsIn(const std::vector<FieldChange> &changes);
     static LevelHeader editsOver(const Row &row, const LevelHeader &other);
     // Makes one step of the changes, named text; false, making none, when there are none.
     bool push(std::vector<FieldChange> &&changes, const QString &text);
@@ -193,7 +210,7 @@ private:
     QUndoStack m_undo;
     HeaderFile::Wait m_wait;
     std::function<std::chrono::steady_clock::time_point()> m_clock;
-    std::unique_ptr<Watcher> m_watcher;
+    std::unique_ptr<FolderWatch> m_watcher;
     int m_unsavedRows = 0;
     bool m_waiting = false;   // a lock wait is under way: a look asked for meanwhile comes after it
     bool m_lookAgain = false; // a look was asked for during the wait

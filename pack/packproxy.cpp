@@ -37,31 +37,6 @@ int PackProxy::fieldOf(int column) const
     return column >= 0 && column < columnCount() ? PackModel::fieldOfColumn(column) : -1;
 }
 
-// The texts of every byte's value, made once, so that drawing a cell copies a shared text and
-// allocates nothing.
-QString PackProxy::valueText(int field, int value)
-{
-    struct Texts
-    {
-        std::array<QString, 256> numbers, labels;
-        QString on = QStringLiteral("on"), off = QStringLiteral("off");
-        Texts()
-        {
-            for (int i = 0; i < 256; ++i) {
-                numbers[size_t(i)] = QString::number(i);
-                labels[size_t(i)] = Rules::landscapeLabel(i);
-            }
-        }
-    };
-    static const Texts texts;
-    const Field &f = Fields[field];
-    if (FieldText::isOnOff(f))
-        return value ? texts.on : texts.off;
-    if (value < 0 || value > 255)
-        return f.kind == FieldKind::Landscape ? Rules::landscapeLabel(value) : QString::number(value);
-    return f.kind == FieldKind::Landscape ? texts.labels[size_t(value)] : texts.numbers[size_t(value)];
-}
-
 // A value cell asks the pack model only for what the role needs, since the table asks each shown
 // cell for every role it paints.
 QVariant PackProxy::data(const QModelIndex &index, int role) const
@@ -147,14 +122,13 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
     case Qt::EditRole:
     case Qt::AccessibleTextRole: {
         const QVariant value = source.data(PackModel::ValueRole);
-        return value.isValid() ? valueText(field, value.toInt()) : QString();
+        return value.isValid() ? CellText::shown(Fields[field], value.toInt()) : QString();
     }
     case Qt::AccessibleDescriptionRole:
     case Qt::ToolTipRole: {
         const QString note = source.data(PackModel::NoteRole).toString();
         if (role == Qt::ToolTipRole && note.isEmpty())
-            return Fields[field].displayName() + QStringLiteral(": ")
-                   + valueText(field, source.data(PackModel::ValueRole).toInt());
+            return CellText::tip(Fields[field], source.data(PackModel::ValueRole).toInt());
         return note;
     }
     case Qt::ForegroundRole:

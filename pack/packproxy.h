@@ -31,8 +31,6 @@ public:
 
     // The field a column shows, or -1 for the file name.
     int fieldOf(int column) const;
-    // The text of a value as the table shows it.
-    static QString valueText(int field, int value);
 
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;

@@ -847,9 +847,10 @@ void TstPackModel::undoRedoAndUnsaved()
 
 void TstPackModel::paste_data()
 {
-    QTest::addColumn<QStringList>("texts"); // into Tribes, Landscape and FOG of the first row
+    QTest::addColumn<QStringList>("texts"); // into Tribes, Landscape and FOG of the first row, then Tribes again
     QTest::addColumn<QString>("error");
     QTest::newRow("numbers, a label and a word") << QStringList({"3", "c", "ON"}) << "";
+    QTest::newRow("a cell pasted twice keeps the last") << QStringList({"4", "c", "on", "3"}) << "";
     QTest::newRow("tribes 7") << QStringList({"7", "c", "on"})
                               << "LEVL0001.HDR: tribes takes a number from 1 to 4, not \"7\"";
     QTest::newRow("fog yes") << QStringList({"3", "c", "yes"}) << "LEVL0001.HDR: fog takes on or off, not \"yes\"";
@@ -867,8 +868,8 @@ void TstPackModel::paste()
     QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
     pack.open();
     QList<std::pair<QModelIndex, QString>> cells;
-    const int columns[] = {TribesColumn, LandscapeColumn, FogColumn};
-    for (int k = 0; k < 3; ++k)
+    const int columns[] = {TribesColumn, LandscapeColumn, FogColumn, TribesColumn};
+    for (int k = 0; k < texts.size(); ++k)
         cells.append({pack.cell(0, columns[k]), texts[k]});
     cells.append({pack.cell(0, 0), QStringLiteral("a name is never pasted")});
     QString why;

@@ -687,7 +687,7 @@ void TstPackView::screenReadersNameColumnsAndCells()
 }
 
 // Resting the pointer on a landscape cell shows that scheme's preview; a level past the last scheme
-// says what the window would do.
+// says what the window would do, and a cell with nothing to say names its field and value.
 void TstPackView::landscapeShowsItsPreviewOnHover()
 {
     PackFixture f;
@@ -709,6 +709,8 @@ void TstPackView::landscapeShowsItsPreviewOnHover()
     QVERIFY(!f.cell(0, QStringLiteral("Landscape")).data(Qt::ToolTipRole).toString().isEmpty());
     QVERIFY(!f.cell(0, QStringLiteral("Landscape")).data(PackModel::NoteRole).toString().isEmpty());
     QVERIFY(f.cell(1, QStringLiteral("Landscape")).data(PackModel::NoteRole).toString().isEmpty());
+    QCOMPARE(f.cell(1, QStringLiteral("Landscape")).data(Qt::ToolTipRole).toString(), QStringLiteral("Landscape: 0"));
+    QCOMPARE(f.cell(1, QStringLiteral("FOG")).data(Qt::ToolTipRole).toString(), QStringLiteral("FOG: on"));
 }
 
 // Repair makes the window's load-time repairs in the selected rows as one step, and only there.

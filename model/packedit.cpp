@@ -1,0 +1,340 @@
+// SPDX-License-Identifier: MIT
+// The pack's edits: each user action on cells as the changes of one undoable step.
+#include "packmodel.h"
+
+#include "celltext.h"
+#include "editormodel.h"
+#include "fieldtext.h"
+#include "filename.h"
+#include "folderwatch.h"
+#include "packrow.h"
+#include "rules.h"
+
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
+
+namespace {
+
+// Puts a field's stored bits, as Rules::storedBits packs them, into the record; every other bit
+// stays as it is.
+void putBits(LevelHeader &header, const Field &field, quint32 bits)
+{
+    using Update = LevelHeader::Update;
+    const quint8 mask = field.isBit() ? field.mask : quint8(0xFF);
+    header.updateByte(field.offset, Update::ClearBits, mask);
+    header.updateByte(field.offset, Update::SetBits, quint8(bits & mask));
+    if (field.pairOffset >= 0) {
+        header.updateByte(field.pairOffset, Update::ClearBits, field.pairMask);
+        header.updateByte(field.pairOffset, Update::SetBits, quint8((bits >> 8) & field.pairMask));
+    }
+}
+
+// A count of levels in a step's name.
+QString levels(int count)
+{
+    return count == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(count);
+}
+
+} // namespace
+
+// A value an edit writes into one field of one row.
+struct PackModel::CellWrite
+{
+    int row;
+    int field;
+    int value;
+};
+
+// One field of one row that a step changed, the row named by its file so that a step outlives
+// rows that come and go with the folder.
+struct PackModel::FieldChange
+{
+    QString name;
+    quint8 field;
+    quint16 before; // the field's stored bits, as Rules::storedBits packs them
+    quint16 after;
+};
+
+// One step of the pack's history: the fields it changed in each row, before and after.
+class PackModel::PackEdit : public QUndoCommand
+{
+public:
+    PackEdit(PackModel &model, std::vector<FieldChange> &&changes, const QString &text)
+        : QUndoCommand(text)
+        , m_model(model)
+        , m_changes(std::move(changes))
+    {
+    }
+
+    void undo() override { m_model.put(m_changes, false); }
+    void redo() override { m_model.put(m_changes, true); }
+
+private:
+    PackModel &m_model;
+    std::vector<FieldChange> m_changes;
+};
+
+int PackModel::editableField(const QModelIndex &cell) const
+{
+    const int field = fieldOfColumn(cell.column());
+    return holds(cell) && field >= 0 && m_rows[size_t(cell.row())].editable() ? field : -1;
+}
+
+// Each row's record is copied once and every value given for it written there; where a cell is
+// given more than one value, the last is the one it keeps.
+std::vector<PackModel::FieldChange> PackModel::changesOf(std::vector<CellWrite> &&writes) const
+{
+    std::stable_sort(writes.begin(), writes.end(),
+                     [](const CellWrite &a, const CellWrite &b) { return a.row < b.row; });
+    std::vector<FieldChange> changes;
+    for (size_t i = 0; i < writes.size();) {
+        const int r = writes[i].row;
+        const Row &row = m_rows[size_t(r)];
+        LevelHeader edited = current(row);
+        for (; i < writes.size() && writes[i].row == r; ++i)
+            Rules::write(edited, Fields[writes[i].field], writes[i].value);
+        addChanges(row, edited, changes);
+    }
+    return changes;
+}
+
+void PackModel::addChanges(const Row &row, const LevelHeader &edited, std::vector<FieldChange> &changes) const
+{
+    const LevelHeader &header = current(row);
+    const std::bitset<FieldCount> differing = Rules::differingFields(header, edited);
+    for (int field = 0; field < FieldCount; ++field)
+        if (differing[size_t(field)])
+            changes.push_back({row.name, quint8(field), quint16(Rules::storedBits(header, Fields[field])),
+                               quint16(Rules::storedBits(edited, Fields[field]))});
+}
+
+int PackModel::levelsIn(const std::vector<FieldChange> &changes)
+{
+    int rows = 0;
+    for (size_t i = 0; i < changes.size(); ++i)
+        rows += i == 0 || changes[i].name != changes[i - 1].name;
+    return rows;
+}
+
+bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error)
+{
+    std::vector<CellWrite> writes;
+    for (const QModelIndex &cell : cells) {
+        const int field = editableField(cell);
+        if (field < 0)
+            continue;
+        const Field &f = Fields[field];
+        if (value < f.low || value > f.high) {
+            if (error)
+                *error =
+                    f.isBit()
+                        ? QStringLiteral("%1 takes on or off").arg(f.displayName())
+                        : QStringLiteral("%1 takes a number from %2 to %3").arg(f.displayName()).arg(f.low).arg(f.high);
+            return false;
+        }
+        writes.push_back({cell.row(), field, value});
+    }
+    std::vector<FieldChange> changes = changesOf(std::move(writes));
+    if (changes.empty())
+        return false;
+    QList<int> fields;
+    for (const FieldChange &change : changes)
+        if (!fields.contains(change.field))
+            fields.append(change.field);
+    std::sort(fields.begin(), fields.end(), [](int a, int b) { return columnOfField(a) < columnOfField(b); });
+    QStringList names;
+    for (int field : std::as_const(fields))
+        names.append(Fields[field].displayName());
+    const QString what =
+        fields.size() <= 3 ? names.join(QStringLiteral(", ")) : QStringLiteral("%1 settings").arg(fields.size());
+    const Field &first = Fields[fields.front()];
+    const QString shownValue = fields.size() == 1 ? CellText::shown(first, value) : CellText::plain(first, value);
+    const QString text = QStringLiteral("%1 %2 in %3").arg(what, shownValue, levels(levelsIn(changes)));
+    return push(std::move(changes), text);
+}
+
+bool PackModel::toggle(const QModelIndexList &cells)
+{
+    QModelIndexList flags;
+    bool anyOff = false;
+    for (const QModelIndex &cell : cells) {
+        const int field = editableField(cell);
+        if (field < 0 || !Fields[field].isBit())
+            continue;
+        flags.append(cell);
+        anyOff = anyOff || Rules::value(current(m_rows[size_t(cell.row())]), Fields[field]) == 0;
+    }
+    return setValue(flags, anyOff ? 1 : 0);
+}
+
+bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QString *error)
+{
+    std::vector<CellWrite> writes;
+    for (const auto &[cell, text] : cells) {
+        const int field = editableField(cell);
+        if (field < 0)
+            continue;
+        QString why;
+        const std::optional<int> value = FieldText::parseValue(field, text.trimmed(), why);
+        if (!value) {
+            if (error)
+                *error = QStringLiteral("%1: %2").arg(m_rows[size_t(cell.row())].shown, why);
+            return false;
+        }
+        writes.push_back({cell.row(), field, *value});
+    }
+    std::vector<FieldChange> changes = changesOf(std::move(writes));
+    const QString text = QStringLiteral("Paste in %1").arg(levels(levelsIn(changes)));
+    return push(std::move(changes), text);
+}
+
+// Names are looked up as the name column shows them, which is what copy writes, so that a name
+// with bytes that are not UTF-8 or with control characters comes back to its own row.
+bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error)
+{
+    QHash<QString, int> rowOfShown;
+    rowOfShown.reserve(qsizetype(m_rows.size()));
+    for (size_t r = 0; r < m_rows.size(); ++r)
+        rowOfShown.insert(m_rows[r].shown, rowOfShown.contains(m_rows[r].shown) ? -1 : int(r));
+    QList<std::pair<QModelIndex, QString>> cells;
+    QSet<int> named;
+    for (const QStringList &cellsOfRow : rows) {
+        if (cellsOfRow.isEmpty())
+            continue;
+        const QString &name = cellsOfRow.constFirst();
+        const int r = rowOfShown.value(name, -2);
+        if (r < 0) {
+            if (error)
+                *error = r == -2 ? tr("The pasted text names \"%1\", which is no file of this pack.")
+                                       .arg(FileName::readable(name))
+                                 : tr("The pasted text names \"%1\", which is the name of more than one file of "
+                                      "this pack.")
+                                       .arg(FileName::readable(name));
+            return false;
+        }
+        if (named.contains(r)) {
+            if (error)
+                *error = tr("The pasted text names \"%1\" twice.").arg(FileName::readable(name));
+            return false;
+        }
+        named.insert(r);
+        if (cellsOfRow.size() > columnCount()) {
+            if (error)
+                *error = tr("The pasted text has rows of %1 cells, more than the table's %2 columns.")
+                             .arg(cellsOfRow.size())
+                             .arg(columnCount());
+            return false;
+        }
+        for (qsizetype c = 1; c < cellsOfRow.size(); ++c)
+            cells.append({index(r, int(c)), cellsOfRow[c]});
+    }
+    return setTexts(cells, error);
+}
+
+bool PackModel::repair(const QList<int> &rows)
+{
+    QList<int> sorted = rows;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    std::vector<FieldChange> changes;
+    for (int r : std::as_const(sorted)) {
+        if (r < 0 || r >= rowCount() || !m_rows[size_t(r)].editable())
+            continue;
+        // The repairs of a load into a window just opened, whose alliance ticks are all off.
+        EditorModel fresh;
+        fresh.showLoaded(current(m_rows[size_t(r)]));
+        addChanges(m_rows[size_t(r)], fresh.header(), changes);
+    }
+    const QString text = QStringLiteral("Repair %1").arg(levels(levelsIn(changes)));
+    return push(std::move(changes), text);
+}
+
+QString PackModel::copy(const QModelIndexList &cells) const
+{
+    QList<int> rows;
+    QList<int> columns;
+    for (const QModelIndex &cell : cells) {
+        if (!holds(cell))
+            continue;
+        if (!rows.contains(cell.row()))
+            rows.append(cell.row());
+        if (!columns.contains(cell.column()))
+            columns.append(cell.column());
+    }
+    std::vector<bool> chosen(size_t(rowCount() * columnCount()), false);
+    for (const QModelIndex &cell : cells)
+        if (holds(cell))
+            chosen[size_t(cell.row() * columnCount() + cell.column())] = true;
+    QString text;
+    for (int r : std::as_const(rows)) {
+        const Row &row = m_rows[size_t(r)];
+        for (qsizetype c = 0; c < columns.size(); ++c) {
+            if (c > 0)
+                text += u'\t';
+            const int column = columns[c];
+            if (!chosen[size_t(r * columnCount() + column)])
+                continue;
+            const int field = fieldOfColumn(column);
+            if (field < 0)
+                text += row.shown;
+            else if (const Row *shown = recordOf(row))
+                text += CellText::plain(Fields[field], Rules::value(current(*shown), Fields[field]));
+        }
+        text += u'\n';
+    }
+    if (!text.isEmpty())
+        text.chop(1);
+    return text;
+}
+
+bool PackModel::push(std::vector<FieldChange> &&changes, const QString &text)
+{
+    if (changes.empty())
+        return false;
+    changes.shrink_to_fit();
+    m_undo.push(new PackEdit(*this, std::move(changes), text));
+    return true;
+}
+
+void PackModel::put(const std::vector<FieldChange> &changes, bool after)
+{
+    int first = rowCount();
+    int last = -1;
+    int lastColumn = 0;
+    bool lookAgain = false;
+    QStringList passed;
+    int r = -1;
+    for (size_t i = 0; i < changes.size(); ++i) {
+        const FieldChange &change = changes[i];
+        if (i == 0 || change.name != changes[i - 1].name) {
+            r = rowOfName(change.name);
+            if (r < 0 || !m_rows[size_t(r)].editable())
+                passed.append(FileName::readable(change.name));
+        }
+        if (r < 0 || !m_rows[size_t(r)].editable())
+            continue;
+        Row &row = m_rows[size_t(r)];
+        if (!row.edited)
+            row.edited = std::make_unique<LevelHeader>(row.file.recordOnDisk());
+        putBits(*row.edited, Fields[change.field], after ? change.after : change.before);
+        if (i + 1 == changes.size() || changes[i + 1].name != change.name) {
+            if (*row.edited == row.file.recordOnDisk()) {
+                row.edited.reset();
+                lookAgain = lookAgain || row.changedOnDisk;
+            }
+        }
+        first = std::min(first, r);
+        last = std::max(last, r);
+        lastColumn = std::max(lastColumn, columnOfField(change.field));
+    }
+    if (last >= 0)
+        emit dataChanged(index(first, 0), index(last, lastColumn));
+    linkedRowsChanged();
+    countUnsaved();
+    if (lookAgain && m_watcher)
+        m_watcher->schedule();
+    if (!passed.isEmpty())
+        emit passedOver(passed, !after);
+}
