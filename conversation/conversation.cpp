@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
 
 #include <sys/stat.h>
 
@@ -55,6 +56,35 @@ Dropped takeAsCopy(QDropEvent *event)
     event->setDropAction(Qt::CopyAction);
     event->accept();
     return dropped;
+}
+
+DropTarget::DropTarget(QWidget *window, Step openFolder, Step openFile)
+    : QObject(window)
+    , m_openFolder(std::move(openFolder))
+    , m_openFile(std::move(openFile))
+{
+    window->setAcceptDrops(true);
+    window->installEventFilter(this);
+}
+
+bool DropTarget::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+        takeAsCopy(static_cast<QDropEvent *>(event));
+        return true;
+    case QEvent::Drop: {
+        const Dropped dropped = takeAsCopy(static_cast<QDropEvent *>(event));
+        if (dropped.kind == Dropped::Kind::Folder)
+            m_openFolder(dropped.path);
+        else if (dropped.kind == Dropped::Kind::File)
+            m_openFile(dropped.path);
+        return true;
+    }
+    default:
+        return QObject::eventFilter(watched, event);
+    }
 }
 
 bool mayLoseEdits(Prompts &prompts, QWidget *parent, const QString &title, const QString &question,

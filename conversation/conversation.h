@@ -6,6 +6,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -45,6 +46,22 @@ Dropped droppedPath(const QMimeData *data);
 // source never deletes its file; refuses anything else. What the drag carries, or None when
 // refused.
 Dropped takeAsCopy(QDropEvent *event);
+
+// Takes the drags of one file or folder on a window, each as takeAsCopy does, and hands a dropped
+// folder or file to the window's own step for it.
+class DropTarget : public QObject
+{
+public:
+    using Step = std::function<void(const QString &path)>;
+    DropTarget(QWidget *window, Step openFolder, Step openFile);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    Step m_openFolder;
+    Step m_openFile;
+};
 
 // Asks before a step that would drop unsaved edits: keep (Save, or Save All) runs save and goes on
 // when it saved, Discard runs discard and goes on, Cancel stops the step. True to go on.

@@ -16,8 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -109,7 +107,9 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Glimmerdeck"));
     setWindowIcon(m_pictures.picture(u"Globe"));
-    setAcceptDrops(true);
+    new Conversation::DropTarget(
+        this, [this](const QString &folder) { emit folderRequested(folder); },
+        [this](const QString &file) { openFile(file, HeaderFile::IfMissing::Fail); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -522,30 +522,7 @@ void MainWindow::exit()
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (m_end.mayClose())
-        QMainWindow::closeEvent(event);
-    else
-        event->ignore();
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    Conversation::takeAsCopy(event);
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent *event)
-{
-    Conversation::takeAsCopy(event);
-}
-
-void MainWindow::dropEvent(QDropEvent *event)
-{
-    using Kind = Conversation::Dropped::Kind;
-    const Conversation::Dropped dropped = Conversation::takeAsCopy(event);
-    if (dropped.kind == Kind::Folder)
-        emit folderRequested(dropped.path);
-    else if (dropped.kind == Kind::File)
-        openFile(dropped.path, HeaderFile::IfMissing::Fail);
+    event->setAccepted(m_end.mayClose());
 }
 
 QString MainWindow::fileName() const

@@ -12,8 +12,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -59,13 +57,18 @@ QList<QStringList> readGrid(QString text)
 
 } // namespace
 
-PackWindow::PackWindow(QWidget *parent)
-    : QMainWindow(parent)
+PackWindow::PackWindow()
 {
     setObjectName(QStringLiteral("Pack"));
     setWindowTitle(QString::fromLatin1(Title));
     setWindowIcon(m_pictures.picture(u"Globe"));
-    setAcceptDrops(true);
+    // A level's file dropped here goes to the level window, as Enter on its name sends it.
+    new Conversation::DropTarget(
+        this, [this](const QString &folder) { openFolder(folder); },
+        [this](const QString &file) {
+            if (!m_work.busy())
+                emit openLevel(FileName::absolute(file));
+        });
 
     m_proxy = new PackProxy(m_pictures, this);
     m_proxy->setSourceModel(&m_model);
@@ -678,30 +681,5 @@ bool PackWindow::mayLoseEdits()
 
 void PackWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_work.busy() && mayLoseEdits())
-        QMainWindow::closeEvent(event);
-    else
-        event->ignore();
-}
-
-void PackWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    Conversation::takeAsCopy(event);
-}
-
-void PackWindow::dragMoveEvent(QDragMoveEvent *event)
-{
-    Conversation::takeAsCopy(event);
-}
-
-// A folder dropped is opened here; a level's file goes to the level window, as Enter on its name
-// sends it.
-void PackWindow::dropEvent(QDropEvent *event)
-{
-    using Kind = Conversation::Dropped::Kind;
-    const Conversation::Dropped dropped = Conversation::takeAsCopy(event);
-    if (dropped.kind == Kind::Folder)
-        openFolder(dropped.path);
-    else if (dropped.kind == Kind::File && !m_work.busy())
-        emit openLevel(FileName::absolute(dropped.path));
+    event->setAccepted(!m_work.busy() && mayLoseEdits());
 }

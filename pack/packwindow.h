@@ -24,7 +24,8 @@ class PackWindow : public QMainWindow, public UnsavedWork
     Q_OBJECT
 
 public:
-    explicit PackWindow(QWidget *parent = nullptr);
+    // Always a window of its own, beside the level window rather than inside it.
+    PackWindow();
     ~PackWindow() override;
 
     // The questions and messages; not owned. Without them the window asks with dialogs of its own.
@@ -53,9 +54,6 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
     QWidget *workWindow() override { return this; }
