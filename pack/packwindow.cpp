@@ -65,10 +65,7 @@ PackWindow::PackWindow()
     // A level's file dropped here goes to the level window, as Enter on its name sends it.
     new Conversation::DropTarget(
         this, [this](const QString &folder) { openFolder(folder); },
-        [this](const QString &file) {
-            if (!m_work.busy())
-                emit openLevel(FileName::absolute(file));
-        });
+        [this](const QString &file) { openDropped(file); });
 
     m_proxy = new PackProxy(m_pictures, this);
     m_proxy->setSourceModel(&m_model);
@@ -579,6 +576,22 @@ void PackWindow::activate(const QModelIndex &index)
             return;
     }
     emit openLevel(path);
+}
+
+// A level's file dropped here opens in the level window: a file of the pack as Enter on its name
+// opens it, after saving its edits in the pack, and any other file as the level window's own drop.
+void PackWindow::openDropped(const QString &file)
+{
+    const QString path = FileName::absolute(file);
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const QModelIndex name = m_model.index(row, PackModel::NameColumn);
+        if (name.data(PackModel::PathRole).toString() == path) {
+            activate(m_proxy->mapFromSource(name));
+            return;
+        }
+    }
+    if (!m_work.busy())
+        emit openLevel(path);
 }
 
 QString PackWindow::rowName(int sourceRow) const

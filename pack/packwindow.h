@@ -90,6 +90,7 @@ private:
     void paste();
     void pasteByName(const QList<QStringList> &grid);
     void activate(const QModelIndex &index);
+    void openDropped(const QString &file);
     void refuse(const QString &why);
     bool saveRows(const QList<int> &rows);
     QString rowName(int sourceRow) const;

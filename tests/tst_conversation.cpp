@@ -123,6 +123,8 @@ private slots:
     void sessionEndWithoutAsking();
     void packTakesDropsNotUtf8_data();
     void packTakesDropsNotUtf8();
+    void packDropOfItsOwnLevelSavesItFirst_data();
+    void packDropOfItsOwnLevelSavesItFirst();
 
 private:
     QTemporaryDir m_dir;
@@ -466,6 +468,39 @@ void TstConversation::packTakesDropsNotUtf8()
         QCOMPARE(editor.title(), QStringLiteral("LEVL\\xFF.HDR"));
     }
     QVERIFY(editor.prompts->questions.isEmpty() && editor.prompts->messages.isEmpty());
+}
+
+void TstConversation::packDropOfItsOwnLevelSavesItFirst_data()
+{
+    QTest::addColumn<int>("reply");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Save") << int(Answer::Save) << true;
+    QTest::newRow("Cancel") << int(Answer::Cancel) << false;
+}
+
+// A file of the pack dropped on the pack window opens as Enter on its name does: its edits in the
+// pack are saved first, or nothing opens.
+void TstConversation::packDropOfItsOwnLevelSavesItFirst()
+{
+    QFETCH(int, reply);
+    QFETCH(bool, opens);
+    Editor editor;
+    AppWindows windows(editor.window);
+    const QString path = editor.write(headerBytes({{88, 2}}), QStringLiteral("LEVL0001.HDR"));
+    windows.openFolder(editor.dir.path());
+    PackWindow *pack = windows.packWindow();
+    QVERIFY(pack);
+    PackModel &model = pack->model();
+    const int tribes = PackModel::columnOfField(fieldIndex("tribes"));
+    QVERIFY(model.setValue({model.index(0, tribes)}, 3));
+
+    editor.prompts->replies.push_back(Answer(reply));
+    QVERIFY(dropOn(pack, carrying({QUrl::fromLocalFile(path)})));
+    QCOMPARE(editor.prompts->questions.size(), 1);
+    QCOMPARE(editor.prompts->questions.constFirst().question,
+             QStringLiteral("LEVL0001.HDR has unsaved edits in the pack. Save them before opening it?"));
+    QCOMPARE(readFile(path), opens ? headerBytes({{88, 3}}) : headerBytes({{88, 2}}));
+    QCOMPARE(editor.window.currentFile(), opens ? path : QString());
 }
 
 QTEST_MAIN(TstConversation)
