@@ -23,7 +23,8 @@ public:
     virtual bool mayLoseEdits() = 0;
     // Saves where that needs no answer from the user; false when edits are left unsaved.
     virtual bool saveWithoutAsking() = 0;
-    // Where the edits left unsaved are, for a line on standard error: "to /levels/LEVL0001.HDR".
+    // Where the edits left unsaved are, for a line on standard error, with control characters
+    // escaped: "to /levels/LEVL0001.HDR".
     virtual QByteArray unsavedPlace() const = 0;
 };
 

@@ -537,7 +537,7 @@ bool MainWindow::hasUnsavedEdits() const
 
 QByteArray MainWindow::unsavedPlace() const
 {
-    return "to " + FileName::toNative(m_document.path());
+    return "to " + FileName::readable(m_document.path()).toUtf8();
 }
 
 // Asks before a step that would drop unsaved edits: Save keeps them in the file, Discard lets

@@ -17,6 +17,10 @@
 #include <QScopeGuard>
 #include <QUrl>
 
+#include <QTemporaryFile>
+
+#include <cstdio>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -89,6 +93,23 @@ bool dropOn(QWidget *window, QMimeData *data)
     return enter.isAccepted() && dropped.isAccepted();
 }
 
+// What run writes to standard error.
+QByteArray standardErrorOf(const std::function<void()> &run)
+{
+    QTemporaryFile file;
+    if (!file.open())
+        return "no file to catch standard error";
+    std::fflush(stderr);
+    const int saved = ::dup(STDERR_FILENO);
+    ::dup2(file.handle(), STDERR_FILENO);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, STDERR_FILENO);
+    ::close(saved);
+    file.seek(0);
+    return file.readAll();
+}
+
 QMimeData *carrying(const QList<QUrl> &urls, const QString &text = QString())
 {
     auto *data = new QMimeData;
@@ -121,6 +142,7 @@ private slots:
     void exitAsksEachWindowInTurn();
     void closingTheFirstClosesTheOthers();
     void sessionEndWithoutAsking();
+    void sessionEndNamesTheFileEscaped();
     void packTakesDropsNotUtf8_data();
     void packTakesDropsNotUtf8();
     void packDropOfItsOwnLevelSavesItFirst_data();
@@ -417,6 +439,20 @@ void TstConversation::sessionEndWithoutAsking()
     end.join(busy);
     QVERIFY(end.endSession(false));
     QCOMPARE(log, (QStringList{"level saved unasked", "pack saved unasked"}));
+}
+
+// The line that tells a terminal of edits left unsaved shows a control character in the file's
+// name escaped, never raw.
+void TstConversation::sessionEndNamesTheFileEscaped()
+{
+    Editor editor;
+    const QString name = QStringLiteral("LEVL\x1b[2J.HDR");
+    editor.load(editor.write(headerBytes({{88, 2}}), name));
+    editor.click("Image2");
+    editor.write(headerBytes({{88, 3}}), name);
+    const QByteArray said = standardErrorOf([&] { QVERIFY(editor.window.endSession(false)); });
+    QCOMPARE(said, "glimmerdeck: the changes to " + QFile::encodeName(editor.dir.path())
+                       + "/LEVL\\x1B[2J.HDR were not saved, since saving them needs an answer\n");
 }
 
 void TstConversation::packTakesDropsNotUtf8_data()
