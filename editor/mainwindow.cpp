@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "mainwindow.h"
 
-#include "captionbutton.h"
-#include "filename.h"
 #include "aboutbox.h"
+#include "captionbutton.h"
+#include "conversation.h"
+#include "filename.h"
 #include "headerfile.h"
 #include "help.h"
 #include "maskedentry.h"
-#include "packwindow.h"
 #include "picturebox.h"
 #include "prompts.h"
 #include "windowfonts.h"
@@ -16,26 +16,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
-#include <QSessionManager>
 #include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
-#include <sys/stat.h>
 
 namespace {
 
+using Conversation::standardKeys;
 using WindowLayout::ControlRow;
 using WindowLayout::Role;
 
@@ -93,65 +89,6 @@ void showPreview(PictureBox &box, const char *entry, int index, const PictureSto
                    name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')'));
 }
 
-// A window title that shows text exactly: Qt reads "[*]" in a title as the place of the
-// modified mark and drops it, but shows "[*][*]" as "[*]".
-QString literalTitle(QString text)
-{
-    return text.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-}
-
-// The desktop's keys for a standard command, or the usual one where the desktop names none.
-QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeyCombination usual)
-{
-    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-    return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(usual)} : keys;
-}
-
-// The one existing local file, not a folder, that a drag carries; empty for anything else:
-// several files, a folder, a name that names nothing, a remote address, plain text. The address's
-// percent-encoding is decoded to the name's bytes, which need not be UTF-8.
-QString droppedFile(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().size() != 1)
-        return {};
-    const QUrl url = data->urls().constFirst();
-    if (!url.isLocalFile())
-        return {};
-    const QByteArray bytes = QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1());
-    struct stat st = {};
-    if (bytes.isEmpty() || ::stat(bytes.constData(), &st) != 0 || S_ISDIR(st.st_mode))
-        return {};
-    return FileName::fromNative(bytes);
-}
-
-// The one existing local folder that a drag carries; empty for anything else.
-QString droppedFolder(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
-        return {};
-    const QByteArray bytes =
-        QByteArray::fromPercentEncoding(data->urls().constFirst().path(QUrl::FullyEncoded).toLatin1());
-    struct stat st = {};
-    if (bytes.isEmpty() || ::stat(bytes.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return {};
-    return FileName::fromNative(bytes);
-}
-
-// A drag the window takes: one existing file, or one folder for the pack view, offered to be
-// copied. It is taken as a copy even when the source proposes a move, so that the source never
-// deletes its file.
-bool takeAsCopy(QDropEvent *event)
-{
-    if (!(event->possibleActions() & Qt::CopyAction)
-        || (droppedFile(event->mimeData()).isEmpty() && droppedFolder(event->mimeData()).isEmpty())) {
-        event->ignore();
-        return false;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    return true;
-}
-
 Changes everything()
 {
     Changes all;
@@ -170,7 +107,9 @@ MainWindow::MainWindow(QWidget *parent)
     setObjectName(QStringLiteral("Main"));
     setWindowTitle(QStringLiteral("Glimmerdeck"));
     setWindowIcon(m_pictures.picture(u"Globe"));
-    setAcceptDrops(true);
+    new Conversation::DropTarget(
+        this, [this](const QString &folder) { emit folderRequested(folder); },
+        [this](const QString &file) { openFile(file, HeaderFile::IfMissing::Fail); });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -189,7 +128,6 @@ MainWindow::MainWindow(QWidget *parent)
         move(screen->availableGeometry().center() - rect().center());
     control<QWidget>("BR")->setFocus();
     m_document.setWait(lockWait(HeaderFile::Wait().limit));
-    connect(qApp, &QGuiApplication::commitDataRequest, this, &MainWindow::commitData);
 }
 
 MainWindow::~MainWindow() = default;
@@ -197,8 +135,6 @@ MainWindow::~MainWindow() = default;
 void MainWindow::setPrompts(std::unique_ptr<Prompts> prompts)
 {
     m_prompts = std::move(prompts);
-    if (m_pack)
-        m_pack->setPrompts(m_prompts.get());
 }
 
 template<typename T>
@@ -503,31 +439,12 @@ void MainWindow::setLockWait(std::chrono::milliseconds limit)
 {
     m_lockLimit = limit;
     m_document.setWait(lockWait(limit));
-    if (m_pack)
-        m_pack->setLockWait(limit);
 }
 
 void MainWindow::chooseFolder()
 {
     if (const std::optional<QString> folder = m_prompts->chooseFolder(this))
-        openFolder(*folder);
-}
-
-// The pack view opens a level here as Load would, asking first about this window's unsaved edits.
-void MainWindow::openFolder(const QString &folder)
-{
-    if (!m_pack) {
-        m_pack = std::make_unique<PackWindow>();
-        m_pack->setPrompts(m_prompts.get());
-        m_pack->setLockWait(m_lockLimit);
-        connect(m_pack.get(), &PackWindow::openLevel, this, [this](const QString &path) {
-            openFile(path, HeaderFile::IfMissing::Fail);
-            show();
-            raise();
-            activateWindow();
-        });
-    }
-    m_pack->openFolder(folder);
+        emit folderRequested(*folder);
 }
 
 // While another program holds the file's lock, the window goes on drawing itself and running its
@@ -551,46 +468,44 @@ void MainWindow::loadFile(const QString &path, HeaderFile::IfMissing missing, Lo
         showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path, lockDetails(read));
         return;
     }
-    setWindowTitle(literalTitle(FileName::readable(QFileInfo(path).fileName())) + QStringLiteral("[*]"));
+    setWindowTitle(Conversation::literalTitle(FileName::readable(QFileInfo(path).fileName())) + QStringLiteral("[*]"));
     setWindowModified(false);
     m_save->setEnabled(true);
 }
 
 bool MainWindow::save()
 {
-    return !m_work.busy() && saveFile(Asking::Allowed) == Saved::Yes;
+    return !m_work.busy() && saveFile(Asking::Allowed);
 }
 
-// Saves the document. When another program changed the file since it was loaded or saved, the
-// user says whether to write over that, with the file's lock let go meanwhile; an Overwrite holds
-// only for what the question described, and a file changed again is asked about again. Without
-// leave to ask nothing is written then.
-MainWindow::Saved MainWindow::saveFile(Asking asking)
+// Saves the document, asking whether to write over another program's change to the file; without
+// leave to ask nothing is written then. True when the file was written.
+bool MainWindow::saveFile(Asking asking)
 {
-    using Outcome = HeaderDocument::SaveAttempt::Outcome;
-    std::optional<HeaderDocument::OnDisk> accepted;
-    for (;;) {
-        HeaderDocument::SaveAttempt attempt;
-        {
-            const BusyWork::Guard busy(m_work);
-            attempt = m_document.save(accepted);
-        }
-        if (attempt.outcome != Outcome::ChangedOnDisk) {
-            const bool saved = attempt.outcome == Outcome::Saved;
+    using Attempt = HeaderDocument::SaveAttempt;
+    bool saved = false;
+    Conversation::saveInRounds<Attempt>(
+        m_work,
+        [this](const Attempt *accepted) {
+            return m_document.save(accepted ? std::optional(accepted->found) : std::nullopt);
+        },
+        [](const Attempt &attempt) { return attempt.outcome == Attempt::Outcome::ChangedOnDisk; },
+        [this, asking](const Attempt &attempt) {
+            return asking == Asking::Allowed && mayOverwrite(attempt.found) ? Prompts::Answer::Overwrite
+                                                                            : Prompts::Answer::Cancel;
+        },
+        [this, asking, &saved](const Attempt &attempt) {
+            if (attempt.outcome == Attempt::Outcome::ChangedOnDisk)
+                return;
+            saved = attempt.outcome == Attempt::Outcome::Saved;
             if (asking == Asking::Allowed)
                 showMessage(saved ? QMessageBox::Information : QMessageBox::Warning,
                             saved ? m_document.path() + QStringLiteral(" saved")
                                   : QStringLiteral("Error saving ") + m_document.path()
                                         + QStringLiteral(". Check that file properties are not set to read-only."),
                             lockDetails(attempt.result));
-            return saved ? Saved::Yes : Saved::No;
-        }
-        if (asking == Asking::NotAllowed)
-            return Saved::NeedsAnswer;
-        if (!mayOverwrite(attempt.found))
-            return Saved::No;
-        accepted = attempt.found;
-    }
+        });
+    return saved;
 }
 
 // The reason a file call gave up waiting for another program's lock, for a message's details;
@@ -602,67 +517,12 @@ QString MainWindow::lockDetails(const HeaderFile::Result &result) const
 
 void MainWindow::exit()
 {
-    if (m_work.busy() || !mayLoseEdits() || (m_pack && !m_pack->mayLoseEdits()))
-        return;
-    m_leaving = true;
-    QApplication::quit();
+    m_end.exit();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_work.busy() && (m_leaving || (mayLoseEdits() && (!m_pack || !m_pack->isVisible() || m_pack->close()))))
-        QMainWindow::closeEvent(event);
-    else
-        event->ignore();
-}
-
-bool MainWindow::endSession(bool mayAsk)
-{
-    if (m_work.busy() || !hasUnsavedEdits())
-        return true;
-    if (mayAsk)
-        return mayLoseEdits();
-    if (saveFile(Asking::NotAllowed) != Saved::Yes)
-        std::fprintf(stderr, "glimmerdeck: the changes to %s were not saved, since saving them needs an answer\n",
-                     FileName::toNative(m_document.path()).constData());
-    return true;
-}
-
-void MainWindow::commitData(QSessionManager &manager)
-{
-    const bool mayAsk = manager.allowsInteraction();
-    bool goOn = endSession(mayAsk);
-    if (goOn && m_pack && m_pack->model().hasUnsavedEdits()) {
-        if (mayAsk)
-            goOn = m_pack->mayLoseEdits();
-        else
-            std::fprintf(stderr, "glimmerdeck: the changes in the pack view were not saved, since saving them needs "
-                                 "an answer\n");
-    }
-    if (mayAsk)
-        manager.release();
-    if (!goOn)
-        manager.cancel();
-}
-
-void MainWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    takeAsCopy(event);
-}
-
-void MainWindow::dragMoveEvent(QDragMoveEvent *event)
-{
-    takeAsCopy(event);
-}
-
-void MainWindow::dropEvent(QDropEvent *event)
-{
-    if (!takeAsCopy(event))
-        return;
-    if (const QString folder = droppedFolder(event->mimeData()); !folder.isEmpty())
-        openFolder(folder);
-    else
-        openFile(droppedFile(event->mimeData()), HeaderFile::IfMissing::Fail);
+    event->setAccepted(m_end.mayClose());
 }
 
 QString MainWindow::fileName() const
@@ -675,26 +535,19 @@ bool MainWindow::hasUnsavedEdits() const
     return m_document.hasUnsavedEdits();
 }
 
+QByteArray MainWindow::unsavedPlace() const
+{
+    return "to " + FileName::readable(m_document.path()).toUtf8();
+}
+
 // Asks before a step that would drop unsaved edits: Save keeps them in the file, Discard lets
 // them go, Cancel stops the step. Without unsaved edits nothing is asked.
 bool MainWindow::mayLoseEdits()
 {
-    if (!hasUnsavedEdits())
-        return true;
-    using Answer = Prompts::Answer;
-    switch (m_prompts->ask(this, QString::fromLatin1(Title), QStringLiteral("Save changes to %1?").arg(fileName()),
-                           QString(), {Answer::Save, Answer::Discard, Answer::Cancel}, Answer::Save)) {
-    case Answer::Save:
-        return saveFile(Asking::Allowed) == Saved::Yes;
-    case Answer::Discard:
-        return true;
-    case Answer::SaveAll:
-    case Answer::Overwrite:
-    case Answer::Skip:
-    case Answer::Cancel:
-        break;
-    }
-    return false;
+    return !hasUnsavedEdits()
+           || Conversation::mayLoseEdits(
+               *m_prompts, this, QString::fromLatin1(Title), QStringLiteral("Save changes to %1?").arg(fileName()),
+               Prompts::Answer::Save, [this] { return saveFile(Asking::Allowed); }, [] {});
 }
 
 // Asks whether to write over what another program did to the file since it was loaded or saved:

@@ -4,6 +4,7 @@
 #include "busywork.h"
 #include "headerdocument.h"
 #include "picturestore.h"
+#include "programend.h"
 #include "windowlayout.h"
 
 #include <QMainWindow>
@@ -17,15 +18,14 @@
 #include <optional>
 #include <vector>
 
-class PackWindow;
 class Prompts;
 class QAction;
 class QLabel;
-class QSessionManager;
 
-// The editor's one window: a view of the open document. Every control is built from the layout
-// table, sends its action to the model and is redrawn from the model's state.
-class MainWindow : public QMainWindow
+// The level window: a view of the open document. Every control is built from the layout table,
+// sends its action to the model and is redrawn from the model's state. Closing it ends the
+// program.
+class MainWindow : public QMainWindow, private UnsavedWork
 {
     Q_OBJECT
 
@@ -42,6 +42,8 @@ public:
 
     // Replaces the file dialog and message boxes, so that tests can answer them.
     void setPrompts(std::unique_ptr<Prompts> prompts);
+    // The questions and messages, which other windows of the program ask through too.
+    Prompts *prompts() const { return m_prompts.get(); }
 
     // Where a failed load is reported: in the window, or for a file named on the command line
     // also on standard error, with the system's reason, for the terminal it was typed in.
@@ -53,20 +55,24 @@ public:
 
     // How long Load and Save wait for another program that holds the file's lock.
     void setLockWait(std::chrono::milliseconds limit);
+    std::chrono::milliseconds lockLimit() const { return m_lockLimit; }
 
-    // Shows the folder's headers in the pack view, which is made the first time it is asked for.
-    void openFolder(const QString &folder);
-    // The pack view, or nothing when it was never asked for.
-    PackWindow *packWindow() const { return m_pack.get(); }
+    // Exit, closing this window and the end of the desktop session, which the program's other
+    // windows join to be asked too.
+    ProgramEnd &programEnd() { return m_end; }
 
     // Answers the end of the desktop session: false when the user cancelled it. With leave to ask,
     // unsaved edits are asked about as before closing; without it they are saved when Save would
     // ask nothing, and otherwise left unsaved with a line on standard error.
-    bool endSession(bool mayAsk);
+    bool endSession(bool mayAsk) { return m_end.endSession(mayAsk); }
+
+signals:
+    // The user asked to see a folder's headers together: from the menu or by a drop.
+    void folderRequested(const QString &folder);
 
 public slots:
     void load();
-    // Asks for a folder and shows it in the pack view.
+    // Asks for a folder and requests it.
     void chooseFolder();
     // Writes the record to the current file; false when nothing was written.
     bool save();
@@ -75,9 +81,6 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dragMoveEvent(QDragMoveEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
     // A control built from a row of the layout table.
@@ -96,16 +99,19 @@ private:
     void draw(const View &view);
     void drawGuest();
     enum class Asking { Allowed, NotAllowed };
-    enum class Saved { Yes, No, NeedsAnswer };
 
     void showMessage(QMessageBox::Icon icon, const QString &text, const QString &details = QString());
     void loadFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure = LoadFailure::InTheWindow);
-    Saved saveFile(Asking asking);
+    bool saveFile(Asking asking);
     QString lockDetails(const HeaderFile::Result &result) const;
     HeaderFile::Wait lockWait(std::chrono::milliseconds limit);
-    void commitData(QSessionManager &manager);
-    bool hasUnsavedEdits() const;
-    bool mayLoseEdits();
+
+    QWidget *workWindow() override { return this; }
+    bool busyWithFiles() const override { return m_work.busy(); }
+    bool hasUnsavedEdits() const override;
+    bool mayLoseEdits() override;
+    bool saveWithoutAsking() override { return saveFile(Asking::NotAllowed); }
+    QByteArray unsavedPlace() const override;
     bool mayOverwrite(const HeaderDocument::OnDisk &found);
     QString fileName() const;
     void showHelp();
@@ -117,9 +123,8 @@ private:
     HeaderDocument m_document;
     PictureStore m_pictures;
     std::unique_ptr<Prompts> m_prompts;
-    std::unique_ptr<PackWindow> m_pack;
     std::chrono::milliseconds m_lockLimit;
-    bool m_leaving = false;
+    ProgramEnd m_end{*this};
     BusyWork m_work; // loads and saves under way, and the busy pointer while they wait
     QAction *m_save = nullptr;
     QPointer<QWidget> m_about;

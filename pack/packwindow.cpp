@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "packwindow.h"
 
+#include "conversation.h"
 #include "fieldtable.h"
 #include "fieldtext.h"
 #include "filename.h"
@@ -13,14 +14,10 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
-#include <QDropEvent>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMimeData>
 #include <QScreen>
 #include <QHeaderView>
 #include <QScrollBar>
@@ -35,15 +32,7 @@ namespace {
 
 constexpr const char *Title = "Glimmerdeck pack";
 
-// The one local folder that a drag carries; empty for anything else.
-QString droppedFolder(const QMimeData *data)
-{
-    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
-        return {};
-    const QUrl url = data->urls().constFirst();
-    const QString name = FileName::fromNative(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
-    return QFileInfo(name).isDir() ? name : QString();
-}
+using Conversation::standardKeys;
 
 // Cells in the order the table shows them: row by row, left to right.
 void sortShown(QModelIndexList &cells)
@@ -51,13 +40,6 @@ void sortShown(QModelIndexList &cells)
     std::sort(cells.begin(), cells.end(), [](const QModelIndex &a, const QModelIndex &b) {
         return a.row() != b.row() ? a.row() < b.row() : a.column() < b.column();
     });
-}
-
-// The desktop's keys for a standard command, or the usual one where the desktop names none.
-QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, QKeyCombination usual)
-{
-    const QList<QKeySequence> keys = QKeySequence::keyBindings(key);
-    return keys.isEmpty() ? QList<QKeySequence>{QKeySequence(usual)} : keys;
 }
 
 // Tab-separated text as a spreadsheet puts it on the clipboard: rows of cells, the last line
@@ -77,13 +59,15 @@ QList<QStringList> readGrid(QString text)
 
 } // namespace
 
-PackWindow::PackWindow(QWidget *parent)
-    : QMainWindow(parent)
+PackWindow::PackWindow()
 {
     setObjectName(QStringLiteral("Pack"));
     setWindowTitle(QString::fromLatin1(Title));
     setWindowIcon(m_pictures.picture(u"Globe"));
-    setAcceptDrops(true);
+    // A level's file dropped here goes to the level window, as Enter on its name sends it.
+    new Conversation::DropTarget(
+        this, [this](const QString &folder) { openFolder(folder); },
+        [this](const QString &file) { openDropped(file); });
 
     m_proxy = new PackProxy(m_pictures, this);
     m_proxy->setSourceModel(&m_model);
@@ -323,8 +307,7 @@ void PackWindow::updateStatus()
         unreadable += !link && !index.data(PackModel::ErrorRole).toString().isEmpty();
         links += link;
     }
-    QStringList parts{m_model.rowCount() == 1 ? QStringLiteral("1 level")
-                                              : QStringLiteral("%1 levels").arg(m_model.rowCount())};
+    QStringList parts{Conversation::levels(m_model.rowCount())};
     if (unsaved)
         parts << QStringLiteral("%1 with unsaved edits").arg(unsaved);
     if (unreadable)
@@ -374,9 +357,8 @@ void PackWindow::reload()
 
 void PackWindow::updateTitle()
 {
-    QString folder = FileName::readable(QDir::toNativeSeparators(m_model.folder()));
-    folder.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(folder + QStringLiteral("[*] - ") + QString::fromLatin1(Title));
+    setWindowTitle(Conversation::literalTitle(FileName::readable(QDir::toNativeSeparators(m_model.folder())))
+                   + QStringLiteral("[*] - ") + QString::fromLatin1(Title));
     setWindowModified(m_model.hasUnsavedEdits());
 }
 
@@ -462,13 +444,12 @@ void PackWindow::setTo()
     QModelIndexList cells = selectedFieldCells(false, current.column());
     if (cells.isEmpty())
         cells.append(current);
-    const std::optional<QString> text = prompts().askText(
-        this, QString::fromLatin1(Title),
-        QStringLiteral("%1 in %2 (%3):")
-            .arg(Fields[field].displayName(),
-                 cells.size() == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(cells.size()),
-                 QString::fromStdString(FieldText::valuesOf(Fields[field]))),
-        current.data(Qt::EditRole).toString());
+    const std::optional<QString> text =
+        prompts().askText(this, QString::fromLatin1(Title),
+                          QStringLiteral("%1 in %2 (%3):")
+                              .arg(Fields[field].displayName(), Conversation::levels(int(cells.size())),
+                                   QString::fromStdString(FieldText::valuesOf(Fields[field]))),
+                          current.data(Qt::EditRole).toString());
     if (text)
         applyTyped(columnCells(current), *text);
 }
@@ -599,6 +580,22 @@ void PackWindow::activate(const QModelIndex &index)
     emit openLevel(path);
 }
 
+// A level's file dropped here opens in the level window: a file of the pack as Enter on its name
+// opens it, after saving its edits in the pack, and any other file as the level window's own drop.
+void PackWindow::openDropped(const QString &file)
+{
+    const QString path = FileName::absolute(file);
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        const QModelIndex name = m_model.index(row, PackModel::NameColumn);
+        if (name.data(PackModel::PathRole).toString() == path) {
+            activate(m_proxy->mapFromSource(name));
+            return;
+        }
+    }
+    if (!m_work.busy())
+        emit openLevel(path);
+}
+
 QString PackWindow::rowName(int sourceRow) const
 {
     return FileName::readable(m_model.index(sourceRow, PackModel::NameColumn).data(Qt::DisplayRole).toString());
@@ -615,42 +612,41 @@ bool PackWindow::saveAll()
 bool PackWindow::saveRows(const QList<int> &rows)
 {
     using Answer = Prompts::Answer;
-    PackModel::SaveReport report;
-    {
-        const BusyWork::Guard busy(m_work);
-        report = m_model.save(rows);
-    }
-    QList<PackModel::SaveReport::Failed> failed = report.failed;
-    int saved = int(report.saved.size());
-    bool cancelled = false;
-    while (!report.changedOnDisk.isEmpty()) {
-        QStringList lines;
-        for (const auto &changed : std::as_const(report.changedOnDisk))
-            lines << rowName(changed.row) + QStringLiteral(": ") + changed.description;
-        const int n = int(report.changedOnDisk.size());
-        const Answer answer = prompts().ask(
-            this, QString::fromLatin1(Title),
-            (n == 1 ? QStringLiteral("1 file was changed by another program since it was read. Overwrite it?")
-                    : QStringLiteral("%1 files were changed by another program since they were read. Overwrite them?")
-                          .arg(n)),
-            lines.join(u'\n')
-                + QStringLiteral("\n\nOverwrite writes the settings changed here; the other program's other changes "
-                                 "are kept."),
-            {Answer::Overwrite, Answer::Skip, Answer::Cancel}, Answer::Skip);
-        if (answer == Answer::Cancel)
-            cancelled = true;
-        if (answer != Answer::Overwrite)
-            break;
-        QList<int> again;
-        for (const auto &changed : std::as_const(report.changedOnDisk))
-            again << changed.row;
-        {
-            const BusyWork::Guard busy(m_work);
-            report = m_model.save(again, report.changedOnDisk);
-        }
-        failed += report.failed;
-        saved += int(report.saved.size());
-    }
+    using Report = PackModel::SaveReport;
+    QList<Report::Failed> failed;
+    int saved = 0;
+    const std::optional<Answer> ended = Conversation::saveInRounds<Report>(
+        m_work,
+        [this, &rows](const Report *accepted) {
+            if (!accepted)
+                return m_model.save(rows);
+            QList<int> again;
+            for (const auto &changed : accepted->changedOnDisk)
+                again << changed.row;
+            return m_model.save(again, accepted->changedOnDisk);
+        },
+        [](const Report &report) { return !report.changedOnDisk.isEmpty(); },
+        [this](const Report &report) {
+            QStringList lines;
+            for (const auto &changed : report.changedOnDisk)
+                lines << rowName(changed.row) + QStringLiteral(": ") + changed.description;
+            const int n = int(report.changedOnDisk.size());
+            return prompts().ask(
+                this, QString::fromLatin1(Title),
+                (n == 1
+                     ? QStringLiteral("1 file was changed by another program since it was read. Overwrite it?")
+                     : QStringLiteral("%1 files were changed by another program since they were read. Overwrite them?")
+                           .arg(n)),
+                lines.join(u'\n')
+                    + QStringLiteral("\n\nOverwrite writes the settings changed here; the other program's other "
+                                     "changes are kept."),
+                {Answer::Overwrite, Answer::Skip, Answer::Cancel}, Answer::Skip);
+        },
+        [&failed, &saved](const Report &report) {
+            failed += report.failed;
+            saved += int(report.saved.size());
+        });
+    const bool cancelled = ended == Answer::Cancel;
     if (!failed.isEmpty()) {
         QStringList lines;
         for (const auto &failure : std::as_const(failed))
@@ -685,56 +681,20 @@ static int unsavedRows(const PackModel &model)
 
 bool PackWindow::mayLoseEdits()
 {
-    if (!m_model.hasUnsavedEdits())
-        return true;
-    using Answer = Prompts::Answer;
-    const int n = unsavedRows(m_model);
-    const QString levels = n == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(n);
-    switch (prompts().ask(this, QString::fromLatin1(Title),
-                          QStringLiteral("Save changes to %1 in %2?")
-                              .arg(levels, FileName::readable(QDir::toNativeSeparators(m_model.folder()))),
-                          QString(), {Answer::SaveAll, Answer::Discard, Answer::Cancel}, Answer::SaveAll)) {
-    case Answer::SaveAll:
-        return saveAll();
-    case Answer::Discard:
-        m_model.discard();
-        updateTitle();
-        return true;
-    case Answer::Save:
-    case Answer::Overwrite:
-    case Answer::Skip:
-    case Answer::Cancel:
-        break;
-    }
-    return false;
+    return !m_model.hasUnsavedEdits()
+           || Conversation::mayLoseEdits(
+               prompts(), this, QString::fromLatin1(Title),
+               QStringLiteral("Save changes to %1 in %2?")
+                   .arg(Conversation::levels(unsavedRows(m_model)),
+                        FileName::readable(QDir::toNativeSeparators(m_model.folder()))),
+               Prompts::Answer::SaveAll, [this] { return saveAll(); },
+               [this] {
+                   m_model.discard();
+                   updateTitle();
+               });
 }
 
 void PackWindow::closeEvent(QCloseEvent *event)
 {
-    if (!m_work.busy() && mayLoseEdits())
-        QMainWindow::closeEvent(event);
-    else
-        event->ignore();
-}
-
-void PackWindow::dragEnterEvent(QDragEnterEvent *event)
-{
-    if (!droppedFolder(event->mimeData()).isEmpty() && (event->possibleActions() & Qt::CopyAction)) {
-        event->setDropAction(Qt::CopyAction);
-        event->accept();
-    } else {
-        event->ignore();
-    }
-}
-
-void PackWindow::dropEvent(QDropEvent *event)
-{
-    const QString folder = droppedFolder(event->mimeData());
-    if (folder.isEmpty() || !(event->possibleActions() & Qt::CopyAction)) {
-        event->ignore();
-        return;
-    }
-    event->setDropAction(Qt::CopyAction);
-    event->accept();
-    openFolder(folder);
+    event->setAccepted(!m_work.busy() && mayLoseEdits());
 }

@@ -4,6 +4,7 @@
 #include "busywork.h"
 #include "packmodel.h"
 #include "picturestore.h"
+#include "programend.h"
 
 #include <QMainWindow>
 
@@ -18,12 +19,13 @@ class QLabel;
 
 // The pack view: every header of one folder in a table of its own window, changed many at a time
 // with one history, saved together, and followed while the folder changes.
-class PackWindow : public QMainWindow
+class PackWindow : public QMainWindow, public UnsavedWork
 {
     Q_OBJECT
 
 public:
-    explicit PackWindow(QWidget *parent = nullptr);
+    // Always a window of its own, beside the level window rather than inside it.
+    PackWindow();
     ~PackWindow() override;
 
     // The questions and messages; not owned. Without them the window asks with dialogs of its own.
@@ -38,7 +40,7 @@ public:
     // when the user cancelled.
     bool openFolder(const QString &folder);
     // Asks about unsaved edits (Save All, Discard, Cancel); true when none are left to lose.
-    bool mayLoseEdits();
+    bool mayLoseEdits() override;
 
 public slots:
     void chooseFolder();
@@ -46,15 +48,21 @@ public slots:
     bool saveAll();
 
 signals:
-    // The user asked to open the level of path in the single-level window.
+    // The user asked to open the level of path in the single-level window: from the table, or by
+    // dropping its file on the window.
     void openLevel(const QString &path);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
-    void dragEnterEvent(QDragEnterEvent *event) override;
-    void dropEvent(QDropEvent *event) override;
 
 private:
+    QWidget *workWindow() override { return this; }
+    bool busyWithFiles() const override { return m_work.busy(); }
+    bool hasUnsavedEdits() const override { return m_model.hasUnsavedEdits(); }
+    // Save All without a question would write over another program's change, so nothing is.
+    bool saveWithoutAsking() override { return false; }
+    QByteArray unsavedPlace() const override { return "in the pack view"; }
+
     void buildMenus();
     void sizeColumns();
     void fitToTable();
@@ -82,6 +90,7 @@ private:
     void paste();
     void pasteByName(const QList<QStringList> &grid);
     void activate(const QModelIndex &index);
+    void openDropped(const QString &file);
     void refuse(const QString &why);
     bool saveRows(const QList<int> &rows);
     QString rowName(int sourceRow) const;

@@ -3,6 +3,7 @@
 // refusals, copy and paste, undo, Save All with its question and message, closing with unsaved
 // edits, following the folder, and opening one level in the main window.
 
+#include "appwindows.h"
 #include "commandline.h"
 #include "packheader.h"
 #include "packmodel.h"
@@ -116,7 +117,7 @@ public:
         return QTest::qWaitForWindowActive(p);
     }
 
-    PackWindow *pack() const { return editor.window.packWindow(); }
+    PackWindow *pack() const { return windows.packWindow(); }
     PackTable *table() const { return pack()->findChild<PackTable *>(QStringLiteral("PackTable")); }
     QString status() const { return pack()->findChild<QLabel *>(QStringLiteral("PackStatus"))->text(); }
     QString path(int n) const { return editor.dir.filePath(QStringLiteral("LEVL000%1.HDR").arg(n)); }
@@ -178,6 +179,7 @@ public:
     }
 
     Editor editor;
+    AppWindows windows{editor.window};
 };
 
 // Makes path a symbolic link that says target.
@@ -259,8 +261,9 @@ private slots:
 void TstPackView::startsWithoutPackWindow()
 {
     Editor editor;
+    const AppWindows windows(editor.window);
     editor.load(editor.write(headerBytes({{TribesByte, 2}})));
-    QVERIFY(!editor.window.packWindow());
+    QVERIFY(!windows.packWindow());
     for (QWidget *w : QApplication::topLevelWidgets())
         QVERIFY(w->objectName() != u"Pack");
 }
@@ -300,7 +303,7 @@ void TstPackView::opensFolder()
     } else if (way == u"argument") {
         const CommandLine line = parseCommandLine({QStringLiteral("glimmerdeck"), folder});
         QVERIFY(line.startWindow && line.folder && !line.file);
-        f.editor.window.openFolder(*line.folder);
+        f.windows.openFolder(*line.folder);
     } else if (way == u"drop") {
         QMimeData *data = draggedFolder(folder);
         const QPoint middle = f.editor.window.rect().center();

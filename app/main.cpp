@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "appwindows.h"
 #include "commandline.h"
 #include "filename.h"
 #include "filesizesignal.h"
@@ -21,9 +22,10 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerdeck.Glimmerdeck"));
     MainWindow window;
+    AppWindows windows(window);
     window.show();
     if (line.folder)
-        window.openFolder(*line.folder);
+        windows.openFolder(*line.folder);
     else if (line.file)
         window.openFile(*line.file, HeaderFile::IfMissing::Fail, MainWindow::LoadFailure::AlsoOnStandardError);
     return app.exec();
