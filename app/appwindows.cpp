@@ -15,7 +15,8 @@ AppWindows::AppWindows(MainWindow &level, QObject *parent)
 AppWindows::~AppWindows() = default;
 
 // The pack window asks through the level window's prompts and waits as long for a locked file, and
-// Exit, closing the level window and the end of the session ask about its edits too.
+// Exit, closing the level window and the end of the session ask about its edits too. The level the
+// level window shows is one document with its row of the pack.
 void AppWindows::openFolder(const QString &folder)
 {
     if (!m_pack) {
@@ -23,6 +24,7 @@ void AppWindows::openFolder(const QString &folder)
         m_pack->setPrompts(m_level.prompts());
         m_pack->setLockWait(m_level.lockLimit());
         m_level.programEnd().join(*m_pack);
+        m_pack->model().share(&m_level.document());
         connect(m_pack.get(), &PackWindow::openLevel, this, &AppWindows::openLevel);
     }
     m_pack->openFolder(folder);

@@ -272,8 +272,7 @@ void MainWindow::buildMenus()
     edit->addAction(undo);
     edit->addAction(redo);
     connect(&m_document, &HeaderDocument::changed, this, &MainWindow::apply);
-    connect(&m_document.history().stack(), &QUndoStack::cleanChanged, this,
-            [this](bool clean) { setWindowModified(m_document.isOpen() && !clean); });
+    connect(&m_document, &HeaderDocument::unsavedEditsChanged, this, &QWidget::setWindowModified);
 
     auto *help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setObjectName(QStringLiteral("Help1"));

@@ -34,6 +34,7 @@ public:
     ~MainWindow() override;
 
     const HeaderDocument &document() const { return m_document; }
+    HeaderDocument &document() { return m_document; }
     const EditorModel &model() const { return m_document.model(); }
     const EditHistory &history() const { return m_document.history(); }
     const LevelHeader &header() const { return model().header(); }

@@ -112,6 +112,18 @@ quint32 storedBits(const LevelHeader &header, const Field &field)
     return first | second << 8;
 }
 
+void putStoredBits(LevelHeader &header, const Field &field, quint32 bits)
+{
+    using Update = LevelHeader::Update;
+    const quint8 mask = field.isBit() ? field.mask : quint8(0xFF);
+    header.updateByte(field.offset, Update::ClearBits, mask);
+    header.updateByte(field.offset, Update::SetBits, quint8(bits & mask));
+    if (field.pairOffset >= 0) {
+        header.updateByte(field.pairOffset, Update::ClearBits, field.pairMask);
+        header.updateByte(field.pairOffset, Update::SetBits, quint8((bits >> 8) & field.pairMask));
+    }
+}
+
 std::bitset<FieldCount> differingFields(const LevelHeader &a, const LevelHeader &b)
 {
     std::bitset<FieldCount> differing;

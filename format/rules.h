@@ -60,6 +60,10 @@ int value(const LevelHeader &header, const Field &field);
 // of two records compares at once.
 quint32 storedBits(const LevelHeader &header, const Field &field);
 
+// Puts a field's stored bits, packed as storedBits packs them, into the record; every other bit
+// stays as it is.
+void putStoredBits(LevelHeader &header, const Field &field, quint32 bits);
+
 // The fields whose stored bits differ between two records, an alliance's second bit included.
 std::bitset<FieldCount> differingFields(const LevelHeader &a, const LevelHeader &b);
 

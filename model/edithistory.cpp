@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "edithistory.h"
 
+#include "rules.h"
+
 #include <algorithm>
 #include <vector>
 
@@ -13,12 +15,12 @@ namespace {
 // The id Qt's undo stack merges edits by: only script digits merge.
 constexpr int TypingId = 1;
 
-// A byte of the record that an edit changed.
-struct ByteChange
+// A field of the record that an edit changed: its stored bits, as Rules::storedBits packs them.
+struct FieldChange
 {
-    quint16 offset;
-    quint8 before;
-    quint8 after;
+    quint8 field;
+    quint16 before;
+    quint16 after;
 };
 
 // A value the window shows of a field that an edit changed.
@@ -31,9 +33,10 @@ struct ShownChange
 
 } // namespace
 
-// One edit of the level's header, one step of undo: its action, and the bytes and shown values it
+// One edit of the level's header, one step of undo: its action, and the fields and shown values it
 // changed. The first redo, run as the edit is pushed, runs the action; later ones and undo put the
-// values back.
+// values back, each field only where it still holds what the step left (or, for a redo, what it
+// found): a field another view of the level changed since is passed over.
 class EditHistory::HeaderEdit : public QUndoCommand
 {
 public:
@@ -56,15 +59,18 @@ public:
         const EditorState before = model.state();
         m_history.m_lastChanges = m_action.applyTo(model);
         const EditorState &after = model.state();
-        for (int offset = 0; offset < LevelHeader::Size; ++offset)
-            if (before.header.byteAt(offset) != after.header.byteAt(offset))
-                m_bytes.push_back({quint16(offset), before.header.byteAt(offset), after.header.byteAt(offset)});
+        const std::bitset<FieldCount> differing = Rules::differingFields(before.header, after.header);
+        for (int f = 0; f < FieldCount; ++f)
+            if (differing[size_t(f)])
+                m_fields.push_back({quint8(f), quint16(Rules::storedBits(before.header, Fields[f])),
+                                    quint16(Rules::storedBits(after.header, Fields[f]))});
         for (int f = 0; f < FieldCount; ++f)
             if (before.shown[size_t(f)] != after.shown[size_t(f)])
                 m_shown.push_back({quint8(f), before.shown[size_t(f)], after.shown[size_t(f)]});
-        m_bytes.shrink_to_fit();
+        m_fields.shrink_to_fit();
         m_shown.shrink_to_fit();
-        setText(editName(model, m_action.field));
+        m_name = editName(model, m_action.field);
+        setText(m_name);
         emit m_history.changed(m_history.m_lastChanges);
     }
 
@@ -75,12 +81,13 @@ public:
         const auto *next = static_cast<const HeaderEdit *>(other);
         if (next->m_session != m_session || next->m_action.field != m_action.field)
             return false;
-        for (const ByteChange &change : next->m_bytes)
-            merge(m_bytes, change, &ByteChange::offset);
+        for (const FieldChange &change : next->m_fields)
+            merge(m_fields, change, &FieldChange::field);
         for (const ShownChange &change : next->m_shown)
             merge(m_shown, change, &ShownChange::field);
         m_action = next->m_action;
-        setText(next->text());
+        m_name = next->m_name;
+        setText(m_name);
         return true;
     }
 
@@ -98,21 +105,34 @@ private:
     }
 
     // Puts the model back as it was before the step, or as the step left it; the guest card stays.
+    // A field that no longer holds what the step left, or found, keeps its bits and its shown value,
+    // and the step's name then says that it passed the level over.
     void put(bool after)
     {
         ++m_history.m_typingSession;
         EditorState state = m_history.m_model.state();
-        for (const ByteChange &change : m_bytes)
-            state.header.updateByte(change.offset, LevelHeader::Update::Replace, after ? change.after : change.before);
+        std::bitset<FieldCount> kept;
+        for (const FieldChange &change : m_fields) {
+            const Field &field = Fields[change.field];
+            if (Rules::storedBits(state.header, field) != (after ? change.before : change.after))
+                kept.set(change.field);
+            else
+                Rules::putStoredBits(state.header, field, after ? change.after : change.before);
+        }
         for (const ShownChange &change : m_shown)
-            state.shown[change.field] = after ? change.after : change.before;
+            if (!kept[change.field])
+                state.shown[change.field] = after ? change.after : change.before;
+        setText(kept.any() ? EditHistory::tr("%1 (passed over %2)").arg(m_name, m_history.m_levelName) : m_name);
         emit m_history.changed(m_history.m_model.restore(state));
+        if (kept.any())
+            emit m_history.passedOver(!after);
     }
 
     EditHistory &m_history;
     EditAction m_action;
     const quint64 m_session;
-    std::vector<ByteChange> m_bytes;
+    std::vector<FieldChange> m_fields;
+    QString m_name; // the step's name before any note of a level passed over
     std::vector<ShownChange> m_shown;
     bool m_done = false;
 };

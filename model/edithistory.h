@@ -36,12 +36,17 @@ public:
     void setClean() { m_stack.setClean(); }
     bool isClean() const { return m_stack.isClean(); }
 
+    // The level's name for people, which a step's name gives when its undo or redo passes it over.
+    void setLevelName(const QString &name) { m_levelName = name; }
+
     // The name of the edit that last changed a field: "Blast unavailable", "Landscape 5".
     static QString editName(const EditorModel &model, int field);
 
 signals:
     // An edit done, undone or redone changed the model; views redraw what it names.
     void changed(const Changes &changes);
+    // An undo (or a redo) left fields that another view of the level changed since as they are.
+    void passedOver(bool undoing);
 
 private:
     class HeaderEdit;
@@ -50,4 +55,5 @@ private:
     QUndoStack m_stack;
     quint64 m_typingSession = 0; // digits typed in one session of one box merge into one edit
     Changes m_lastChanges;       // what the edit being pushed changed
+    QString m_levelName;
 };

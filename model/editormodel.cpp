@@ -126,6 +126,18 @@ Changes EditorModel::showLoaded(const LevelHeader &loaded)
     return change(before);
 }
 
+Changes EditorModel::takeFields(const LevelHeader &record, const std::bitset<FieldCount> &fields)
+{
+    const EditorState before = m_state;
+    for (int i = 0; i < FieldCount; ++i) {
+        if (!fields[size_t(i)])
+            continue;
+        Rules::putStoredBits(m_state.header, Fields[i], Rules::storedBits(record, Fields[i]));
+        m_state.shown[size_t(i)] = Rules::value(m_state.header, Fields[i]);
+    }
+    return change(before);
+}
+
 Changes EditorModel::restore(const EditorState &state)
 {
     const EditorState before = m_state;

@@ -70,6 +70,10 @@ public:
     // control from it, in field order.
     Changes showLoaded(const LevelHeader &loaded);
 
+    // Takes the given fields' stored bits from record, as another view of the level edited them, and
+    // shows their values; unlike showLoaded it repairs nothing and touches no other field.
+    Changes takeFields(const LevelHeader &record, const std::bitset<FieldCount> &fields);
+
     // Puts back a whole earlier state.
     Changes restore(const EditorState &state);
 

@@ -1,10 +1,34 @@
 // SPDX-License-Identifier: MIT
 #include "headerdocument.h"
 
+#include "filename.h"
+
+#include <QFileInfo>
+
 HeaderDocument::HeaderDocument(QObject *parent)
     : QObject(parent)
 {
-    connect(&m_history, &EditHistory::changed, this, &HeaderDocument::changed);
+    connect(&m_history, &EditHistory::changed, this, [this](const Changes &changes) {
+        emit changed(changes);
+        noteUnsaved();
+    });
+}
+
+void HeaderDocument::noteUnsaved()
+{
+    if (hasUnsavedEdits() == m_unsaved)
+        return;
+    m_unsaved = !m_unsaved;
+    emit unsavedEditsChanged(m_unsaved);
+}
+
+void HeaderDocument::takeFields(const LevelHeader &record, const std::bitset<FieldCount> &fields)
+{
+    const Changes changes = m_model.takeFields(record, fields);
+    if (!changes.any())
+        return;
+    emit changed(changes);
+    noteUnsaved();
 }
 
 void HeaderDocument::cycleGuest()
@@ -22,14 +46,22 @@ HeaderFile::Result HeaderDocument::load(const QString &path, HeaderFile::IfMissi
     if (!unchanged || unsaved || changes.fields.any())
         m_history.clear();
     m_history.setClean();
+    m_history.setLevelName(FileName::readable(QFileInfo(path).fileName()));
+    m_baseline = m_model.header();
     emit changed(changes);
+    noteUnsaved();
+    emit loaded();
     return {};
 }
 
 HeaderDocument::SaveAttempt HeaderDocument::save(const std::optional<OnDisk> &accepted)
 {
     SaveAttempt attempt = m_file.save(m_model.header(), accepted, m_wait);
-    if (attempt.outcome == SaveAttempt::Outcome::Saved)
+    if (attempt.outcome == SaveAttempt::Outcome::Saved) {
         m_history.setClean();
+        m_baseline = m_model.header();
+        noteUnsaved();
+        emit saved();
+    }
     return attempt;
 }

@@ -13,8 +13,10 @@
 
 // One open header file below every view of it: its path, the record as last read from or
 // written to disk and which file that was, the editing model with its history of steps, and
-// whether there are unsaved edits. Every change to what a view shows, from an action, an undo or
-// redo, the guest viewer or a load, is announced once, by changed.
+// whether there are unsaved edits: whether the record differs from its clean baseline, the record
+// as the load left it, repairs made, or as last saved. Every change to what a view shows, from an
+// action, an undo or redo, the guest viewer, another view's edit or a load, is announced once, by
+// changed.
 class HeaderDocument : public QObject
 {
     Q_OBJECT
@@ -31,7 +33,13 @@ public:
     const EditHistory &history() const { return m_history; }
     QString path() const { return m_file.path(); }
     bool isOpen() const { return !m_file.path().isEmpty(); }
-    bool hasUnsavedEdits() const { return isOpen() && !m_history.isClean(); }
+    bool hasUnsavedEdits() const { return isOpen() && m_model.header() != m_baseline; }
+    const LevelHeader &header() const { return m_model.header(); }
+    const OpenFile &file() const { return m_file; }
+
+    // Edits made in another view of the level: the fields given take their stored bits from record,
+    // redrawn as such, without the refresh of a load; no step of this document's history.
+    void takeFields(const LevelHeader &record, const std::bitset<FieldCount> &fields);
 
     // How long loads and saves wait for another program that holds the file's lock, and what runs
     // meanwhile.
@@ -59,10 +67,20 @@ public:
 
 signals:
     void changed(const Changes &changes);
+    // Whether the record differs from its clean baseline changed.
+    void unsavedEditsChanged(bool unsaved);
+    // A load read a file and shows it.
+    void loaded();
+    // A save wrote the record: the file holds it now.
+    void saved();
 
 private:
     OpenFile m_file; // outlives the history, whose end a view may still hear about
     EditorModel m_model;
     EditHistory m_history{m_model};
     HeaderFile::Wait m_wait;
+    LevelHeader m_baseline; // what "unsaved" compares the record with
+    bool m_unsaved = false; // as last announced
+    // Announces a change of whether there are unsaved edits.
+    void noteUnsaved();
 };

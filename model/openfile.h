@@ -70,6 +70,14 @@ public:
     // is what the file holds.
     SaveAttempt save(const LevelHeader &record, const std::optional<OnDisk> &accepted, const HeaderFile::Wait &wait);
 
+    // Takes what another OpenFile of the same file last read or wrote, its record and identity, so
+    // that a save through either is no change by another program to this one.
+    void adopt(const OpenFile &other)
+    {
+        m_recordOnDisk = other.m_recordOnDisk;
+        m_identity = other.m_identity;
+    }
+
     // What another program did to the file, in the window's words: "It is no longer there.",
     // "Another file has taken its name.", the settings that changed there, or bytes it does not show.
     QString describeChange(const OnDisk &found) const;

@@ -17,20 +17,6 @@
 
 namespace {
 
-// Puts a field's stored bits, as Rules::storedBits packs them, into the record; every other bit
-// stays as it is.
-void putBits(LevelHeader &header, const Field &field, quint32 bits)
-{
-    using Update = LevelHeader::Update;
-    const quint8 mask = field.isBit() ? field.mask : quint8(0xFF);
-    header.updateByte(field.offset, Update::ClearBits, mask);
-    header.updateByte(field.offset, Update::SetBits, quint8(bits & mask));
-    if (field.pairOffset >= 0) {
-        header.updateByte(field.pairOffset, Update::ClearBits, field.pairMask);
-        header.updateByte(field.pairOffset, Update::SetBits, quint8((bits >> 8) & field.pairMask));
-    }
-}
-
 // A count of levels in a step's name.
 QString levels(int count)
 {
@@ -68,12 +54,20 @@ public:
     {
     }
 
-    void undo() override { m_model.put(m_changes, false); }
-    void redo() override { m_model.put(m_changes, true); }
+    void undo() override { named(m_model.put(m_changes, false)); }
+    void redo() override { named(m_model.put(m_changes, true)); }
 
 private:
+    // The step's name, with the levels its last undo or redo passed over.
+    void named(const QStringList &passed)
+    {
+        setText(passed.isEmpty() ? m_name
+                                 : PackModel::tr("%1 (passed over %2)").arg(m_name, passed.join(QStringLiteral(", "))));
+    }
+
     PackModel &m_model;
     std::vector<FieldChange> m_changes;
+    const QString m_name = text();
 };
 
 int PackModel::editableField(const QModelIndex &cell) const
@@ -298,13 +292,17 @@ bool PackModel::push(std::vector<FieldChange> &&changes, const QString &text)
     return true;
 }
 
-void PackModel::put(const std::vector<FieldChange> &changes, bool after)
+QStringList PackModel::put(const std::vector<FieldChange> &changes, bool after)
 {
     int first = rowCount();
     int last = -1;
     int lastColumn = 0;
     bool lookAgain = false;
     QStringList passed;
+    QStringList kept;
+    LevelHeader shared;
+    std::bitset<FieldCount> sharedFields;
+    bool sharedKept = false;
     int r = -1;
     for (size_t i = 0; i < changes.size(); ++i) {
         const FieldChange &change = changes[i];
@@ -312,18 +310,34 @@ void PackModel::put(const std::vector<FieldChange> &changes, bool after)
             r = rowOfName(change.name);
             if (r < 0 || !m_rows[size_t(r)].editable())
                 passed.append(FileName::readable(change.name));
+            else if (m_rows[size_t(r)].shared)
+                shared = m_shared->header();
         }
         if (r < 0 || !m_rows[size_t(r)].editable())
             continue;
         Row &row = m_rows[size_t(r)];
+        const bool rowEnds = i + 1 == changes.size() || changes[i + 1].name != change.name;
+        const Field &field = Fields[change.field];
+        if (row.shared) {
+            if (Rules::storedBits(shared, field) != (after ? change.before : change.after)) {
+                sharedKept = true;
+            } else {
+                Rules::putStoredBits(shared, field, after ? change.after : change.before);
+                sharedFields.set(change.field);
+            }
+            if (rowEnds) {
+                if (sharedKept)
+                    kept.append(FileName::readable(change.name));
+                m_shared->takeFields(shared, sharedFields);
+            }
+            continue;
+        }
         if (!row.edited)
             row.edited = std::make_unique<LevelHeader>(row.file.recordOnDisk());
-        putBits(*row.edited, Fields[change.field], after ? change.after : change.before);
-        if (i + 1 == changes.size() || changes[i + 1].name != change.name) {
-            if (*row.edited == row.file.recordOnDisk()) {
-                row.edited.reset();
-                lookAgain = lookAgain || row.changedOnDisk;
-            }
+        Rules::putStoredBits(*row.edited, field, after ? change.after : change.before);
+        if (rowEnds && *row.edited == row.file.recordOnDisk()) {
+            row.edited.reset();
+            lookAgain = lookAgain || row.changedOnDisk;
         }
         first = std::min(first, r);
         last = std::max(last, r);
@@ -337,4 +351,7 @@ void PackModel::put(const std::vector<FieldChange> &changes, bool after)
         m_watcher->schedule();
     if (!passed.isEmpty())
         emit passedOver(passed, !after);
+    if (!kept.isEmpty())
+        emit keptChangesOfLevelWindow(kept, !after);
+    return passed + kept;
 }

@@ -120,6 +120,8 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
         return row.link ? FileName::readable(row.link->target) : QString();
     case LinkedRowRole:
         return row.link && !row.link->linked.isEmpty() ? rowOfName(row.link->linked) : -1;
+    case OpenInLevelWindowRole:
+        return row.shared != nullptr;
     default:
         break;
     }
@@ -330,6 +332,8 @@ bool PackModel::holds(const QModelIndex &cell) const
 
 const LevelHeader &PackModel::current(const Row &row) const
 {
+    if (row.shared)
+        return row.shared->header();
     return row.edited ? *row.edited : row.file.recordOnDisk();
 }
 
@@ -386,7 +390,7 @@ void PackModel::rereadRow(size_t r, int folder, const char *native, const Header
             row.changedOnDisk = false;
             rowsChanged(int(r), int(r));
         }
-    } else if (row.unsaved()) {
+    } else if (row.unsaved() || row.shared) {
         if (!row.changedOnDisk) {
             row.changedOnDisk = true;
             rowsChanged(int(r), int(r));
@@ -485,6 +489,65 @@ void PackModel::linkedRowsChanged()
             rowsChanged(int(r), int(r));
 }
 
+void PackModel::share(HeaderDocument *document)
+{
+    m_shared = document;
+    connect(document, &HeaderDocument::loaded, this, &PackModel::attachShared);
+    connect(document, &HeaderDocument::changed, this, [this](const Changes &changes) {
+        if (changes.fields.any())
+            sharedRowChanged();
+    });
+    connect(document, &HeaderDocument::unsavedEditsChanged, this, &PackModel::sharedRowChanged);
+    connect(document, &HeaderDocument::saved, this, [this] {
+        if (const int r = rowOfName(m_sharedName); r >= 0) {
+            m_rows[size_t(r)].file.adopt(m_shared->file());
+            m_rows[size_t(r)].stamp = {};
+            m_rows[size_t(r)].changedOnDisk = false;
+        }
+        sharedRowChanged();
+    });
+    attachShared();
+}
+
+// The file is found by its identity, which the document's read and the row's read both know, so a
+// name given another way (a relative path, another link) still finds its row.
+void PackModel::attachShared()
+{
+    if (const int before = rowOfName(m_sharedName); before >= 0) {
+        m_rows[size_t(before)].shared = nullptr;
+        rowsChanged(before, before);
+    }
+    m_sharedName.clear();
+    if (m_shared && m_shared->isOpen()) {
+        for (size_t r = 0; r < m_rows.size(); ++r) {
+            Row &row = m_rows[r];
+            if (!row.editable() || !(row.file.identity() == m_shared->file().identity()))
+                continue;
+            std::unique_ptr<LevelHeader> edits = std::move(row.edited);
+            const std::bitset<FieldCount> fields =
+                edits ? Rules::differingFields(row.file.recordOnDisk(), *edits) : std::bitset<FieldCount>();
+            row.file.adopt(m_shared->file());
+            row.changedOnDisk = false;
+            row.shared = m_shared;
+            m_sharedName = row.name;
+            if (edits)
+                m_shared->takeFields(*edits, fields);
+            rowsChanged(int(r), int(r));
+            break;
+        }
+    }
+    linkedRowsChanged();
+    countUnsaved();
+}
+
+void PackModel::sharedRowChanged()
+{
+    if (const int r = rowOfName(m_sharedName); r >= 0)
+        rowsChanged(r, r);
+    linkedRowsChanged();
+    countUnsaved();
+}
+
 void PackModel::rowsChanged(int first, int last)
 {
     if (first <= last)
@@ -494,7 +557,8 @@ void PackModel::rowsChanged(int first, int last)
 void PackModel::countUnsaved()
 {
     const bool before = m_unsavedRows > 0;
-    m_unsavedRows = int(std::count_if(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.unsaved(); }));
+    m_unsavedRows =
+        int(std::count_if(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.unsaved() && !row.shared; }));
     if (before != (m_unsavedRows > 0))
         emit unsavedEditsChanged(m_unsavedRows > 0);
 }
@@ -561,7 +625,9 @@ bool PackModel::saveRow(int r, const QList<SaveReport::Changed> &accepted, SaveR
         if (a.path.isEmpty() ? a.row == r : a.path == row.file.path())
             agreed = a.found;
     const OpenFile::SaveAttempt attempt =
-        row.file.save(agreed && !agreed->missing ? editsOver(row, agreed->header) : *row.edited, agreed, OneTry);
+        row.shared
+            ? m_shared->save(agreed)
+            : row.file.save(agreed && !agreed->missing ? editsOver(row, agreed->header) : *row.edited, agreed, OneTry);
     switch (attempt.outcome) {
     case Outcome::Saved:
         row.edited.reset();
@@ -634,6 +700,8 @@ void PackModel::look(bool waiting)
     if (waiting)
         waitForLockedRows(listing.fd());
     placeLinks(listing.fd());
+    if (m_shared && rowOfName(m_sharedName) < 0)
+        attachShared();
     countUnsaved();
     if (m_watcher)
         m_watcher->setHeld(std::any_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.locked; }));
@@ -679,7 +747,7 @@ void PackModel::merge(const FolderListing &listing)
             // The row's file is gone: its row goes too, unless it holds edits.
             size_t end = i;
             while (end < m_rows.size() && (j == entries.size() || nameLess(m_rows[end].name, entries[j].name))
-                   && !m_rows[end].unsaved())
+                   && !m_rows[end].unsaved() && !m_rows[end].shared)
                 ++end;
             if (end == i) {
                 if (!m_rows[i].changedOnDisk) {

@@ -47,6 +47,7 @@ public:
         PathRole,                 // the file's full path
         LinkRole,                 // what the row's symbolic link says, for people; empty when the file is no link
         LinkedRowRole,            // the row of the header a link leads to in the folder; -1 for any other row
+        OpenInLevelWindowRole,    // bool: the level window shows this row's level, one document with it
     };
 
     static constexpr int NameColumn = 0;
@@ -69,8 +70,14 @@ public:
     QString folder() const;
     // Why the folder could not be listed when it was last looked at; empty when it was.
     QString folderError() const;
+    // Whether rows other than the level window's level hold unsaved edits: what closing the pack
+    // would lose.
     bool hasUnsavedEdits() const;
     QUndoStack &undoStack();
+    // The level window's document: the row of the file it shows, found by the file's identity, shows
+    // and edits its record, so that both windows hold one state of that level. Edits the row held
+    // move into the document when it opens the file.
+    void share(HeaderDocument *document);
     // How long a whole open, Reload or Save All waits for the files other programs hold locked, all
     // of them together, and what runs between the tries.
     void setWait(const HeaderFile::Wait &wait);
@@ -145,6 +152,9 @@ signals:
     // An undo (or a redo) left out these files' changes, named for people: their rows are gone or
     // cannot be read.
     void passedOver(const QStringList &names, bool undoing);
+    // An undo (or a redo) left fields of the level window's level as they are, since that window
+    // changed them after the step.
+    void keptChangesOfLevelWindow(const QStringList &names, bool undoing);
     // The folder could be listed and now cannot, or the other way round.
     void folderErrorChanged();
 
@@ -199,10 +209,16 @@ private:
     static LevelHeader editsOver(const Row &row, const LevelHeader &other);
     // Makes one step of the changes, named text; false, making none, when there are none.
     bool push(std::vector<FieldChange> &&changes, const QString &text);
-    // Puts each change's bits before or after it into its row, found by name.
-    void put(const std::vector<FieldChange> &changes, bool after);
+    // Puts each change's bits before or after it into its row, found by name; returns the levels
+    // passed over, for people. In the shared document's row a field another view changed since is
+    // passed over.
+    QStringList put(const std::vector<FieldChange> &changes, bool after);
     void rowsChanged(int first, int last);
     void countUnsaved();
+    // Finds the row of the shared document's file again, after it loaded a file or the rows changed.
+    void attachShared();
+    // Redraws the shared document's row, which another view changed.
+    void sharedRowChanged();
 
     std::vector<Row> m_rows; // sorted by name
     QString m_folder;
@@ -215,4 +231,6 @@ private:
     bool m_waiting = false;   // a lock wait is under way: a look asked for meanwhile comes after it
     bool m_lookAgain = false; // a look was asked for during the wait
     int m_linkRows = 0;
+    HeaderDocument *m_shared = nullptr;
+    QString m_sharedName; // the name of the row that shows m_shared; empty when none does
 };

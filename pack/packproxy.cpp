@@ -59,17 +59,19 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
         }
     }
     const QModelIndex source = mapToSource(index);
-    if (role >= PackModel::FieldRole && role <= PackModel::LinkedRowRole)
+    if (role >= PackModel::FieldRole && role <= PackModel::OpenInLevelWindowRole)
         return source.data(role);
     const QString error = source.data(PackModel::ErrorRole).toString();
     if (field < 0) {
         const bool unsaved = source.data(PackModel::UnsavedRole).toBool();
+        const bool open = source.data(PackModel::OpenInLevelWindowRole).toBool();
         switch (role) {
         case Qt::DisplayRole:
         case Qt::AccessibleTextRole: {
             const QString name = source.data(Qt::DisplayRole).toString();
-            if (role == Qt::AccessibleTextRole && unsaved)
-                return name + QStringLiteral(", unsaved");
+            if (role == Qt::AccessibleTextRole)
+                return name + (open ? tr(", open in the level window") : QString())
+                       + (unsaved ? QStringLiteral(", unsaved") : QString());
             return unsaved && !name.endsWith(u'*') ? name + QStringLiteral(" *") : name;
         }
         case Qt::FontRole:
@@ -84,6 +86,8 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
                 return QApplication::style()->standardIcon(QStyle::SP_MessageBoxWarning);
             if (source.data(PackModel::ChangedOnDiskRole).toBool())
                 return QApplication::style()->standardIcon(QStyle::SP_BrowserReload);
+            if (open)
+                return QApplication::style()->standardIcon(QStyle::SP_FileDialogDetailedView);
             return {};
         case Qt::ToolTipRole: {
             QString tip = source.data(PackModel::PathRole).toString();
@@ -93,6 +97,8 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
                 tip += QStringLiteral("\n") + error;
             if (source.data(PackModel::ChangedOnDiskRole).toBool())
                 tip += QStringLiteral("\nChanged by another program since it was read; saving asks first.");
+            if (open)
+                tip += tr("\nOpen in the level window, which shows and edits the same level");
             if (unsaved)
                 tip += QStringLiteral("\nUnsaved edits");
             return tip;
