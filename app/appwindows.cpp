@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "appwindows.h"
 
+#include "filename.h"
 #include "headerfile.h"
 #include "mainwindow.h"
 #include "packwindow.h"
@@ -30,10 +31,12 @@ void AppWindows::openFolder(const QString &folder)
     m_pack->openFolder(folder);
 }
 
-// A level opens in the level window as Load would, asking first about that window's unsaved edits.
+// A level opens in the level window as Load would, asking first about that window's unsaved edits
+// unless the pack keeps them; the level it already shows is only raised.
 void AppWindows::openLevel(const QString &path)
 {
-    m_level.openFile(path, HeaderFile::IfMissing::Fail);
+    if (FileName::absolute(path) != m_level.currentFile())
+        m_level.openFile(path, HeaderFile::IfMissing::Fail);
     m_level.show();
     m_level.raise();
     m_level.activateWindow();

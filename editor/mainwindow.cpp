@@ -418,7 +418,7 @@ void MainWindow::drawGuest()
 // has succeeded, so that Save never writes the shown record into a file that failed to load.
 void MainWindow::load()
 {
-    if (m_work.busy() || !mayLoseEdits())
+    if (m_work.busy() || !mayShowAnother())
         return;
     loadFile(m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_document.path()),
              HeaderFile::IfMissing::Create);
@@ -426,7 +426,7 @@ void MainWindow::load()
 
 void MainWindow::openFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
 {
-    if (m_work.busy() || !mayLoseEdits())
+    if (m_work.busy() || !mayShowAnother())
         return;
     const QString full = FileName::absolute(path);
     loadFile(full, missing, failure);
@@ -547,6 +547,12 @@ bool MainWindow::mayLoseEdits()
            || Conversation::mayLoseEdits(
                *m_prompts, this, QString::fromLatin1(Title), QStringLiteral("Save changes to %1?").arg(fileName()),
                Prompts::Answer::Save, [this] { return saveFile(Asking::Allowed); }, [] {});
+}
+
+// Asks before another level replaces this one, unless the pack also shows it and keeps its edits.
+bool MainWindow::mayShowAnother()
+{
+    return m_document.shownElsewhere() || mayLoseEdits();
 }
 
 // Asks whether to write over what another program did to the file since it was loaded or saved:

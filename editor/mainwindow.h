@@ -111,6 +111,8 @@ private:
     bool busyWithFiles() const override { return m_work.busy(); }
     bool hasUnsavedEdits() const override;
     bool mayLoseEdits() override;
+    // Whether another level may replace this one: asked unless the pack keeps this one's edits.
+    bool mayShowAnother();
     bool saveWithoutAsking() override { return saveFile(Asking::NotAllowed); }
     QByteArray unsavedPlace() const override;
     bool mayOverwrite(const HeaderDocument::OnDisk &found);

@@ -42,6 +42,7 @@ HeaderFile::Result HeaderDocument::load(const QString &path, HeaderFile::IfMissi
     bool unchanged = false;
     if (const HeaderFile::Result read = m_file.load(path, missing, m_wait, &unchanged); !read)
         return read;
+    emit leaving();
     const Changes changes = m_model.showLoaded(m_file.recordOnDisk());
     if (!unchanged || unsaved || changes.fields.any())
         m_history.clear();

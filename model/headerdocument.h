@@ -37,6 +37,11 @@ public:
     const LevelHeader &header() const { return m_model.header(); }
     const OpenFile &file() const { return m_file; }
 
+    // Whether another window shows the level too, so that its edits stay there when this window
+    // shows another level or closes.
+    bool shownElsewhere() const { return m_shownElsewhere; }
+    void setShownElsewhere(bool shown) { m_shownElsewhere = shown; }
+
     // Edits made in another view of the level: the fields given take their stored bits from record,
     // redrawn as such, without the refresh of a load; no step of this document's history.
     void takeFields(const LevelHeader &record, const std::bitset<FieldCount> &fields);
@@ -69,6 +74,8 @@ signals:
     void changed(const Changes &changes);
     // Whether the record differs from its clean baseline changed.
     void unsavedEditsChanged(bool unsaved);
+    // A load read a file and is about to show it in place of the record shown until now.
+    void leaving();
     // A load read a file and shows it.
     void loaded();
     // A save wrote the record: the file holds it now.
@@ -81,6 +88,7 @@ private:
     HeaderFile::Wait m_wait;
     LevelHeader m_baseline; // what "unsaved" compares the record with
     bool m_unsaved = false; // as last announced
+    bool m_shownElsewhere = false;
     // Announces a change of whether there are unsaved edits.
     void noteUnsaved();
 };

@@ -492,6 +492,7 @@ void PackModel::linkedRowsChanged()
 void PackModel::share(HeaderDocument *document)
 {
     m_shared = document;
+    connect(document, &HeaderDocument::leaving, this, &PackModel::detachShared);
     connect(document, &HeaderDocument::loaded, this, &PackModel::attachShared);
     connect(document, &HeaderDocument::changed, this, [this](const Changes &changes) {
         if (changes.fields.any())
@@ -511,13 +512,23 @@ void PackModel::share(HeaderDocument *document)
 
 // The file is found by its identity, which the document's read and the row's read both know, so a
 // name given another way (a relative path, another link) still finds its row.
-void PackModel::attachShared()
+void PackModel::detachShared()
 {
-    if (const int before = rowOfName(m_sharedName); before >= 0) {
-        m_rows[size_t(before)].shared = nullptr;
-        rowsChanged(before, before);
+    if (const int r = rowOfName(m_sharedName); r >= 0) {
+        Row &row = m_rows[size_t(r)];
+        row.shared = nullptr;
+        if (m_shared->hasUnsavedEdits() && m_shared->header() != row.file.recordOnDisk())
+            row.edited = std::make_unique<LevelHeader>(m_shared->header());
+        rowsChanged(r, r);
     }
     m_sharedName.clear();
+    if (m_shared)
+        m_shared->setShownElsewhere(false);
+}
+
+void PackModel::attachShared()
+{
+    detachShared();
     if (m_shared && m_shared->isOpen()) {
         for (size_t r = 0; r < m_rows.size(); ++r) {
             Row &row = m_rows[r];
@@ -530,6 +541,7 @@ void PackModel::attachShared()
             row.changedOnDisk = false;
             row.shared = m_shared;
             m_sharedName = row.name;
+            m_shared->setShownElsewhere(true);
             if (edits)
                 m_shared->takeFields(*edits, fields);
             rowsChanged(int(r), int(r));

@@ -215,6 +215,9 @@ private:
     QStringList put(const std::vector<FieldChange> &changes, bool after);
     void rowsChanged(int first, int last);
     void countUnsaved();
+    // The shared document's row shows its own record again: the document is to show another file.
+    // Its unsaved edits stay in the row.
+    void detachShared();
     // Finds the row of the shared document's file again, after it loaded a file or the rows changed.
     void attachShared();
     // Redraws the shared document's row, which another view changed.

@@ -575,7 +575,7 @@ void PackWindow::activate(const QModelIndex &index)
         source = m_model.index(linked, PackModel::NameColumn);
     }
     const QString path = source.data(PackModel::PathRole).toString();
-    if (source.data(PackModel::UnsavedRole).toBool()) {
+    if (source.data(PackModel::UnsavedRole).toBool() && !source.data(PackModel::OpenInLevelWindowRole).toBool()) {
         using Answer = Prompts::Answer;
         const Answer answer = prompts().ask(
             this, QString::fromLatin1(Title),
@@ -677,12 +677,15 @@ bool PackWindow::saveRows(const QList<int> &rows)
     return true;
 }
 
-// How many rows hold unsaved edits.
+// How many rows hold unsaved edits that closing the pack would lose: the level window's level keeps
+// its edits there.
 static int unsavedRows(const PackModel &model)
 {
     int n = 0;
-    for (int row = 0; row < model.rowCount(); ++row)
-        n += model.index(row, 0).data(PackModel::UnsavedRole).toBool();
+    for (int row = 0; row < model.rowCount(); ++row) {
+        const QModelIndex name = model.index(row, 0);
+        n += name.data(PackModel::UnsavedRole).toBool() && !name.data(PackModel::OpenInLevelWindowRole).toBool();
+    }
     return n;
 }
 
