@@ -292,6 +292,9 @@ bool PackModel::push(std::vector<FieldChange> &&changes, const QString &text)
     return true;
 }
 
+// A field whose bits are no longer what the step left (or, for a redo, what it found) was changed
+// since by the level window, which shares the level, or by another program whose change was read:
+// it is left as it is, and its level named as passed over.
 QStringList PackModel::put(const std::vector<FieldChange> &changes, bool after)
 {
     int first = rowCount();
@@ -300,9 +303,9 @@ QStringList PackModel::put(const std::vector<FieldChange> &changes, bool after)
     bool lookAgain = false;
     QStringList passed;
     QStringList kept;
-    LevelHeader shared;
-    std::bitset<FieldCount> sharedFields;
-    bool sharedKept = false;
+    LevelHeader record;
+    std::bitset<FieldCount> fields;
+    bool keptAny = false;
     int r = -1;
     for (size_t i = 0; i < changes.size(); ++i) {
         const FieldChange &change = changes[i];
@@ -310,34 +313,34 @@ QStringList PackModel::put(const std::vector<FieldChange> &changes, bool after)
             r = rowOfName(change.name);
             if (r < 0 || !m_rows[size_t(r)].editable())
                 passed.append(FileName::readable(change.name));
-            else if (m_rows[size_t(r)].shared)
-                shared = m_shared->header();
+            else
+                record = current(m_rows[size_t(r)]);
+            fields.reset();
+            keptAny = false;
         }
         if (r < 0 || !m_rows[size_t(r)].editable())
             continue;
-        Row &row = m_rows[size_t(r)];
-        const bool rowEnds = i + 1 == changes.size() || changes[i + 1].name != change.name;
         const Field &field = Fields[change.field];
+        if (Rules::storedBits(record, field) != (after ? change.before : change.after)) {
+            keptAny = true;
+        } else {
+            Rules::putStoredBits(record, field, after ? change.after : change.before);
+            fields.set(change.field);
+        }
+        if (i + 1 < changes.size() && changes[i + 1].name == change.name)
+            continue;
+        if (keptAny)
+            kept.append(FileName::readable(change.name));
+        Row &row = m_rows[size_t(r)];
         if (row.shared) {
-            if (Rules::storedBits(shared, field) != (after ? change.before : change.after)) {
-                sharedKept = true;
-            } else {
-                Rules::putStoredBits(shared, field, after ? change.after : change.before);
-                sharedFields.set(change.field);
-            }
-            if (rowEnds) {
-                if (sharedKept)
-                    kept.append(FileName::readable(change.name));
-                m_shared->takeFields(shared, sharedFields);
-            }
+            m_shared->takeFields(record, fields);
             continue;
         }
-        if (!row.edited)
-            row.edited = std::make_unique<LevelHeader>(row.file.recordOnDisk());
-        Rules::putStoredBits(*row.edited, field, after ? change.after : change.before);
-        if (rowEnds && *row.edited == row.file.recordOnDisk()) {
+        if (record == row.file.recordOnDisk()) {
             row.edited.reset();
             lookAgain = lookAgain || row.changedOnDisk;
+        } else {
+            row.edited = std::make_unique<LevelHeader>(record);
         }
         first = std::min(first, r);
         last = std::max(last, r);
@@ -352,6 +355,6 @@ QStringList PackModel::put(const std::vector<FieldChange> &changes, bool after)
     if (!passed.isEmpty())
         emit passedOver(passed, !after);
     if (!kept.isEmpty())
-        emit keptChangesOfLevelWindow(kept, !after);
+        emit keptChanges(kept, !after);
     return passed + kept;
 }

@@ -152,9 +152,9 @@ signals:
     // An undo (or a redo) left out these files' changes, named for people: their rows are gone or
     // cannot be read.
     void passedOver(const QStringList &names, bool undoing);
-    // An undo (or a redo) left fields of the level window's level as they are, since that window
-    // changed them after the step.
-    void keptChangesOfLevelWindow(const QStringList &names, bool undoing);
+    // An undo (or a redo) left fields of these levels as they are, since the level window or another
+    // program changed them after the step.
+    void keptChanges(const QStringList &names, bool undoing);
     // The folder could be listed and now cannot, or the other way round.
     void folderErrorChanged();
 
@@ -210,8 +210,7 @@ private:
     // Makes one step of the changes, named text; false, making none, when there are none.
     bool push(std::vector<FieldChange> &&changes, const QString &text);
     // Puts each change's bits before or after it into its row, found by name; returns the levels
-    // passed over, for people. In the shared document's row a field another view changed since is
-    // passed over.
+    // passed over, for people.
     QStringList put(const std::vector<FieldChange> &changes, bool after);
     void rowsChanged(int first, int last);
     void countUnsaved();

@@ -107,12 +107,13 @@ PackWindow::PackWindow()
     connect(m_table, &QAbstractItemView::activated, this, &PackWindow::activate);
     connect(&m_model, &PackModel::unsavedEditsChanged, this, &PackWindow::updateTitle);
     connect(&m_model, &PackModel::passedOver, this, &PackWindow::tellPassedOver);
-    connect(&m_model, &PackModel::keptChangesOfLevelWindow, this, [this](const QStringList &names, bool undoing) {
+    connect(&m_model, &PackModel::keptChanges, this, [this](const QStringList &names, bool undoing) {
         const QString list = names.join(QStringLiteral(", "));
-        statusBar()->showMessage(undoing
-                                     ? tr("Undo passed over settings the level window changed since, in %1").arg(list)
-                                     : tr("Redo passed over settings the level window changed since, in %1").arg(list),
-                                 15000);
+        statusBar()->showMessage(
+            undoing
+                ? tr("Undo passed over settings changed since in the level window or by another program: %1").arg(list)
+                : tr("Redo passed over settings changed since in the level window or by another program: %1").arg(list),
+            15000);
     });
 
     auto *later = new QTimer(this);

@@ -2,17 +2,24 @@
 // Random sessions on a pack: selections of cells set, toggled and pasted into, rows repaired,
 // steps undone and redone, everything saved, each step checked against an oracle that keeps its
 // own bytes with its own bit arithmetic over the fields as the design gives them. Every file ends
-// as the oracle says: only the changed fields' bits changed, the tail kept.
+// as the oracle says: only the changed fields' bits changed, the tail kept. Then the same with the
+// level window's document sharing one level with the pack: levels opened there, edits, undos,
+// redos and saves in either, against an oracle of one record per level and a stack of steps per
+// window whose undo passes over a field the other window changed since.
 
 #include "expected.h"
 #include "headerbytes.h"
+#include "headerdocument.h"
 #include "packmodel.h"
 #include "testfiles.h"
 
 #include <QAbstractItemModelTester>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QSignalSpy>
 #include <QTest>
+
+#include <QSet>
 
 #include <vector>
 
@@ -91,6 +98,71 @@ int parsed(const OracleField &f, const QString &text)
     return -1;
 }
 
+// A step of either window as the oracle keeps it: each level's fields it changed, before and after.
+struct OracleStep
+{
+    struct Change
+    {
+        int level;
+        const OracleField *field;
+        QByteArray before; // the field's bytes, both bytes of an alliance, masked
+        QByteArray after;
+    };
+    std::vector<Change> changes;
+};
+
+// The bits a field is stored in, as bytes masked to them.
+QByteArray bitsOf(const QByteArray &record, const OracleField &f)
+{
+    QByteArray bits(2, '\0');
+    bits[0] = char(quint8(record.at(f.offset)) & (f.mask ? f.mask : 0xFF));
+    if (f.pairOffset >= 0)
+        bits[1] = char(quint8(record.at(f.pairOffset)) & f.pairMask);
+    return bits;
+}
+
+void putBitsOf(QByteArray &record, const OracleField &f, const QByteArray &bits)
+{
+    const quint8 mask = f.mask ? f.mask : 0xFF;
+    record[f.offset] = char((quint8(record.at(f.offset)) & ~mask) | quint8(bits.at(0)));
+    if (f.pairOffset >= 0)
+        record[f.pairOffset] = char((quint8(record.at(f.pairOffset)) & ~f.pairMask) | quint8(bits.at(1)));
+}
+
+// One window's stack of steps as QUndoStack keeps it: a new step drops the steps undone.
+struct OracleStack
+{
+    std::vector<OracleStep> steps;
+    int done = 0;
+
+    void push(OracleStep step)
+    {
+        if (step.changes.empty())
+            return;
+        steps.resize(size_t(done));
+        steps.push_back(std::move(step));
+        ++done;
+    }
+
+    // Undoes or redoes the next step over records: a field that no longer holds what the step left
+    // (or found) is left; returns the levels that kept such a field.
+    QSet<int> move(std::vector<QByteArray> &records, bool undoing)
+    {
+        QSet<int> kept;
+        if (undoing ? done == 0 : done == int(steps.size()))
+            return kept;
+        const OracleStep &step = steps[size_t(undoing ? --done : done++)];
+        for (const OracleStep::Change &c : step.changes) {
+            QByteArray &record = records[size_t(c.level)];
+            if (bitsOf(record, *c.field) != (undoing ? c.after : c.before))
+                kept.insert(c.level);
+            else
+                putBitsOf(record, *c.field, undoing ? c.before : c.after);
+        }
+        return kept;
+    }
+};
+
 // The pack as the oracle keeps it: each file's bytes on disk and its record as edited, and the
 // steps as the records before and after.
 struct Oracle
@@ -119,17 +191,30 @@ class TstPackSessions : public QObject
 private slots:
     void sessions_data();
     void sessions();
+    void twoWindows_data();
+    void twoWindows();
 };
 
-void TstPackSessions::sessions_data()
+// Seeds 1 to count, or only GLIMMERDECK_SEED's.
+static void addSeeds(quint32 count)
 {
     QTest::addColumn<quint32>("seed");
     if (const QByteArray chosen = qgetenv("GLIMMERDECK_SEED"); !chosen.isEmpty()) {
         QTest::newRow(("seed " + chosen).constData()) << chosen.toUInt();
         return;
     }
-    for (quint32 seed = 1; seed <= 120; ++seed)
+    for (quint32 seed = 1; seed <= count; ++seed)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+}
+
+void TstPackSessions::sessions_data()
+{
+    addSeeds(120);
+}
+
+void TstPackSessions::twoWindows_data()
+{
+    addSeeds(300);
 }
 
 // One session of random steps; a failure names its seed, which GLIMMERDECK_SEED runs alone.
@@ -304,6 +389,183 @@ void TstPackSessions::sessions()
     for (int r = 0; r < files; ++r) {
         const QString path = dir.filePath(QStringLiteral("LEVL%1.HDR").arg(r, 4, 10, QChar(u'0')));
         QCOMPARE(readFile(path), oracle.records[size_t(r)] + oracle.disk[size_t(r)].mid(616));
+    }
+}
+
+// One session over both windows; a failure names its seed, which GLIMMERDECK_SEED runs alone.
+void TstPackSessions::twoWindows()
+{
+    QFETCH(quint32, seed);
+    QRandomGenerator random(seed);
+    const std::vector<OracleField> fields = oracleFields();
+    QTemporaryDir dir;
+    const int files = 2 + random.bounded(4);
+    std::vector<QByteArray> disk;     // each file's bytes
+    std::vector<QByteArray> records;  // each level's one record, whichever window shows it
+    QByteArray baseline;              // the shown level's record as loaded and repaired, or saved
+    int shown = -1;                   // the level the level window shows
+    auto path = [&](int n) { return dir.filePath(QStringLiteral("LEVL%1.HDR").arg(n, 4, 10, QChar(u'0'))); };
+    for (int n = 0; n < files; ++n) {
+        QByteArray bytes(616 + (random.bounded(3) == 0 ? random.bounded(80) : 0), '\0');
+        for (char &b : bytes)
+            b = char(random.bounded(256));
+        if (random.bounded(2))
+            bytes[88] = char(1 + random.bounded(4));
+        QVERIFY(writeFile(path(n), bytes));
+        disk.push_back(bytes);
+        records.push_back(bytes.left(616));
+    }
+    HeaderDocument document;
+    PackModel model;
+    model.open(dir.path());
+    model.share(&document);
+    QSignalSpy kept(&model, &PackModel::keptChanges);
+    QSignalSpy keptInLevel(&document.history(), &EditHistory::passedOver);
+    OracleStack pack;
+    OracleStack level;
+
+    std::vector<const OracleField *> fieldOfColumn(size_t(model.columnCount()), nullptr);
+    std::vector<int> indexOf(fields.size(), -1); // the field table's index of each oracle field
+    for (int c = 1; c < model.columnCount(); ++c) {
+        const int index = model.headerData(c, Qt::Horizontal, PackModel::FieldRole).toInt();
+        const QString key = QString::fromLatin1(Fields[index].key.data(), qsizetype(Fields[index].key.size()));
+        for (size_t i = 0; i < fields.size(); ++i)
+            if (fields[i].key == key) {
+                fieldOfColumn[size_t(c)] = &fields[i];
+                indexOf[i] = index;
+            }
+        QVERIFY2(fieldOfColumn[size_t(c)], qPrintable(key));
+    }
+    auto unsaved = [&](int n) { return n == shown ? records[size_t(n)] != baseline : records[size_t(n)] != disk[size_t(n)].left(616); };
+    // A step of changes to records made by edit, as the oracle records it.
+    auto stepOf = [&](const std::vector<QByteArray> &before) {
+        OracleStep step;
+        for (int n = 0; n < files; ++n)
+            for (const OracleField &f : fields)
+                if (bitsOf(before[size_t(n)], f) != bitsOf(records[size_t(n)], f))
+                    step.changes.push_back({n, &f, bitsOf(before[size_t(n)], f), bitsOf(records[size_t(n)], f)});
+        return step;
+    };
+
+    QString log;
+    for (int step = 0; step < 40; ++step) {
+        const int what = random.bounded(100);
+        const std::vector<QByteArray> before = records;
+        kept.clear();
+        keptInLevel.clear();
+        QSet<int> expectKept;
+        if (what < 12) {
+            int n = random.bounded(files);
+            if (n == shown)
+                n = (n + 1) % files;
+            log += QStringLiteral("open %1; ").arg(n);
+            // The alliance boxes keep their ticks from the level shown before, which show its values.
+            const QByteArray ticked = shown >= 0 ? records[size_t(shown)] : QByteArray(616, '\0');
+            if (shown >= 0 && !unsaved(shown))
+                records[size_t(shown)] = disk[size_t(shown)].left(616);
+            QByteArray loaded = disk[size_t(n)].left(616);
+            if (quint8(loaded.at(88)) < 1 || quint8(loaded.at(88)) > 4)
+                loaded[88] = 1;
+            for (size_t i = 0; i < fields.size(); ++i) {
+                const OracleField &f = fields[i];
+                if (f.pairOffset < 0)
+                    continue;
+                const int first = valueOf(loaded, f);
+                const bool second = quint8(loaded.at(f.pairOffset)) & f.pairMask;
+                if (second != (first != 0) && valueOf(ticked, f) != first)
+                    writeValue(loaded, f, first);
+            }
+            baseline = loaded;
+            for (const OracleField &f : fields)
+                if (bitsOf(records[size_t(n)], f) != bitsOf(disk[size_t(n)], f))
+                    putBitsOf(loaded, f, bitsOf(records[size_t(n)], f));
+            records[size_t(n)] = loaded;
+            shown = n;
+            level = {};
+            QVERIFY(document.load(path(n), HeaderFile::IfMissing::Fail));
+        } else if (what < 35 && shown >= 0) {
+            const size_t i = size_t(random.bounded(int(fields.size())));
+            const OracleField &f = fields[i];
+            QByteArray &record = records[size_t(shown)];
+            if (f.pairOffset >= 0) {
+                const int tick = random.bounded(2);
+                log += QStringLiteral("tick %1 %2; ").arg(f.key).arg(tick);
+                document.perform({EditAction::Kind::SetTicked, indexOf[i], tick});
+                if (valueOf(record, f) != tick)
+                    writeValue(record, f, tick);
+            } else if (f.mask) {
+                log += QStringLiteral("click %1; ").arg(f.key);
+                document.perform({EditAction::Kind::Toggle, indexOf[i], 0});
+                writeValue(record, f, valueOf(record, f) ? 0 : 1);
+            } else {
+                continue;
+            }
+            level.push(stepOf(before));
+        } else if (what < 55) {
+            QModelIndexList cells;
+            const int c = 1 + random.bounded(model.columnCount() - 1);
+            for (int r = 0; r < files; ++r)
+                if (r == shown || random.bounded(2))
+                    cells.append(model.index(r, c));
+            const OracleField &f = *fieldOfColumn[size_t(c)];
+            const int value = f.low + random.bounded(f.high - f.low + 1);
+            log += QStringLiteral("set %1 in %2 levels to %3; ").arg(f.key).arg(cells.size()).arg(value);
+            model.setValue(cells, value);
+            for (const QModelIndex &cell : std::as_const(cells))
+                writeValue(records[size_t(cell.row())], f, value);
+            pack.push(stepOf(before));
+        } else if (what < 80) {
+            const bool inPack = random.bounded(2);
+            const bool undoing = random.bounded(3) != 0;
+            log += QStringLiteral("%1 in the %2; ").arg(undoing ? "undo" : "redo", inPack ? "pack" : "level window");
+            expectKept = (inPack ? pack : level).move(records, undoing);
+            QUndoStack &stack = inPack ? model.undoStack() : document.history().stack();
+            undoing ? stack.undo() : stack.redo();
+            if (inPack) {
+                QSet<int> named;
+                for (const QList<QVariant> &signal : std::as_const(kept))
+                    for (const QString &name : signal.at(0).toStringList())
+                        named.insert(name.mid(4, 4).toInt());
+                QVERIFY2(named == expectKept, qPrintable(log));
+            } else {
+                QVERIFY2(keptInLevel.isEmpty() == expectKept.isEmpty(), qPrintable(log));
+            }
+        } else if (what < 90 && shown >= 0) {
+            log += QStringLiteral("save in the level window; ");
+            QCOMPARE(int(document.save().outcome), int(HeaderDocument::SaveAttempt::Outcome::Saved));
+            disk[size_t(shown)] = records[size_t(shown)] + disk[size_t(shown)].mid(616);
+            baseline = records[size_t(shown)];
+        } else if (what < 97) {
+            log += QStringLiteral("save all; ");
+            const PackModel::SaveReport report = model.save();
+            QVERIFY2(report.failed.isEmpty() && report.changedOnDisk.isEmpty(), qPrintable(log));
+            for (int n = 0; n < files; ++n)
+                if (unsaved(n))
+                    disk[size_t(n)] = records[size_t(n)] + disk[size_t(n)].mid(616);
+            if (shown >= 0)
+                baseline = records[size_t(shown)];
+        } else {
+            log += QStringLiteral("look at the folder; ");
+            model.refresh();
+        }
+
+        QCOMPARE(model.undoStack().count(), int(pack.steps.size()));
+        QCOMPARE(model.undoStack().index(), pack.done);
+        QCOMPARE(document.history().stack().count(), int(level.steps.size()));
+        QCOMPARE(document.history().stack().index(), level.done);
+        if (shown >= 0) {
+            QVERIFY2(document.header().copyOut() == records[size_t(shown)], qPrintable(log));
+            QVERIFY2(document.hasUnsavedEdits() == unsaved(shown), qPrintable(log));
+        }
+        for (int r = 0; r < files; ++r) {
+            QVERIFY2(readFile(path(r)) == disk[size_t(r)], qPrintable(QStringLiteral("file %1 after %2").arg(r).arg(log)));
+            QVERIFY2(model.index(r, 0).data(PackModel::OpenInLevelWindowRole).toBool() == (r == shown), qPrintable(log));
+            QVERIFY2(model.index(r, 0).data(PackModel::UnsavedRole).toBool() == unsaved(r), qPrintable(QStringLiteral("row %1 after %2").arg(r).arg(log)));
+            for (int c = 1; c < model.columnCount(); ++c)
+                QVERIFY2(model.index(r, c).data(PackModel::ValueRole).toInt()
+                             == valueOf(records[size_t(r)], *fieldOfColumn[size_t(c)]),
+                         qPrintable(QStringLiteral("row %1 column %2 after %3").arg(r).arg(c).arg(log)));
+        }
     }
 }
 
