@@ -182,6 +182,22 @@ public:
     AppWindows windows{editor.window};
 };
 
+// Opens the pack, then row's level in the level window by Enter on its name.
+bool openInBoth(PackFixture &f, int row)
+{
+    if (!f.open())
+        return false;
+    f.click(row, QStringLiteral("File"));
+    QTest::keyClick(f.table(), Qt::Key_Return);
+    return f.editor.window.currentFile() == f.path(row + 1) && f.activate();
+}
+
+// The level window's record as it would write it.
+QByteArray levelRecord(const PackFixture &f)
+{
+    return f.editor.window.header().copyOut();
+}
+
 // Makes path a symbolic link that says target.
 bool makeLink(const QString &target, const QString &path)
 {
@@ -255,6 +271,15 @@ private slots:
     void linksAreNeverWrittenThrough();
     void enterOnALink_data();
     void enterOnALink();
+    void bothWindowsShowOneLevel_data();
+    void bothWindowsShowOneLevel();
+    void flippingTwiceLeavesNeitherUnsaved_data();
+    void flippingTwiceLeavesNeitherUnsaved();
+    void repairedLevelInThePack();
+    void undoPassesOverTheOtherWindowsChange_data();
+    void undoPassesOverTheOtherWindowsChange();
+    void closingThePackKeepsTheLevelWindowsEdits();
+    void anotherLevelLeavesTheEditsInThePack();
 };
 
 // Starting the editor makes no pack window; nor does loading a level.
@@ -1097,6 +1122,194 @@ void TstPackView::enterOnALink()
         QVERIFY2(f.editor.prompts->messages[0].text.contains(QStringLiteral("LEVL0004.HDR")),
                  qPrintable(f.editor.prompts->messages[0].text));
     QCOMPARE(readFile(stranger.path), stranger.bytes);
+}
+
+
+void TstPackView::bothWindowsShowOneLevel_data()
+{
+    QTest::addColumn<bool>("saveInPack");
+    QTest::newRow("Save in the level window") << false;
+    QTest::newRow("Save All in the pack") << true;
+}
+
+// A level open in both windows is one document: the table marks it, an edit in either shows in the
+// other before any save, and Save in either writes both windows' edits without asking; a later look
+// at the folder takes that save for our own, so the next save asks nothing either.
+void TstPackView::bothWindowsShowOneLevel()
+{
+    QFETCH(bool, saveInPack);
+    PackFixture f;
+    QVERIFY(openInBoth(f, 1));
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(f.cell(row, QStringLiteral("File")).data(PackModel::OpenInLevelWindowRole).toBool(), row == 1);
+    QVERIFY(f.text(1, QStringLiteral("File")).contains(QStringLiteral("open in the level window")));
+
+    f.editor.click("Command1");
+    QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("off"));
+    QVERIFY(f.cell(1, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool());
+    QVERIFY(f.editor.title().endsWith(u'*'));
+    QVERIFY(f.activate());
+    f.click(1, QStringLiteral("Tribes"));
+    f.type(QStringLiteral("4"));
+    QTRY_COMPARE(quint8(levelRecord(f).at(TribesByte)), quint8(4));
+    QCOMPARE(f.editor.get<QLabel>("Tribes")->text(), QStringLiteral("4"));
+    QCOMPARE(f.editor.window.history().stack().count(), 1);
+
+    if (saveInPack)
+        QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
+    else
+        f.editor.trigger("Save1");
+    const QByteArray written = readFile(f.path(2));
+    QCOMPARE(written.at(FogByte) & FogBit, 0);
+    QCOMPARE(quint8(written.at(TribesByte)), quint8(4));
+    QVERIFY(f.editor.prompts->questions.isEmpty());
+    QVERIFY(!f.editor.title().contains(u'*'));
+    QVERIFY(!f.cell(1, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool());
+
+    f.pack()->model().refresh();
+    QVERIFY(!f.cell(1, QStringLiteral("File")).data(PackModel::ChangedOnDiskRole).toBool());
+    QVERIFY(f.activate());
+    f.click(1, QStringLiteral("FOG"));
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QCOMPARE(levelRecord(f).at(FogByte) & FogBit, FogBit);
+    f.editor.trigger("Save1");
+    QCOMPARE(readFile(f.path(2)).at(FogByte) & FogBit, FogBit);
+    QVERIFY(f.editor.prompts->questions.isEmpty());
+}
+
+void TstPackView::flippingTwiceLeavesNeitherUnsaved_data()
+{
+    QTest::addColumn<bool>("inPack");
+    QTest::newRow("in the level window") << false;
+    QTest::newRow("in the pack") << true;
+}
+
+// Unsaved means the record differs from its clean baseline in both windows: a setting flipped twice,
+// in either, leaves neither window marked.
+void TstPackView::flippingTwiceLeavesNeitherUnsaved()
+{
+    QFETCH(bool, inPack);
+    PackFixture f;
+    QVERIFY(openInBoth(f, 1));
+    for (int flip = 0; flip < 2; ++flip) {
+        if (inPack) {
+            QVERIFY(f.activate());
+            f.click(1, QStringLiteral("FOG"));
+            QTest::keyClick(f.table(), Qt::Key_Space);
+        } else {
+            f.editor.click("Command1");
+        }
+        QCOMPARE(f.editor.title().endsWith(u'*'), flip == 0);
+        QCOMPARE(f.cell(1, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool(), flip == 0);
+    }
+    QCOMPARE(f.editor.title(), QStringLiteral("LEVL0002.HDR"));
+}
+
+// The level window's load repairs a tribe count of 6 and an alliance's missing second bit; the pack
+// then shows the repaired values, not marked unsaved, and a save with another edit writes them.
+void TstPackView::repairedLevelInThePack()
+{
+    PackFixture f;
+    const Expected::AllianceRow &alliance = Expected::Alliances[0];
+    f.editor.write(headerBytes({{TribesByte, 6}, {alliance.first, alliance.firstBit}}), QStringLiteral("LEVL0004.HDR"));
+    QVERIFY(openInBoth(f, 3));
+    QCOMPARE(f.editor.title(), QStringLiteral("LEVL0004.HDR"));
+    QCOMPARE(f.text(3, QStringLiteral("Tribes")), QStringLiteral("1"));
+    QVERIFY(f.cell(3, QStringLiteral("Tribes")).data(PackModel::NoteRole).toString().isEmpty());
+    QVERIFY(!f.cell(3, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool());
+    QVERIFY(!f.title().contains(u'*'));
+
+    f.click(3, QStringLiteral("FOG"));
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
+    const QByteArray written = readFile(f.path(4));
+    QCOMPARE(quint8(written.at(TribesByte)), quint8(1));
+    QCOMPARE(quint8(written.at(alliance.second)) & alliance.secondBit, alliance.secondBit);
+    QCOMPARE(written.at(FogByte) & FogBit, FogBit);
+}
+
+void TstPackView::undoPassesOverTheOtherWindowsChange_data()
+{
+    QTest::addColumn<bool>("undoInPack");
+    QTest::newRow("undo in the pack") << true;
+    QTest::newRow("undo in the level window") << false;
+}
+
+// Each window's Undo takes back its own last step, leaving a field the other window changed since
+// as it is and naming the level it passed over; a pack step is undone in its other levels.
+void TstPackView::undoPassesOverTheOtherWindowsChange()
+{
+    QFETCH(bool, undoInPack);
+    PackFixture f;
+    QVERIFY(openInBoth(f, 1));
+    if (undoInPack) {
+        f.editor.click("Command1");
+        QVERIFY(f.activate());
+        f.selectColumnCells(QStringLiteral("FOG"), 0, 2);
+        QTest::keyClick(f.table(), Qt::Key_Space);
+        QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on"}));
+        f.editor.click("Command1");
+        QVERIFY(f.activate());
+        QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"off", "off", "off"}));
+        QCOMPARE(f.pack()->statusBar()->currentMessage(),
+                 QStringLiteral("Undo passed over settings changed since in the level window or by another "
+                                "program: LEVL0002.HDR"));
+        QVERIFY2(f.pack()->model().undoStack().redoText().endsWith(QStringLiteral("(passed over LEVL0002.HDR)")),
+                 qPrintable(f.pack()->model().undoStack().redoText()));
+        return;
+    }
+    f.editor.click("Command1");
+    QVERIFY(f.activate());
+    f.click(1, QStringLiteral("FOG"));
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    f.editor.trigger("Undo1");
+    QCOMPARE(levelRecord(f).at(FogByte) & FogBit, FogBit);
+    QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("on"));
+    const QString redo = f.editor.window.findChild<QAction *>(QStringLiteral("Redo1"))->text();
+    QVERIFY2(redo.endsWith(QStringLiteral("(passed over LEVL0002.HDR)")), qPrintable(redo));
+}
+
+// Closing the pack asks only about the levels the level window does not show; the level window's
+// level keeps its edits there, whichever window made them.
+void TstPackView::closingThePackKeepsTheLevelWindowsEdits()
+{
+    PackFixture f;
+    QVERIFY(openInBoth(f, 1));
+    for (int row = 0; row < 2; ++row) {
+        f.click(row, QStringLiteral("FOG"));
+        QTest::keyClick(f.table(), Qt::Key_Space);
+    }
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "off", "off"}));
+    f.editor.prompts->replies.assign(1, Prompts::Answer::Discard);
+    QVERIFY(f.pack()->close());
+    QCOMPARE(f.editor.prompts->questions.size(), 1);
+    QVERIFY2(f.editor.prompts->questions.front().question.contains(QStringLiteral("1 level")),
+             qPrintable(f.editor.prompts->questions.front().question));
+    QVERIFY(f.editor.title().endsWith(u'*'));
+    f.editor.trigger("Save1");
+    QCOMPARE(readFile(f.path(2)).at(FogByte) & FogBit, 0);
+    QCOMPARE(readFile(f.path(1)).at(FogByte) & FogBit, 0);
+}
+
+// Another level opened in the level window leaves the one it showed with its edits in the pack,
+// asking nothing; Save All writes them.
+void TstPackView::anotherLevelLeavesTheEditsInThePack()
+{
+    PackFixture f;
+    QVERIFY(openInBoth(f, 1));
+    f.editor.click("Command1");
+    QVERIFY(f.activate());
+    f.click(2, QStringLiteral("File"));
+    QTest::keyClick(f.table(), Qt::Key_Return);
+    QCOMPARE(f.editor.window.currentFile(), f.path(3));
+    QVERIFY(f.editor.prompts->questions.isEmpty());
+    QVERIFY(f.cell(1, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool());
+    QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("off"));
+    QVERIFY(f.cell(2, QStringLiteral("File")).data(PackModel::OpenInLevelWindowRole).toBool());
+    QVERIFY(f.activate());
+    QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
+    QCOMPARE(readFile(f.path(2)).at(FogByte) & FogBit, 0);
 }
 
 QTEST_MAIN(TstPackView)
