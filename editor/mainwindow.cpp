@@ -468,7 +468,7 @@ void MainWindow::loadFile(const QString &path, HeaderFile::IfMissing missing, Lo
         return;
     }
     setWindowTitle(Conversation::literalTitle(FileName::readable(QFileInfo(path).fileName())) + QStringLiteral("[*]"));
-    setWindowModified(false);
+    setWindowModified(m_document.hasUnsavedEdits()); // edits the pack held for the level came with it
     m_save->setEnabled(true);
 }
 

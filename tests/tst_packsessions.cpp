@@ -98,6 +98,30 @@ int parsed(const OracleField &f, const QString &text)
     return -1;
 }
 
+// The file of level n in dir.
+QString levelPath(const QTemporaryDir &dir, int n)
+{
+    return dir.filePath(QStringLiteral("LEVL%1.HDR").arg(n, 4, 10, QChar(u'0')));
+}
+
+// Writes files headers of random bytes into dir, a third of them with a tail and half of them with
+// a tribe count the window keeps; their bytes, or none when one could not be written.
+std::vector<QByteArray> randomPack(QRandomGenerator &random, const QTemporaryDir &dir, int files)
+{
+    std::vector<QByteArray> written;
+    for (int n = 0; n < files; ++n) {
+        QByteArray bytes(616 + (random.bounded(3) == 0 ? random.bounded(80) : 0), '\0');
+        for (char &b : bytes)
+            b = char(random.bounded(256));
+        if (random.bounded(2))
+            bytes[88] = char(1 + random.bounded(4));
+        if (!writeFile(levelPath(dir, n), bytes))
+            return {};
+        written.push_back(bytes);
+    }
+    return written;
+}
+
 // A step of either window as the oracle keeps it: each level's fields it changed, before and after.
 struct OracleStep
 {
@@ -226,16 +250,10 @@ void TstPackSessions::sessions()
     QTemporaryDir dir;
     Oracle oracle;
     const int files = 2 + random.bounded(5);
-    for (int n = 0; n < files; ++n) {
-        QByteArray bytes(616 + (random.bounded(3) == 0 ? random.bounded(80) : 0), '\0');
-        for (char &b : bytes)
-            b = char(random.bounded(256));
-        if (random.bounded(2))
-            bytes[88] = char(1 + random.bounded(4));
-        QVERIFY(writeFile(dir.filePath(QStringLiteral("LEVL%1.HDR").arg(n, 4, 10, QChar(u'0'))), bytes));
-        oracle.disk.push_back(bytes);
+    oracle.disk = randomPack(random, dir, files);
+    QCOMPARE(int(oracle.disk.size()), files);
+    for (const QByteArray &bytes : oracle.disk)
         oracle.records.push_back(bytes.left(616));
-    }
     PackModel model;
     model.open(dir.path());
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
@@ -387,8 +405,7 @@ void TstPackSessions::sessions()
     }
     QVERIFY(model.save().failed.isEmpty());
     for (int r = 0; r < files; ++r) {
-        const QString path = dir.filePath(QStringLiteral("LEVL%1.HDR").arg(r, 4, 10, QChar(u'0')));
-        QCOMPARE(readFile(path), oracle.records[size_t(r)] + oracle.disk[size_t(r)].mid(616));
+        QCOMPARE(readFile(levelPath(dir, r)), oracle.records[size_t(r)] + oracle.disk[size_t(r)].mid(616));
     }
 }
 
@@ -400,21 +417,14 @@ void TstPackSessions::twoWindows()
     const std::vector<OracleField> fields = oracleFields();
     QTemporaryDir dir;
     const int files = 2 + random.bounded(4);
-    std::vector<QByteArray> disk;     // each file's bytes
-    std::vector<QByteArray> records;  // each level's one record, whichever window shows it
+    std::vector<QByteArray> disk = randomPack(random, dir, files); // each file's bytes
+    QCOMPARE(int(disk.size()), files);
+    std::vector<QByteArray> records; // each level's one record, whichever window shows it
     QByteArray baseline;              // the shown level's record as loaded and repaired, or saved
     int shown = -1;                   // the level the level window shows
-    auto path = [&](int n) { return dir.filePath(QStringLiteral("LEVL%1.HDR").arg(n, 4, 10, QChar(u'0'))); };
-    for (int n = 0; n < files; ++n) {
-        QByteArray bytes(616 + (random.bounded(3) == 0 ? random.bounded(80) : 0), '\0');
-        for (char &b : bytes)
-            b = char(random.bounded(256));
-        if (random.bounded(2))
-            bytes[88] = char(1 + random.bounded(4));
-        QVERIFY(writeFile(path(n), bytes));
-        disk.push_back(bytes);
+    auto path = [&](int n) { return levelPath(dir, n); };
+    for (const QByteArray &bytes : disk)
         records.push_back(bytes.left(616));
-    }
     HeaderDocument document;
     PackModel model;
     model.open(dir.path());

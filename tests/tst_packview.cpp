@@ -1293,7 +1293,7 @@ void TstPackView::closingThePackKeepsTheLevelWindowsEdits()
 }
 
 // Another level opened in the level window leaves the one it showed with its edits in the pack,
-// asking nothing; Save All writes them.
+// asking nothing; loading it again brings them back to the level window, and Save All writes them.
 void TstPackView::anotherLevelLeavesTheEditsInThePack()
 {
     PackFixture f;
@@ -1307,9 +1307,15 @@ void TstPackView::anotherLevelLeavesTheEditsInThePack()
     QVERIFY(f.cell(1, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool());
     QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("off"));
     QVERIFY(f.cell(2, QStringLiteral("File")).data(PackModel::OpenInLevelWindowRole).toBool());
+
+    f.editor.load(f.path(2));
+    QCOMPARE(levelRecord(f).at(FogByte) & FogBit, 0);
+    QCOMPARE(f.editor.title(), QStringLiteral("LEVL0002.HDR*"));
+    QVERIFY(f.editor.prompts->questions.isEmpty());
     QVERIFY(f.activate());
     QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(readFile(f.path(2)).at(FogByte) & FogBit, 0);
+    QCOMPARE(f.editor.title(), QStringLiteral("LEVL0002.HDR"));
 }
 
 QTEST_MAIN(TstPackView)
