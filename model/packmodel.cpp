@@ -232,6 +232,7 @@ void PackModel::open(const QString &folder)
     m_folderError.clear();
     m_unsavedRows = 0;
     m_linkRows = 0;
+    m_sharedName.clear();
     endResetModel();
     if (!m_watcher) {
         m_watcher = std::make_unique<FolderWatch>(TimedLookInterval);
@@ -499,6 +500,12 @@ void PackModel::share(HeaderDocument *document)
             sharedRowChanged();
     });
     connect(document, &HeaderDocument::unsavedEditsChanged, this, &PackModel::sharedRowChanged);
+    connect(document, &QObject::destroyed, this, [this] {
+        if (const int r = rowOfName(m_sharedName); r >= 0)
+            m_rows[size_t(r)].shared = nullptr;
+        m_sharedName.clear();
+        m_shared = nullptr;
+    });
     connect(document, &HeaderDocument::saved, this, [this] {
         if (const int r = rowOfName(m_sharedName); r >= 0) {
             m_rows[size_t(r)].file.adopt(m_shared->file());
@@ -510,8 +517,6 @@ void PackModel::share(HeaderDocument *document)
     attachShared();
 }
 
-// The file is found by its identity, which the document's read and the row's read both know, so a
-// name given another way (a relative path, another link) still finds its row.
 void PackModel::detachShared()
 {
     if (const int r = rowOfName(m_sharedName); r >= 0) {
@@ -526,6 +531,8 @@ void PackModel::detachShared()
         m_shared->setShownElsewhere(false);
 }
 
+// The file is found by its identity, which the document's read and the row's read both know, so a
+// name given another way (a relative path, another link) still finds its row.
 void PackModel::attachShared()
 {
     detachShared();

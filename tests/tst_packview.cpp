@@ -280,6 +280,7 @@ private slots:
     void undoPassesOverTheOtherWindowsChange();
     void closingThePackKeepsTheLevelWindowsEdits();
     void anotherLevelLeavesTheEditsInThePack();
+    void anotherFolderLeavesTheLevelToItsWindow();
 };
 
 // Starting the editor makes no pack window; nor does loading a level.
@@ -1316,6 +1317,26 @@ void TstPackView::anotherLevelLeavesTheEditsInThePack()
     QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
     QCOMPARE(readFile(f.path(2)).at(FogByte) & FogBit, 0);
     QCOMPARE(f.editor.title(), QStringLiteral("LEVL0002.HDR"));
+}
+
+// Once the pack shows another folder, the level window's level is its own again: loading another
+// level asks about its edits, as it does without a pack.
+void TstPackView::anotherFolderLeavesTheLevelToItsWindow()
+{
+    PackFixture f;
+    QVERIFY(openInBoth(f, 1));
+    f.editor.click("Command1");
+    QTemporaryDir other;
+    QVERIFY(writeFile(other.filePath(QStringLiteral("LEVL0002.HDR")), headerBytes({})));
+    f.editor.prompts->answers.push_back(other.path());
+    f.pack()->findChild<QAction *>(QStringLiteral("PackOpenFolder"))->trigger();
+    QVERIFY(!f.cell(0, QStringLiteral("File")).data(PackModel::OpenInLevelWindowRole).toBool());
+    QVERIFY(f.editor.prompts->questions.isEmpty());
+    f.editor.prompts->replies.assign(1, Prompts::Answer::Cancel);
+    f.editor.prompts->answers.push_back(f.path(1));
+    f.editor.trigger("Load1");
+    QCOMPARE(f.editor.prompts->questions.size(), 1);
+    QCOMPARE(f.editor.window.currentFile(), f.path(2));
 }
 
 QTEST_MAIN(TstPackView)
