@@ -453,6 +453,8 @@ HeaderFile::Wait MainWindow::lockWait(std::chrono::milliseconds limit)
     return {limit, m_work.whileWaiting()};
 }
 
+// The title is the file's name; it is marked unsaved only when the pack held unsaved edits of the
+// level, which come with it.
 void MainWindow::loadFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
 {
     HeaderFile::Result read;
@@ -468,7 +470,7 @@ void MainWindow::loadFile(const QString &path, HeaderFile::IfMissing missing, Lo
         return;
     }
     setWindowTitle(Conversation::literalTitle(FileName::readable(QFileInfo(path).fileName())) + QStringLiteral("[*]"));
-    setWindowModified(m_document.hasUnsavedEdits()); // edits the pack held for the level came with it
+    setWindowModified(m_document.hasUnsavedEdits());
     m_save->setEnabled(true);
 }
 

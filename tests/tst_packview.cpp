@@ -1134,7 +1134,7 @@ void TstPackView::bothWindowsShowOneLevel_data()
 }
 
 // A level open in both windows is one document: the table marks it, an edit in either shows in the
-// other before any save, and Save in either writes both windows' edits without asking; a later look
+// other before any save (in the level window as a redraw of what changed, not a load's refresh), and Save in either writes both windows' edits without asking; a later look
 // at the folder takes that save for our own, so the next save asks nothing either.
 void TstPackView::bothWindowsShowOneLevel()
 {
@@ -1145,6 +1145,7 @@ void TstPackView::bothWindowsShowOneLevel()
         QCOMPARE(f.cell(row, QStringLiteral("File")).data(PackModel::OpenInLevelWindowRole).toBool(), row == 1);
     QVERIFY(f.text(1, QStringLiteral("File")).contains(QStringLiteral("open in the level window")));
 
+    f.editor.click("Nothing1");
     f.editor.click("Command1");
     QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("off"));
     QVERIFY(f.cell(1, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool());
@@ -1155,6 +1156,7 @@ void TstPackView::bothWindowsShowOneLevel()
     QTRY_COMPARE(quint8(levelRecord(f).at(TribesByte)), quint8(4));
     QCOMPARE(f.editor.get<QLabel>("Tribes")->text(), QStringLiteral("4"));
     QCOMPARE(f.editor.window.history().stack().count(), 1);
+    QCOMPARE(f.editor.window.model().guestStep(), 1);
 
     if (saveInPack)
         QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
