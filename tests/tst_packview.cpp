@@ -281,6 +281,7 @@ private slots:
     void closingThePackKeepsTheLevelWindowsEdits();
     void anotherLevelLeavesTheEditsInThePack();
     void anotherFolderLeavesTheLevelToItsWindow();
+    void exitAsksAboutEachLevelOnce();
 };
 
 // Starting the editor makes no pack window; nor does loading a level.
@@ -1339,6 +1340,24 @@ void TstPackView::anotherFolderLeavesTheLevelToItsWindow()
     f.editor.trigger("Load1");
     QCOMPARE(f.editor.prompts->questions.size(), 1);
     QCOMPARE(f.editor.window.currentFile(), f.path(2));
+}
+
+// Exit asks about every unsaved level, each once: the level window about the level both windows
+// show, the pack about its other levels.
+void TstPackView::exitAsksAboutEachLevelOnce()
+{
+    PackFixture f;
+    QVERIFY(openInBoth(f, 1));
+    f.click(0, QStringLiteral("FOG"));
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    f.click(1, QStringLiteral("FOG"));
+    QTest::keyClick(f.table(), Qt::Key_Space);
+    f.editor.prompts->replies = {Prompts::Answer::Discard, Prompts::Answer::Cancel};
+    QVERIFY(!stepEndsTheRun([&] { f.editor.trigger("Exit1"); }));
+    QCOMPARE(f.editor.prompts->questions.size(), 2);
+    QVERIFY(f.editor.prompts->questions[0].question.contains(QStringLiteral("LEVL0002.HDR")));
+    QVERIFY2(f.editor.prompts->questions[1].question.contains(QStringLiteral("1 level")),
+             qPrintable(f.editor.prompts->questions[1].question));
 }
 
 QTEST_MAIN(TstPackView)
