@@ -282,6 +282,7 @@ private slots:
     void anotherLevelLeavesTheEditsInThePack();
     void anotherFolderLeavesTheLevelToItsWindow();
     void exitAsksAboutEachLevelOnce();
+    void levelLoadedBeforeThePackOpens();
 };
 
 // Starting the editor makes no pack window; nor does loading a level.
@@ -1358,6 +1359,22 @@ void TstPackView::exitAsksAboutEachLevelOnce()
     QVERIFY(f.editor.prompts->questions[0].question.contains(QStringLiteral("LEVL0002.HDR")));
     QVERIFY2(f.editor.prompts->questions[1].question.contains(QStringLiteral("1 level")),
              qPrintable(f.editor.prompts->questions[1].question));
+}
+
+// A level the level window already shows, with unsaved edits, is found in a folder opened later:
+// its row is marked, shows those edits, and the pack asks nothing about them when it closes.
+void TstPackView::levelLoadedBeforeThePackOpens()
+{
+    PackFixture f;
+    f.editor.load(f.path(2));
+    f.editor.click("Command1");
+    QVERIFY(f.open());
+    QVERIFY(f.cell(1, QStringLiteral("File")).data(PackModel::OpenInLevelWindowRole).toBool());
+    QVERIFY(f.cell(1, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool());
+    QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("off"));
+    QVERIFY(f.pack()->close());
+    QVERIFY(f.editor.prompts->questions.isEmpty());
+    QVERIFY(f.editor.title().endsWith(u'*'));
 }
 
 QTEST_MAIN(TstPackView)
