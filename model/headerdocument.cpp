@@ -22,11 +22,13 @@ void HeaderDocument::noteUnsaved()
     emit unsavedEditsChanged(m_unsaved);
 }
 
+// Digits typed after another view's edit start a step of their own, so that no step spans it.
 void HeaderDocument::takeFields(const LevelHeader &record, const std::bitset<FieldCount> &fields)
 {
     const Changes changes = m_model.takeFields(record, fields);
     if (!changes.any())
         return;
+    m_history.closeTyping();
     emit changed(changes);
     noteUnsaved();
 }
