@@ -256,6 +256,12 @@ QString PackModel::folderError() const
 
 bool PackModel::hasUnsavedEdits() const
 {
+    const int shared = rowOfName(m_sharedName);
+    return m_unsavedRows - (shared >= 0 && m_rows[size_t(shared)].unsaved() ? 1 : 0) > 0;
+}
+
+bool PackModel::showsUnsavedEdits() const
+{
     return m_unsavedRows > 0;
 }
 
@@ -576,8 +582,7 @@ void PackModel::rowsChanged(int first, int last)
 void PackModel::countUnsaved()
 {
     const bool before = m_unsavedRows > 0;
-    m_unsavedRows =
-        int(std::count_if(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.unsaved() && !row.shared; }));
+    m_unsavedRows = int(std::count_if(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.unsaved(); }));
     if (before != (m_unsavedRows > 0))
         emit unsavedEditsChanged(m_unsavedRows > 0);
 }

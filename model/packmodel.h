@@ -73,6 +73,8 @@ public:
     // Whether rows other than the level window's level hold unsaved edits: what closing the pack
     // would lose.
     bool hasUnsavedEdits() const;
+    // Whether any row, the level window's level included, holds unsaved edits: what the title marks.
+    bool showsUnsavedEdits() const;
     QUndoStack &undoStack();
     // The level window's document: the row of the file it shows, found by the file's identity, shows
     // and edits its record, so that both windows hold one state of that level. Edits the row held
@@ -148,6 +150,7 @@ public:
     void reload();
 
 signals:
+    // Whether any row holds unsaved edits (showsUnsavedEdits) changed.
     void unsavedEditsChanged(bool unsaved);
     // An undo (or a redo) left out these files' changes, named for people: their rows are gone or
     // cannot be read.

@@ -367,7 +367,7 @@ void PackWindow::updateTitle()
 {
     setWindowTitle(Conversation::literalTitle(FileName::readable(QDir::toNativeSeparators(m_model.folder())))
                    + QStringLiteral("[*] - ") + QString::fromLatin1(Title));
-    setWindowModified(m_model.hasUnsavedEdits());
+    setWindowModified(m_model.showsUnsavedEdits());
 }
 
 QModelIndex PackWindow::toSource(const QModelIndex &index) const

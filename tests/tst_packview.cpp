@@ -1206,6 +1206,7 @@ void TstPackView::flippingTwiceLeavesNeitherUnsaved()
         }
         QCOMPARE(f.editor.title().endsWith(u'*'), flip == 0);
         QCOMPARE(f.cell(1, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool(), flip == 0);
+        QCOMPARE(f.title().contains(u'*'), flip == 0);
     }
     QCOMPARE(f.editor.title(), QStringLiteral("LEVL0002.HDR"));
 }
@@ -1372,6 +1373,7 @@ void TstPackView::levelLoadedBeforeThePackOpens()
     QVERIFY(f.cell(1, QStringLiteral("File")).data(PackModel::OpenInLevelWindowRole).toBool());
     QVERIFY(f.cell(1, QStringLiteral("File")).data(PackModel::UnsavedRole).toBool());
     QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("off"));
+    QVERIFY(f.title().contains(u'*'));
     QVERIFY(f.pack()->close());
     QVERIFY(f.editor.prompts->questions.isEmpty());
     QVERIFY(f.editor.title().endsWith(u'*'));
