@@ -185,10 +185,16 @@ void TstOpening::programEndsWithoutAWindow_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("--help") << QStringList{"--help"} << 0;
-    QTest::newRow("--version") << QStringList{"--version"} << 0;
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2;
-    QTest::newRow("two files") << QStringList{"A.HDR", "B.HDR"} << 2;
+    QTest::addColumn<QByteArray>("says"); // part of what it writes, line breaks and all
+    const QByteArray usage("\n\nUsage: glimmerdeck [options] [FILE]\nEdits ");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("Usage: glimmerdeck [options] [FILE]\nEdits ");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("glimmerdeck " GLIMMERDECK_VERSION "\n");
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2
+                                    << "Unknown option '--frobnicate'. Put -- before a file name that starts with -."
+                                           + usage;
+    QTest::newRow("unknown option with control characters")
+        << QStringList{"--fr\x1b[2J\robnicate"} << 2 << "Unknown option '--fr\\x1B[2J\\x0Dobnicate'. Put -- before a file name that starts with -." + usage;
+    QTest::newRow("two files") << QStringList{"A.HDR", "B.HDR"} << 2 << "More than one file given." + usage;
 }
 
 // The real program, on a desktop it cannot reach: making a window there would fail, so ending
@@ -197,6 +203,7 @@ void TstOpening::programEndsWithoutAWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -206,8 +213,11 @@ void TstOpening::programEndsWithoutAWindow()
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
-    QCOMPARE(program.readAllStandardOutput().isEmpty(), exitCode != 0);
-    QCOMPARE(program.readAllStandardError().isEmpty(), exitCode == 0);
+    const QByteArray output = program.readAllStandardOutput(), errors = program.readAllStandardError();
+    QCOMPARE(output.isEmpty(), exitCode != 0);
+    QCOMPARE(errors.isEmpty(), exitCode == 0);
+    QVERIFY2((output + errors).contains(says), (output + errors).constData());
+    QVERIFY(!(output + errors).contains('\x1b') && !(output + errors).contains('\r'));
 }
 
 void TstOpening::programReportsAFullStandardOutput_data()
