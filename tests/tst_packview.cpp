@@ -235,6 +235,8 @@ private slots:
     void pasteGoesByNames();
     void headersNameEachColumn();
     void unreadableFileIsARowThatSaysWhy();
+    void aRowNotReadSaysWhyInSight_data();
+    void aRowNotReadSaysWhyInSight();
     void screenReadersNameColumnsAndCells();
     void landscapeShowsItsPreviewOnHover();
     void repairIsOneStep();
@@ -668,6 +670,34 @@ void TstPackView::unreadableFileIsARowThatSaysWhy()
 
 // A screen reader finds a name for every column header, the picture columns too, and a text for
 // every cell.
+void TstPackView::aRowNotReadSaysWhyInSight_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says"); // how the spanned cell's text starts
+    QTest::newRow("a FIFO") << "fifo" << "Cannot be read: ";
+    QTest::newRow("a link to nothing") << "link" << "A link to no file";
+}
+
+// The cells of a row that was not read are one cell that says why, its text starting at its left
+// edge, where it can be seen, not centred in a span many screens wide.
+void TstPackView::aRowNotReadSaysWhyInSight()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    PackFixture f;
+    QVERIFY(QFile::remove(f.path(2)));
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(f.path(2)).constData(), 0644), 0);
+    else
+        QVERIFY(makeLink(QStringLiteral("../elsewhere.HDR"), f.path(2)));
+    QVERIFY(f.open());
+    const QModelIndex first = f.table()->model()->index(1, 1);
+    QVERIFY2(first.data().toString().startsWith(says), qPrintable(first.data().toString()));
+    QCOMPARE(f.table()->columnSpan(1, 1), f.table()->model()->columnCount() - 1);
+    QCOMPARE(first.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(f.table()->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+}
+
 void TstPackView::screenReadersNameColumnsAndCells()
 {
     PackFixture f;
