@@ -5,6 +5,7 @@
 
 #include "headerbytes.h"
 #include "packmodel.h"
+#include "watchesusedup.h"
 #include "testfiles.h"
 
 #include <QAbstractItemModelTester>
@@ -146,22 +147,6 @@ struct Holder
         whole.l_whence = SEEK_SET;
         return ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
     }
-};
-
-// The folder watch's start failing as it does when the user's inotify instances are used up, for
-// as long as it lives.
-struct WatchesUsedUp
-{
-    WatchesUsedUp()
-    {
-        PackModel::setWatchStart([](int) {
-            errno = EMFILE;
-            return -1;
-        });
-    }
-    ~WatchesUsedUp() { PackModel::setWatchStart(nullptr); }
-    WatchesUsedUp(const WatchesUsedUp &) = delete;
-    WatchesUsedUp &operator=(const WatchesUsedUp &) = delete;
 };
 
 // What the symbolic link at path says; empty when it is no link.

@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "packheader.h"
 #include "packmodel.h"
+#include "watchesusedup.h"
 #include "packproxy.h"
 #include "packtable.h"
 #include "packwindow.h"
@@ -69,22 +70,6 @@ public:
 private:
     int m_fd = -1;
     bool m_held = false;
-};
-
-// The folder watch's start failing as it does when the user's inotify instances are used up, for
-// as long as it lives.
-struct WatchesUsedUp
-{
-    WatchesUsedUp()
-    {
-        PackModel::setWatchStart([](int) {
-            errno = EMFILE;
-            return -1;
-        });
-    }
-    ~WatchesUsedUp() { PackModel::setWatchStart(nullptr); }
-    WatchesUsedUp(const WatchesUsedUp &) = delete;
-    WatchesUsedUp &operator=(const WatchesUsedUp &) = delete;
 };
 
 // A main window with scripted prompts and a folder of three headers: LEVL0001.HDR to LEVL0003.HDR
