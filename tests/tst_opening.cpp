@@ -117,6 +117,7 @@ private slots:
     void dialogStartsAtAFileOpenedOtherwise();
 };
 
+// clang-format off
 void TstOpening::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -150,6 +151,7 @@ void TstOpening::commandLine_data()
     QTest::newRow("two files") << QStringList{"glimmerdeck", "A.HDR", "B.HDR"} << false << 2 << none
                                << QStringLiteral("More than one file given.\n\n") + usage << none;
 }
+// clang-format on
 
 void TstOpening::commandLine()
 {
@@ -171,7 +173,8 @@ void TstOpening::commandLine()
 // glimmerdeck-hdr --help (which tst_hdr reads).
 void TstOpening::helpSaysWhatGlimmerdeckHdrSays()
 {
-    const QStringList lines = parseCommandLine({QStringLiteral("glimmerdeck"), QStringLiteral("--help")}).output.split(u'\n');
+    const QStringList lines =
+        parseCommandLine({QStringLiteral("glimmerdeck"), QStringLiteral("--help")}).output.split(u'\n');
     const auto has = [&](const QString &option, const QString &words) {
         return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
             return line.trimmed().startsWith(option) && line.endsWith(words);
@@ -181,6 +184,7 @@ void TstOpening::helpSaysWhatGlimmerdeckHdrSays()
     QVERIFY(has(QStringLiteral("-v, --version"), QStringLiteral("Shows the program's version.")));
 }
 
+// clang-format off
 void TstOpening::programEndsWithoutAWindow_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -196,6 +200,7 @@ void TstOpening::programEndsWithoutAWindow_data()
         << QStringList{"--fr\x1b[2J\robnicate"} << 2 << "Unknown option '--fr\\x1B[2J\\x0Dobnicate'. Put -- before a file name that starts with -." + usage;
     QTest::newRow("two files") << QStringList{"A.HDR", "B.HDR"} << 2 << "More than one file given." + usage;
 }
+// clang-format on
 
 // The real program, on a desktop it cannot reach: making a window there would fail, so ending
 // with the expected status proves that none was made.
@@ -220,12 +225,14 @@ void TstOpening::programEndsWithoutAWindow()
     QVERIFY(!(output + errors).contains('\x1b') && !(output + errors).contains('\r'));
 }
 
+// clang-format off
 void TstOpening::programReportsAFullStandardOutput_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::newRow("--help") << QStringLiteral("--help");
     QTest::newRow("--version") << QStringLiteral("--version");
 }
+// clang-format on
 
 // Text that cannot reach standard output is an error, named, and no success.
 void TstOpening::programReportsAFullStandardOutput()
@@ -316,6 +323,7 @@ void TstOpening::missingFileArgumentCreatesNothing()
     QVERIFY(editor.prompts->startsAt.isEmpty());
 }
 
+// clang-format off
 void TstOpening::argumentNamedReadably_data()
 {
     QTest::addColumn<QByteArray>("name"); // the file's name, bytes as the system holds them
@@ -331,6 +339,7 @@ void TstOpening::argumentNamedReadably_data()
     QTest::newRow("control characters, not there") << controls << controlsShown << false;
     QTest::newRow("right-to-left override") << reversed << QStringLiteral("LEVL\\xE2\\x80\\xAERDH.HDR") << true;
 }
+// clang-format on
 
 // A name that is not UTF-8, as a system in a Latin-1 locale names files, goes from the program's
 // arguments to the file as the same bytes; the window shows it, and any control character in it,
@@ -410,12 +419,14 @@ void TstOpening::dropOfANameNotUtf8Loads()
     QCOMPARE(editor.title(), QStringLiteral("LEVL\\xFF.HDR"));
 }
 
+// clang-format off
 void TstOpening::dropIsACopy_data()
 {
     QTest::addColumn<bool>("cancelled");
     QTest::newRow("the file loads") << false;
     QTest::newRow("the question about unsaved edits is cancelled") << true;
 }
+// clang-format on
 
 // A source that offers to copy or move, and proposes a move, is told that the file was copied,
 // whether or not the window then loads it: told "moved", such a source deletes its file.
@@ -443,6 +454,7 @@ void TstOpening::dropIsACopy()
     QVERIFY(QFile::exists(path));
 }
 
+// clang-format off
 void TstOpening::refusedDropsChangeNothing_data()
 {
     QTest::addColumn<QString>("what");
@@ -452,6 +464,7 @@ void TstOpening::refusedDropsChangeNothing_data()
     QTest::newRow("a remote address") << "remote";
     QTest::newRow("plain text") << "text";
 }
+// clang-format on
 
 void TstOpening::refusedDropsChangeNothing()
 {

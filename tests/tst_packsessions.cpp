@@ -121,6 +121,7 @@ private slots:
     void sessions();
 };
 
+// clang-format off
 void TstPackSessions::sessions_data()
 {
     QTest::addColumn<quint32>("seed");
@@ -131,6 +132,7 @@ void TstPackSessions::sessions_data()
     for (quint32 seed = 1; seed <= 120; ++seed)
         QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
 }
+// clang-format on
 
 // One session of random steps; a failure names its seed, which GLIMMERDECK_SEED runs alone.
 void TstPackSessions::sessions()
@@ -202,7 +204,8 @@ void TstPackSessions::sessions()
                 value = random.bounded(2) ? -1 : (f ? f->high + 1 : 2);
             bool refused = false;
             for (const QModelIndex &cell : cells)
-                if (const OracleField *g = fieldOfColumn[size_t(cell.column())]; g && (value < g->low || value > g->high))
+                if (const OracleField *g = fieldOfColumn[size_t(cell.column())];
+                    g && (value < g->low || value > g->high))
                     refused = true;
             log += QStringLiteral("set %1 cells to %2; ").arg(cells.size()).arg(value);
             QString error;

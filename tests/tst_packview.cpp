@@ -255,6 +255,7 @@ void TstPackView::startsWithoutPackWindow()
         QVERIFY(w->objectName() != u"Pack");
 }
 
+// clang-format off
 void TstPackView::opensFolder_data()
 {
     QTest::addColumn<QString>("way");
@@ -264,6 +265,7 @@ void TstPackView::opensFolder_data()
     QTest::newRow("drop on the main window") << "drop";
     QTest::newRow("the pack's own File menu") << "pack menu";
 }
+// clang-format on
 
 // Each way in shows the folder's headers, sorted by name in any case, without its subfolders or
 // other files, in a window of its own titled with the folder; the main window stays as it was.
@@ -354,6 +356,7 @@ void TstPackView::spaceTogglesFlagsAndUndoRedo()
     QCOMPARE(readFile(f.path(1)), headerBytes({{TribesByte, 2}}));
 }
 
+// clang-format off
 void TstPackView::typedValueSetsTheColumn_data()
 {
     QTest::addColumn<QString>("column");
@@ -368,6 +371,7 @@ void TstPackView::typedValueSetsTheColumn_data()
     QTest::newRow("a landscape label") << "Landscape" << "z" << QStringList{"z", "z", "0"} << "";
     QTest::newRow("not a number") << "Tribes" << "x" << QStringList{"2", "3", "4"} << "1 to 4";
 }
+// clang-format on
 
 // Typing a value in a cell and Enter sets every selected cell of that column as one step; a value
 // outside the field's range is refused, naming the range, and nothing changes.
@@ -521,6 +525,7 @@ void TstPackView::wrongPasteIsRefusedWhole()
     QCOMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"0", "0", "0"}));
 }
 
+// clang-format off
 void TstPackView::pasteGoesByNames_data()
 {
     QTest::addColumn<QString>("change");
@@ -528,6 +533,7 @@ void TstPackView::pasteGoesByNames_data()
     QTest::newRow("a name that is no file of the pack") << "unknown";
     QTest::newRow("values without names") << "no names";
 }
+// clang-format on
 
 // Rows copied with their names, sorted in a spreadsheet, one cell edited and pasted back land on
 // the files they name: after Save All each file holds its own settings and the one edit. A name
@@ -566,9 +572,8 @@ void TstPackView::pasteGoesByNames()
         rows << line.split(u'\t');
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[2][0], QStringLiteral("LEVL0003.HDR"));
-    std::sort(rows.begin(), rows.end(), [tribes](const QStringList &a, const QStringList &b) {
-        return a[tribes].toInt() < b[tribes].toInt();
-    });
+    std::sort(rows.begin(), rows.end(),
+              [tribes](const QStringList &a, const QStringList &b) { return a[tribes].toInt() < b[tribes].toInt(); });
     QCOMPARE(rows[3][0], QStringLiteral("LEVL0003.HDR"));
     if (change == u"sort")
         rows[3][viriri] = QStringLiteral("9");
@@ -590,7 +595,8 @@ void TstPackView::pasteGoesByNames()
     } else {
         QCOMPARE(f.editor.prompts->messages.size(), 1);
         const QString message = f.editor.prompts->messages[0].text;
-        QVERIFY2(message.contains(QStringLiteral("\"LEVL0009.HDR\"")) && message.contains(QStringLiteral("Nothing was pasted")),
+        QVERIFY2(message.contains(QStringLiteral("\"LEVL0009.HDR\""))
+                     && message.contains(QStringLiteral("Nothing was pasted")),
                  qPrintable(message));
         QCOMPARE(f.pack()->model().undoStack().count(), steps);
     }
@@ -607,7 +613,8 @@ void TstPackView::headersNameEachColumn()
     const QAbstractItemModel *m = f.table()->model();
     for (int c = 0; c < m->columnCount(); ++c) {
         QVERIFY(!m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString().isEmpty());
-        QCOMPARE(m->headerData(c, Qt::Horizontal, Qt::ToolTipRole), m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole));
+        QCOMPARE(m->headerData(c, Qt::Horizontal, Qt::ToolTipRole),
+                 m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole));
     }
     const int blast = f.column(QStringLiteral("Blast"));
     const int balloon = f.column(QStringLiteral("Balloon Hut"));
@@ -655,6 +662,7 @@ void TstPackView::unreadableFileIsARowThatSaysWhy()
 
 // A screen reader finds a name for every column header, the picture columns too, and a text for
 // every cell.
+// clang-format off
 void TstPackView::aRowNotReadSaysWhyInSight_data()
 {
     QTest::addColumn<QString>("kind");
@@ -662,6 +670,7 @@ void TstPackView::aRowNotReadSaysWhyInSight_data()
     QTest::newRow("a FIFO") << "fifo" << "Cannot be read: ";
     QTest::newRow("a link to nothing") << "link" << "A link to no file";
 }
+// clang-format on
 
 // The cells of a row that was not read are one cell that says why, its text starting at its left
 // edge, where it can be seen, not centred in a span many screens wide.
@@ -772,13 +781,14 @@ void TstPackView::saveAllAsksOnceAndReportsFailures()
 
     QCOMPARE(f.editor.prompts->questions.size(), 1);
     const AskedQuestion &question = f.editor.prompts->questions[0];
-    QCOMPARE(question.answers, (QList<Prompts::Answer>{Prompts::Answer::Overwrite, Prompts::Answer::Skip,
-                                                      Prompts::Answer::Cancel}));
+    QCOMPARE(question.answers,
+             (QList<Prompts::Answer>{Prompts::Answer::Overwrite, Prompts::Answer::Skip, Prompts::Answer::Cancel}));
     QVERIFY2(question.details.contains(QStringLiteral("LEVL0002.HDR")), qPrintable(question.details));
     QVERIFY(!question.details.contains(QStringLiteral("LEVL0003.HDR")));
     QCOMPARE(f.editor.prompts->messages.size(), 1);
     const ShownMessage &message = f.editor.prompts->messages[0];
-    QVERIFY2(message.details.contains(QStringLiteral("LEVL0003.HDR")) && !message.details.contains(QStringLiteral("LEVL0001")),
+    QVERIFY2(message.details.contains(QStringLiteral("LEVL0003.HDR"))
+                 && !message.details.contains(QStringLiteral("LEVL0001")),
              qPrintable(message.details));
     QVERIFY(message.details.size() > QStringLiteral("LEVL0003.HDR: ").size());
 
@@ -790,6 +800,7 @@ void TstPackView::saveAllAsksOnceAndReportsFailures()
     QVERIFY(!f.cell(0, QStringLiteral("File")).data(Qt::FontRole).value<QFont>().bold());
 }
 
+// clang-format off
 void TstPackView::closeWithUnsavedEdits_data()
 {
     QTest::addColumn<Prompts::Answer>("answer");
@@ -799,6 +810,7 @@ void TstPackView::closeWithUnsavedEdits_data()
     QTest::newRow("Discard") << Prompts::Answer::Discard << true << char(0);
     QTest::newRow("Cancel") << Prompts::Answer::Cancel << false << char(0);
 }
+// clang-format on
 
 // Closing the pack view with unsaved edits asks Save All, Discard or Cancel, as the main window asks.
 void TstPackView::closeWithUnsavedEdits()
@@ -818,8 +830,8 @@ void TstPackView::closeWithUnsavedEdits()
     QCOMPARE(f.pack()->isVisible(), !closes);
     QCOMPARE(readFile(f.path(1)).at(FogByte), fogByteAfter);
     QCOMPARE(f.title().contains(u'*'), !closes);
-    QCOMPARE(f.text(0, QStringLiteral("FOG")), answer == Prompts::Answer::Discard ? QStringLiteral("off")
-                                                                                 : QStringLiteral("on"));
+    QCOMPARE(f.text(0, QStringLiteral("FOG")),
+             answer == Prompts::Answer::Discard ? QStringLiteral("off") : QStringLiteral("on"));
 }
 
 // Exit from the main window asks about the pack's unsaved edits too; Cancel keeps everything.
@@ -858,6 +870,7 @@ void TstPackView::followsTheFolder()
     QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("on"));
 }
 
+// clang-format off
 void TstPackView::statusSaysWhatTheFolderAllows_data()
 {
     QTest::addColumn<QString>("trouble");
@@ -868,6 +881,7 @@ void TstPackView::statusSaysWhatTheFolderAllows_data()
     QTest::newRow("no permission to list it") << "no permission" << ": " + qt_error_string(EACCES) + ". 0 levels";
     QTest::newRow("gone while open") << "gone" << ": " + qt_error_string(ENOENT) + ". 3 levels";
 }
+// clang-format on
 
 // The status bar says when the folder cannot be listed, and why, rather than showing an empty
 // pack; and when its files cannot be followed as they are written, how often it is looked at
@@ -899,12 +913,14 @@ void TstPackView::statusSaysWhatTheFolderAllows()
     QTRY_COMPARE_WITH_TIMEOUT(f.text(0, QStringLiteral("Tribes")), QStringLiteral("4"), 20000);
 }
 
+// clang-format off
 void TstPackView::reloadReadsHeldFilesAgain_data()
 {
     QTest::addColumn<bool>("letGo"); // the other program lets the file go before F5
     QTest::newRow("let go") << true;
     QTest::newRow("still held") << false;
 }
+// clang-format on
 
 // A file held by another program while the folder was read is a row that cannot be read; F5 reads
 // every row without edits again, that one too once it is let go. A row with edits keeps them.
@@ -994,6 +1010,7 @@ void TstPackView::undoNamesTheLevelsItPassedOver()
              QStringLiteral("Redo passed over levels whose files are gone or cannot be read: LEVL0002.HDR"));
 }
 
+// clang-format off
 void TstPackView::enterOnANameOpensTheLevel_data()
 {
     QTest::addColumn<bool>("mainHasEdits");
@@ -1006,6 +1023,7 @@ void TstPackView::enterOnANameOpensTheLevel_data()
     QTest::newRow("row saved first") << false << true << QList{Prompts::Answer::Save} << true;
     QTest::newRow("row's edits kept") << false << true << QList{Prompts::Answer::Cancel} << false;
 }
+// clang-format on
 
 // Enter on a row's name opens that level in the main window, asking first about unsaved edits there
 // as Load does, and about the row's own unsaved edits, which are saved before it opens.
@@ -1038,6 +1056,7 @@ void TstPackView::enterOnANameOpensTheLevel()
         QCOMPARE(f.editor.window.header().copyOut(), readFile(f.path(2)).left(616));
 }
 
+// clang-format off
 void TstPackView::linksAreNeverWrittenThrough_data()
 {
     QTest::addColumn<QString>("target"); // "@" stands for a file outside the folder
@@ -1046,6 +1065,7 @@ void TstPackView::linksAreNeverWrittenThrough_data()
     QTest::newRow("a link in") << "LEVL0001.HDR" << true;
     QTest::newRow("a dangling link") << "gone.HDR" << false;
 }
+// clang-format on
 
 // A folder from elsewhere holding a link: the row shows the link and where it leads, and select
 // all, Space and Save All leave the file outside as it was and the link as a link; a link to a
@@ -1074,13 +1094,15 @@ void TstPackView::linksAreNeverWrittenThrough()
     const QModelIndex name = f.cell(3, QStringLiteral("File"));
     QCOMPARE(name.data().toString(), QStringLiteral("LEVL0004.HDR → ") + target);
     const QString tip = name.data(Qt::ToolTipRole).toString();
-    QVERIFY2(tip.contains(inside ? QStringLiteral("LEVL0001.HDR's own row") : QStringLiteral("neither reads nor writes")),
-             qPrintable(tip));
+    QVERIFY2(
+        tip.contains(inside ? QStringLiteral("LEVL0001.HDR's own row") : QStringLiteral("neither reads nor writes")),
+        qPrintable(tip));
     QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on", inside ? "on" : ""}));
     QCOMPARE(f.text(3, QStringLiteral("Tribes")), inside ? QStringLiteral("2") : QString());
     QVERIFY(!(f.cell(3, QStringLiteral("Tribes")).flags() & Qt::ItemIsEditable));
 }
 
+// clang-format off
 void TstPackView::enterOnALink_data()
 {
     QTest::addColumn<QString>("target"); // "@" stands for a file outside the folder
@@ -1089,6 +1111,7 @@ void TstPackView::enterOnALink_data()
     QTest::newRow("a link out") << "@" << 0;
     QTest::newRow("a dangling link") << "gone.HDR" << 0;
 }
+// clang-format on
 
 // Enter on a link's name opens the header it leads to in the folder; a link that leads anywhere
 // else is not opened, and a message says so.
