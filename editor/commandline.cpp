@@ -13,9 +13,11 @@
 namespace {
 
 // Writes all of the text to the stream and flushes it; false when the stream could not take it.
+// What came from the arguments is escaped where it was put in the text, so the text's own line
+// breaks stay line breaks.
 bool writeText(const QString &text, FILE *stream)
 {
-    const QByteArray bytes = FileName::readable(text).toUtf8();
+    const QByteArray bytes = text.toUtf8();
     return std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size())
            && std::fflush(stream) == 0;
 }
@@ -58,7 +60,7 @@ CommandLine parseCommandLine(const QStringList &arguments)
             mistake = parser.unknownOptionNames().isEmpty()
                           ? parser.errorText()
                           : FileName::unknownOption(arguments, parser.unknownOptionNames().constFirst());
-        line.errors = mistake + QStringLiteral("\n\n") + usage;
+        line.errors = FileName::readable(mistake) + QStringLiteral("\n\n") + usage;
     } else if (!parser.positionalArguments().isEmpty()) {
         const QString name = parser.positionalArguments().constFirst();
         struct stat st = {};

@@ -47,7 +47,11 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
     if (field >= 0) {
         switch (role) {
         case Qt::TextAlignmentRole:
-            return int(Qt::AlignCenter);
+            // A row that was not read spans its value cells with why, which must start where the
+            // eye looks, not in the middle of forty columns.
+            return mapToSource(index).data(PackModel::ErrorRole).toString().isEmpty()
+                       ? int(Qt::AlignCenter)
+                       : int(Qt::AlignLeft | Qt::AlignVCenter);
         case Qt::FontRole:
         case Qt::DecorationRole:
         case Qt::CheckStateRole:

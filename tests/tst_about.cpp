@@ -69,7 +69,8 @@ public:
     void writeViewer(const QByteArray &lines, bool executable) const
     {
         write(bin + QStringLiteral("/xdg-open"), "#!/bin/sh\n" + lines + '\n',
-              QFile::ReadOwner | QFile::WriteOwner | (executable ? QFile::Permissions(QFile::ExeOwner) : QFile::Permissions()));
+              QFile::ReadOwner | QFile::WriteOwner
+                  | (executable ? QFile::Permissions(QFile::ExeOwner) : QFile::Permissions()));
     }
 
     QString file(const char *name) const { return dir.filePath(QLatin1StringView(name)); }
@@ -179,6 +180,7 @@ void TstAbout::cleanup()
     closeOwnWindows();
 }
 
+// clang-format off
 void TstAbout::helpCommandPassesThePathAsOneArgument_data()
 {
     QTest::addColumn<QString>("folder");
@@ -193,6 +195,7 @@ void TstAbout::helpCommandPassesThePathAsOneArgument_data()
     row("spaces and trailing separator", "/home/ann/Level Tools/", "/home/ann/Level Tools/Glimmerdeck.txt");
     row("root", "/", "/Glimmerdeck.txt");
 }
+// clang-format on
 
 void TstAbout::helpCommandPassesThePathAsOneArgument()
 {
@@ -205,6 +208,7 @@ void TstAbout::helpCommandPassesThePathAsOneArgument()
     QCOMPARE(command.arguments, QStringList{path});
 }
 
+// clang-format off
 void TstAbout::f1StartsTheViewer_data()
 {
     QTest::addColumn<QByteArray>("focus");
@@ -215,6 +219,7 @@ void TstAbout::f1StartsTheViewer_data()
     QTest::newRow("on an ally box") << QByteArray("BR") << 1;
     QTest::newRow("twice, two viewers") << QByteArray("Command6") << 2;
 }
+// clang-format on
 
 void TstAbout::f1StartsTheViewer()
 {
@@ -261,6 +266,7 @@ void TstAbout::viewerThatCannotStartIsReported()
     QVERIFY(helpWindows().isEmpty());
 }
 
+// clang-format off
 void TstAbout::ownHelpWindowOnlyWhenTheViewerFails_data()
 {
     QTest::addColumn<QByteArray>("viewer"); // the stand-in's lines, @ARGS@ the file of its arguments; empty: none
@@ -274,6 +280,7 @@ void TstAbout::ownHelpWindowOnlyWhenTheViewerFails_data()
     QTest::newRow("no viewer") << QByteArray() << false << true;
     QTest::newRow("viewer not executable") << records + "exit 0" << false << true;
 }
+// clang-format on
 
 // F1 starts the viewer on the help file and goes on at once; only when the viewer cannot start,
 // fails or crashes does the program show the text in its own window.
@@ -395,6 +402,7 @@ void TstAbout::mainWindowWorksWithTheAboutBoxOpen()
     QVERIFY(about->isVisible());
 }
 
+// clang-format off
 void TstAbout::aboutTexts_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -408,6 +416,7 @@ void TstAbout::aboutTexts_data()
            "available tribes, tree styles and landscapes.";
     QTest::newRow("notice") << QByteArray("lblDisclaimer") << "MIT License, no warranty.";
 }
+// clang-format on
 
 void TstAbout::aboutTexts()
 {
@@ -428,6 +437,7 @@ void TstAbout::aboutTexts()
     QCOMPARE(label->font(), about->font());
 }
 
+// clang-format off
 void TstAbout::aboutGeometry_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -442,6 +452,7 @@ void TstAbout::aboutGeometry_data()
     QTest::newRow("Label1") << QByteArray("Label1") << QRect(176, 120, 161, 25);
     QTest::newRow("cmdOK") << QByteArray("cmdOK") << QRect(344, 120, 84, 23);
 }
+// clang-format on
 
 void TstAbout::aboutGeometry()
 {
@@ -484,6 +495,7 @@ void TstAbout::aboutFrame()
     QCOMPARE(icon->pixmap().toImage(), e.window.windowIcon().pixmap(32, 32).toImage());
 }
 
+// clang-format off
 void TstAbout::ownLinesFitTheirBoxes_data()
 {
     QTest::addColumn<QByteArray>("name");
@@ -491,6 +503,7 @@ void TstAbout::ownLinesFitTheirBoxes_data()
     QTest::newRow("notice") << QByteArray("lblDisclaimer");
     QTest::newRow("contact") << QByteArray("Label1");
 }
+// clang-format on
 
 void TstAbout::ownLinesFitTheirBoxes()
 {
@@ -528,6 +541,7 @@ void TstAbout::okHasTheFocusAndIsDefault()
     QCOMPARE(ok->nextInFocusChain(), about->findChild<QWidget *>(QStringLiteral("picIcon")));
 }
 
+// clang-format off
 void TstAbout::okEnterAndEscapeCloseTheBox_data()
 {
     QTest::addColumn<int>("key");
@@ -537,6 +551,7 @@ void TstAbout::okEnterAndEscapeCloseTheBox_data()
     QTest::newRow("Return") << int(Qt::Key_Return);
     QTest::newRow("Enter") << int(Qt::Key_Enter);
 }
+// clang-format on
 
 void TstAbout::okEnterAndEscapeCloseTheBox()
 {
@@ -564,7 +579,8 @@ void TstAbout::okEnterAndEscapeCloseTheBox()
     QDialog *again = aboutBox();
     QVERIFY(again);
     QVERIFY(again->isVisible());
-    QCOMPARE(again->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(), QStringLiteral("Version " GLIMMERDECK_VERSION));
+    QCOMPARE(again->findChild<QLabel *>(QStringLiteral("lblVersion"))->text(),
+             QStringLiteral("Version " GLIMMERDECK_VERSION));
 }
 
 void TstAbout::exitEndsTheRunWithTheAboutBoxOpen()

@@ -35,6 +35,7 @@ private slots:
     void numberLabelsTellWhatTheyShow();
 };
 
+// clang-format off
 void TstAccessibility::pictureControls_data()
 {
     QTest::addColumn<QString>("name");
@@ -50,6 +51,7 @@ void TstAccessibility::pictureControls_data()
         QTest::newRow(box.box) << box.box << QStringLiteral("Script number of %1").arg(QLatin1StringView(box.tribe))
                                << "";
 }
+// clang-format on
 
 void TstAccessibility::pictureControls()
 {
@@ -96,9 +98,9 @@ void TstAccessibility::tribeButtonsTellWhoTakesPart()
         for (const Expected::TribeButtonRow &row : Expected::TribeButtons) {
             QWidget *button = editor.element("Tribe", row.index);
             QCOMPARE(accessible(button, QAccessible::Name), QString::fromLatin1(row.caption));
-            QCOMPARE(accessible(button, QAccessible::Description),
-                     row.bars[size_t(count - 1)] != Expected::NoBar ? QStringLiteral("taking part")
-                                                                    : QStringLiteral("not taking part"));
+            QCOMPARE(accessible(button, QAccessible::Description), row.bars[size_t(count - 1)] != Expected::NoBar
+                                                                       ? QStringLiteral("taking part")
+                                                                       : QStringLiteral("not taking part"));
         }
     };
     verifyTakingPart(4);
@@ -106,6 +108,7 @@ void TstAccessibility::tribeButtonsTellWhoTakesPart()
     verifyTakingPart(2);
 }
 
+// clang-format off
 void TstAccessibility::iconsArePressedAsToggles_data()
 {
     QTest::addColumn<QByteArray>("control");
@@ -119,6 +122,7 @@ void TstAccessibility::iconsArePressedAsToggles_data()
     QTest::newRow("Volcano, toggled") << QByteArray("Image2") << toggle << 2 << 0x01 << "Volcano unavailable";
     QTest::newRow("Balloon Hut, toggled") << QByteArray("Image15") << toggle << 5 << 0x80 << "Balloon Hut unavailable";
 }
+// clang-format on
 
 // A spell or hut picture is a button that is checked while it is available; pressing or toggling
 // it does what a click does, as one step to undo.
@@ -173,6 +177,7 @@ void TstAccessibility::guestPictureIsPressedToStep()
     QCOMPARE(editor.window.header().copyOut(), before);
 }
 
+// clang-format off
 void TstAccessibility::picturesThatDoNothingOfferNoPress_data()
 {
     QTest::addColumn<QByteArray>("control");
@@ -181,6 +186,7 @@ void TstAccessibility::picturesThatDoNothingOfferNoPress_data()
     QTest::newRow("tree preview") << QByteArray("Tree");
     QTest::newRow("small figure") << QByteArray("Image51");
 }
+// clang-format on
 
 void TstAccessibility::picturesThatDoNothingOfferNoPress()
 {
@@ -195,6 +201,7 @@ void TstAccessibility::picturesThatDoNothingOfferNoPress()
 }
 
 // A label's name for screen readers says what it is and also the character or number it shows.
+// clang-format off
 void TstAccessibility::numberLabelsTellWhatTheyShow_data()
 {
     QTest::addColumn<QByteArray>("file"); // empty: nothing loaded
@@ -204,6 +211,7 @@ void TstAccessibility::numberLabelsTellWhatTheyShow_data()
     QTest::newRow("loaded") << headerBytes({{88, 2}, {96, 10}, {97, 6}}) << "Landscape scheme: a" << "Tree style: 6";
     QTest::newRow("zero") << headerBytes() << "Landscape scheme: 0" << "Tree style: 0";
 }
+// clang-format on
 
 void TstAccessibility::numberLabelsTellWhatTheyShow()
 {

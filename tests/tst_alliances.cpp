@@ -38,6 +38,7 @@ private slots:
 
 // Every box beside the tribes' own bits and the high bits, and a box beside every other alliance
 // and one from its second side alone; the editing model's tests hold the other starts.
+// clang-format off
 void TstAlliances::clicksWriteBothBits_data()
 {
     QTest::addColumn<int>("row");
@@ -56,6 +57,7 @@ void TstAlliances::clicksWriteBothBits_data()
     secondOnly[redYellow.second] = char(redYellow.secondBit);
     QTest::newRow("RY from the second side alone") << int(&redYellow - Expected::Alliances) << secondOnly;
 }
+// clang-format on
 
 void TstAlliances::clicksWriteBothBits()
 {
@@ -81,6 +83,7 @@ void TstAlliances::clicksWriteBothBits()
 
 // The four ways a load meets a box, each on a different box; the editing model's tests hold every
 // box in every way.
+// clang-format off
 void TstAlliances::loadTicksFromFirstBit_data()
 {
     QTest::addColumn<int>("row");
@@ -96,6 +99,7 @@ void TstAlliances::loadTicksFromFirstBit_data()
     QTest::newRow("BY second bit alone, ticked before") << index("BY") << true << false << true << false << false;
     QTest::newRow("YG second bit alone, unticked before") << index("YG") << false << false << true << false << true;
 }
+// clang-format on
 
 void TstAlliances::loadTicksFromFirstBit()
 {

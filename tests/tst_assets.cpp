@@ -36,18 +36,17 @@ QStringList landscapes()
 const QStringList Landscapes = landscapes();
 const QStringList TreeStyles{"tree_0.jpg", "tree_3.jpg", "tree_4.jpg", "tree_5.jpg", "tree_6.jpg"};
 // The spell cards with the guest viewer's three, which share their size.
-const QStringList SpellCards{
-    "spell_blast.gif", "spell_lightning.gif", "spell_tornado.gif", "spell_swarm.gif",
-    "spell_invisibility.gif", "spell_hypnotise.gif", "spell_firestorm.gif",
-    "spell_ghost_army.gif", "spell_erode.gif", "spell_swamp.gif", "spell_landbridge.gif",
-    "spell_angle_of_death.gif", "spell_earthquake.gif", "spell_flatten.gif",
-    "spell_volcano.gif", "spell_convert.gif", "spell_magical_shield.gif",
-    "spell_blank.gif", "guest_bloodlust.gif", "guest_teleport.gif",
-    "guest_armageddon.gif"};
+const QStringList SpellCards{"spell_blast.gif",      "spell_lightning.gif",      "spell_tornado.gif",
+                             "spell_swarm.gif",      "spell_invisibility.gif",   "spell_hypnotise.gif",
+                             "spell_firestorm.gif",  "spell_ghost_army.gif",     "spell_erode.gif",
+                             "spell_swamp.gif",      "spell_landbridge.gif",     "spell_angle_of_death.gif",
+                             "spell_earthquake.gif", "spell_flatten.gif",        "spell_volcano.gif",
+                             "spell_convert.gif",    "spell_magical_shield.gif", "spell_blank.gif",
+                             "guest_bloodlust.gif",  "guest_teleport.gif",       "guest_armageddon.gif"};
 const QStringList HutTiles{
-    "hut_hut.gif", "hut_guard_tower.gif", "hut_temple.gif", "hut_spy_training_hut.gif",
-    "hut_warrior_hut.gif", "hut_firewarrior_hut.gif", "hut_boat_hut.gif",
-    "hut_balloon_hut.gif", "hut_blank.gif"};
+    "hut_hut.gif",         "hut_guard_tower.gif",     "hut_temple.gif",   "hut_spy_training_hut.gif",
+    "hut_warrior_hut.gif", "hut_firewarrior_hut.gif", "hut_boat_hut.gif", "hut_balloon_hut.gif",
+    "hut_blank.gif"};
 
 QString resourcePath(const QString &name)
 {
@@ -91,6 +90,7 @@ private slots:
     void stretchedPicturesFollowThePixelRatio();
 };
 
+// clang-format off
 void TstAssets::decodesAtCatalogueSize_data()
 {
     QTest::addColumn<QString>("name");
@@ -120,6 +120,7 @@ void TstAssets::decodesAtCatalogueSize_data()
     QTest::newRow("tribe_yellow.bmp") << "tribe_yellow.bmp" << QByteArray("bmp") << 24 << 13;
     QTest::newRow("tribe_green.bmp") << "tribe_green.bmp" << QByteArray("bmp") << 23 << 12;
 }
+// clang-format on
 
 void TstAssets::decodesAtCatalogueSize()
 {
@@ -138,6 +139,7 @@ void TstAssets::decodesAtCatalogueSize()
 
 // The catalogue asks for 24-bit bitmaps; a 32-bit or palette bitmap would
 // decode just as well, so look at the header's bit count itself.
+// clang-format off
 void TstAssets::bitmapsAre24Bit_data()
 {
     QTest::addColumn<QString>("name");
@@ -148,6 +150,7 @@ void TstAssets::bitmapsAre24Bit_data()
     QTest::newRow("tribe_yellow.bmp") << "tribe_yellow.bmp";
     QTest::newRow("tribe_green.bmp") << "tribe_green.bmp";
 }
+// clang-format on
 
 void TstAssets::bitmapsAre24Bit()
 {
@@ -164,6 +167,7 @@ void TstAssets::bitmapsAre24Bit()
 }
 
 // The figures stand over the banner; their background must let it show.
+// clang-format off
 void TstAssets::figuresHaveTransparentBackground_data()
 {
     QTest::addColumn<QString>("name");
@@ -171,6 +175,7 @@ void TstAssets::figuresHaveTransparentBackground_data()
     QTest::newRow("figure_small.gif") << "figure_small.gif";
     QTest::newRow("figure_large.gif") << "figure_large.gif";
 }
+// clang-format on
 
 void TstAssets::figuresHaveTransparentBackground()
 {
@@ -190,8 +195,7 @@ void TstAssets::figuresHaveTransparentBackground()
         for (int x = 0; x < image.width(); ++x)
             opaque += qAlpha(image.pixel(x, y)) == 255;
     // an entirely transparent picture would pass the corner checks too
-    QVERIFY2(opaque > image.width() * image.height() / 5,
-             qPrintable(name + " shows almost nothing"));
+    QVERIFY2(opaque > image.width() * image.height() / 5, qPrintable(name + " shows almost nothing"));
 }
 
 // The window icon is read at 32 x 32 (the first image); the file also holds
@@ -218,6 +222,7 @@ void TstAssets::programIconHoldsSeveralSizes()
 
 // Pictures the user steps through or must tell apart: two identical files in
 // one group would mean a copy took the place of a picture.
+// clang-format off
 void TstAssets::picturesAreDistinct_data()
 {
     QTest::addColumn<QStringList>("names");
@@ -227,6 +232,7 @@ void TstAssets::picturesAreDistinct_data()
     QTest::newRow("spell cards") << SpellCards;
     QTest::newRow("hut tiles") << HutTiles;
 }
+// clang-format on
 
 void TstAssets::picturesAreDistinct()
 {
@@ -291,8 +297,9 @@ void TstAssets::firstFrameShowsOnlyPicturesDecodedAhead()
     QCOMPARE(shown.size(), 36);
     QCOMPARE(held.size(), shown.size());
     for (const QPixmap &pixmap : shown)
-        QVERIFY2(held.contains(pixmap.toImage().convertToFormat(QImage::Format_ARGB32)),
-                 qPrintable(QStringLiteral("%1x%2 picture not decoded ahead").arg(pixmap.width()).arg(pixmap.height())));
+        QVERIFY2(
+            held.contains(pixmap.toImage().convertToFormat(QImage::Format_ARGB32)),
+            qPrintable(QStringLiteral("%1x%2 picture not decoded ahead").arg(pixmap.width()).arg(pixmap.height())));
 }
 
 // The picture boxes of the first frame show their pixels where the program holds them: start-up
@@ -307,15 +314,16 @@ void TstAssets::firstFramePicturesAreNotCopied()
         ++boxes;
         const QImage image = box->pixmap().toImage();
         const auto *bits = reinterpret_cast<const quint32 *>(image.constBits());
-        const bool inPlace = std::any_of(FirstFrame::pictures().begin(), FirstFrame::pictures().end(),
-                                         [&](const FirstFramePicture &p) {
-                                             return bits == p.pixels && image.size() == QSize(p.width, p.height);
-                                         });
+        const bool inPlace =
+            std::any_of(FirstFrame::pictures().begin(), FirstFrame::pictures().end(), [&](const FirstFramePicture &p) {
+                return bits == p.pixels && image.size() == QSize(p.width, p.height);
+            });
         QVERIFY2(inPlace, qPrintable(box->objectName() + " shows a copy"));
     }
     QCOMPARE(boxes, 31);
 }
 
+// clang-format off
 void TstAssets::stretchedPicturesFollowThePixelRatio_data()
 {
     QTest::addColumn<qreal>("ratio");
@@ -324,6 +332,7 @@ void TstAssets::stretchedPicturesFollowThePixelRatio_data()
     QTest::newRow("1.5x") << 1.5 << QSize(119, 95);
     QTest::newRow("2x") << 2.0 << QSize(158, 126);
 }
+// clang-format on
 
 // A stretched preview is read at the box's size in device pixels and carries the screen's ratio,
 // whether it was decoded ahead or is read from its file.
@@ -335,7 +344,8 @@ void TstAssets::stretchedPicturesFollowThePixelRatio()
     const QPixmap picture = store.picture(u"Image49", 0, QSize(79, 63), ratio);
     QCOMPARE(picture.size(), pixels);
     QCOMPARE(picture.devicePixelRatio(), ratio);
-    QImage expected = readPicture(resourcePath(QStringLiteral("landscape_00.jpg")), pixels).convertToFormat(QImage::Format_RGB32);
+    QImage expected =
+        readPicture(resourcePath(QStringLiteral("landscape_00.jpg")), pixels).convertToFormat(QImage::Format_RGB32);
     expected.setDevicePixelRatio(ratio);
     QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), expected);
 }

@@ -152,6 +152,7 @@ private:
     QTemporaryDir m_dir;
 };
 
+// clang-format off
 void TstConversation::literalTitle_data()
 {
     QTest::addColumn<QString>("text");
@@ -161,6 +162,7 @@ void TstConversation::literalTitle_data()
     QTest::newRow("twice") << "[*][*]" << "[*][*][*][*]";
     QTest::newRow("half a mark") << "[*" << "[*";
 }
+// clang-format on
 
 void TstConversation::literalTitle()
 {
@@ -169,6 +171,7 @@ void TstConversation::literalTitle()
     QCOMPARE(Conversation::literalTitle(text), title);
 }
 
+// clang-format off
 void TstConversation::levels_data()
 {
     QTest::addColumn<int>("n");
@@ -178,6 +181,7 @@ void TstConversation::levels_data()
     QTest::newRow("two") << 2 << "2 levels";
     QTest::newRow("eleven") << 11 << "11 levels";
 }
+// clang-format on
 
 void TstConversation::levels()
 {
@@ -186,6 +190,7 @@ void TstConversation::levels()
     QCOMPARE(Conversation::levels(n), text);
 }
 
+// clang-format off
 void TstConversation::droppedPath_data()
 {
     QTest::addColumn<QString>("what");
@@ -201,6 +206,7 @@ void TstConversation::droppedPath_data()
     QTest::newRow("plain text") << "text" << int(Kind::None) << "";
     QTest::newRow("nothing") << "none" << int(Kind::None) << "";
 }
+// clang-format on
 
 // A path is found by its name's bytes, so a name in Latin-1 is a file or folder like any other.
 void TstConversation::droppedPath()
@@ -257,6 +263,7 @@ void TstConversation::dropIsTakenAsCopy()
     QVERIFY(!moveOnly.isAccepted());
 }
 
+// clang-format off
 void TstConversation::mayLoseEdits_data()
 {
     QTest::addColumn<int>("keep");
@@ -270,6 +277,7 @@ void TstConversation::mayLoseEdits_data()
     QTest::newRow("Discard") << int(Answer::Save) << int(Answer::Discard) << true << true << "discard";
     QTest::newRow("Cancel") << int(Answer::SaveAll) << int(Answer::Cancel) << true << false << "";
 }
+// clang-format on
 
 // The question offers keep, Discard and Cancel with keep on Enter, and each answer runs its step.
 void TstConversation::mayLoseEdits()
@@ -299,6 +307,7 @@ void TstConversation::mayLoseEdits()
     QCOMPARE(asked.preferred, Answer(keep));
 }
 
+// clang-format off
 void TstConversation::saveInRounds_data()
 {
     QTest::addColumn<QList<bool>>("changed"); // whether each attempt finds another program's change
@@ -315,6 +324,7 @@ void TstConversation::saveInRounds_data()
         << QList<bool>{true, true} << QList<int>{int(Answer::Overwrite), int(Answer::Cancel)} << 2
         << int(Answer::Cancel);
 }
+// clang-format on
 
 // Each retry accepts just the attempt asked about, runs while the work is busy, and every
 // attempt's outcome is seen.
@@ -351,6 +361,7 @@ void TstConversation::saveInRounds()
     QVERIFY(!work.busy());
 }
 
+// clang-format off
 void TstConversation::exitAsksEachWindowInTurn_data()
 {
     QTest::addColumn<bool>("firstUnsaved");
@@ -365,6 +376,7 @@ void TstConversation::exitAsksEachWindowInTurn_data()
                                     << false;
     QTest::newRow("second busy") << true << true << true << true << QStringList{} << false;
 }
+// clang-format on
 
 // Exit and the end of the session, when they may ask, ask the windows in the order they joined
 // and stop at the first Cancel; a busy window holds Exit back without a question.
@@ -455,12 +467,14 @@ void TstConversation::sessionEndNamesTheFileEscaped()
                        + "/LEVL\\x1B[2J.HDR were not saved, since saving them needs an answer\n");
 }
 
+// clang-format off
 void TstConversation::packTakesDropsNotUtf8_data()
 {
     QTest::addColumn<bool>("folder");
     QTest::newRow("a folder") << true;
     QTest::newRow("a level's file") << false;
 }
+// clang-format on
 
 // Through the real pack window: a folder whose name is Latin-1 opens in it, titled with the byte
 // escaped, and a level's file so named opens in the level window.
@@ -494,7 +508,8 @@ void TstConversation::packTakesDropsNotUtf8()
     QVERIFY(dropOn(pack, carrying({urlOf(named)})));
     if (folder) {
         QCOMPARE(pack->model().folder(), name);
-        QVERIFY(pack->windowTitle().startsWith(QDir::toNativeSeparators(editor.dir.path()) + QStringLiteral("/lev\\xE9ls")));
+        QVERIFY(pack->windowTitle().startsWith(QDir::toNativeSeparators(editor.dir.path())
+                                               + QStringLiteral("/lev\\xE9ls")));
         QCOMPARE(pack->model().rowCount(), 1);
         QVERIFY(editor.window.currentFile().isEmpty());
     } else {
@@ -506,6 +521,7 @@ void TstConversation::packTakesDropsNotUtf8()
     QVERIFY(editor.prompts->questions.isEmpty() && editor.prompts->messages.isEmpty());
 }
 
+// clang-format off
 void TstConversation::packDropOfItsOwnLevelSavesItFirst_data()
 {
     QTest::addColumn<int>("reply");
@@ -513,6 +529,7 @@ void TstConversation::packDropOfItsOwnLevelSavesItFirst_data()
     QTest::newRow("Save") << int(Answer::Save) << true;
     QTest::newRow("Cancel") << int(Answer::Cancel) << false;
 }
+// clang-format on
 
 // A file of the pack dropped on the pack window opens as Enter on its name does: its edits in the
 // pack are saved first, or nothing opens.

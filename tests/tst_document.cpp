@@ -67,6 +67,7 @@ void TstDocument::initTestCase()
     QCOMPARE(volcano.mask, 0x01);
 }
 
+// clang-format off
 void TstDocument::load_data()
 {
     QTest::addColumn<QString>("name");
@@ -78,6 +79,7 @@ void TstDocument::load_data()
     QTest::newRow("missing, not made") << "LEVL0003.HDR" << false << int(HeaderFile::IfMissing::Fail) << ENOENT;
     QTest::newRow("a folder") << "" << true << int(HeaderFile::IfMissing::Create) << EISDIR;
 }
+// clang-format on
 
 // A load that succeeds opens the file, with nothing unsaved; one that fails changes nothing.
 void TstDocument::load()
@@ -123,6 +125,7 @@ void TstDocument::unsavedState()
     QVERIFY(!document.hasUnsavedEdits());
 }
 
+// clang-format off
 void TstDocument::loadingAgainKeepsStepsOnlyWhenNothingChanged_data()
 {
     QTest::addColumn<QString>("before");
@@ -134,6 +137,7 @@ void TstDocument::loadingAgainKeepsStepsOnlyWhenNothingChanged_data()
     QTest::newRow("saved, another file put in its place") << "replaced" << false;
     QTest::newRow("saved, then a copy loaded") << "copy" << false;
 }
+// clang-format on
 
 // Loading the open file again keeps its steps only when it reads as it did and nothing is unsaved.
 void TstDocument::loadingAgainKeepsStepsOnlyWhenNothingChanged()
@@ -162,6 +166,7 @@ void TstDocument::loadingAgainKeepsStepsOnlyWhenNothingChanged()
     QVERIFY(!document.hasUnsavedEdits());
 }
 
+// clang-format off
 void TstDocument::changedOnDisk_data()
 {
     QTest::addColumn<QString>("change");
@@ -176,6 +181,7 @@ void TstDocument::changedOnDisk_data()
     QTest::newRow("the tail only") << "tail" << "";
     QTest::newRow("the time only") << "time" << "";
 }
+// clang-format on
 
 // Save looks at the file first: another program's change to the header, a deletion or another
 // file in its place is reported as found, and nothing is written; a change past the header or to
@@ -272,6 +278,7 @@ void TstDocument::overwriteHoldsOnlyForWhatWasSeen()
     QCOMPARE(readFile(path), document.model().header().copyOut());
 }
 
+// clang-format off
 void TstDocument::failures_data()
 {
     QTest::addColumn<QString>("failure");
@@ -280,6 +287,7 @@ void TstDocument::failures_data()
     QTest::newRow("a folder in the file's place") << "folder" << EISDIR;
     QTest::newRow("its folder gone") << "gone" << ENOENT;
 }
+// clang-format on
 
 // A save that fails keeps the edits unsaved and writes nothing.
 void TstDocument::failures()

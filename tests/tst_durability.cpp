@@ -28,8 +28,8 @@ struct SyncCalls
 {
     QStringList fsynced; // the file name of each descriptor fsync was given
     int syncfsCalls = 0;
-    int syncfsError = 0;       // 0, or the error every syncfs fails with
-    QString fsyncFailsOn;      // a file name whose fsync fails with EIO
+    int syncfsError = 0;  // 0, or the error every syncfs fails with
+    QString fsyncFailsOn; // a file name whose fsync fails with EIO
 };
 
 SyncCalls calls;
@@ -121,7 +121,8 @@ void TstDurability::aRunSyncsEachFileSystemOnce()
     QVERIFY(writeDeferred(second.path(), {QStringLiteral("c.hdr")}, pending));
     int fileSystems = 1;
     std::optional<QTemporaryDir> other;
-    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable() && deviceOf(QStringLiteral("/dev/shm")) != deviceOf(first.path())) {
+    if (QFileInfo(QStringLiteral("/dev/shm")).isWritable()
+        && deviceOf(QStringLiteral("/dev/shm")) != deviceOf(first.path())) {
         other.emplace(QStringLiteral("/dev/shm/tst_durability-XXXXXX"));
         QVERIFY(writeDeferred(other->path(), {QStringLiteral("d.hdr"), QStringLiteral("e.hdr")}, pending));
         fileSystems = 2;
@@ -162,8 +163,8 @@ void TstDurability::aFailedSyncNamesTheFilesThatFailed()
 
     const QList<std::pair<QString, HeaderFile::Result>> failed = pending.finish();
     QCOMPARE(calls.syncfsCalls, 1);
-    QCOMPARE(calls.fsynced, QStringList({QStringLiteral("good.hdr"), QStringLiteral("bad.hdr"),
-                                         QStringLiteral("also-good.hdr")}));
+    QCOMPARE(calls.fsynced,
+             QStringList({QStringLiteral("good.hdr"), QStringLiteral("bad.hdr"), QStringLiteral("also-good.hdr")}));
     QCOMPARE(failed.size(), 2);
     QCOMPARE(failed.at(0).first, dir.filePath(QStringLiteral("bad.hdr")));
     QCOMPARE(failed.at(0).second.error, EIO);

@@ -45,8 +45,20 @@ QStringList iconKeys()
 // equal bits, and bytes everywhere.
 QByteArray stableHeader()
 {
-    QByteArray bytes = headerBytes({{0, 0xA5}, {1, 0x5A}, {2, 0x0F}, {3, 0x77}, {4, 0x3C}, {5, 0xC3}, {88, 3},
-                                    {89, 11}, {90, 22}, {91, 33}, {96, 12}, {97, 4}, {98, 0xFD}, {500, 0x5A}});
+    QByteArray bytes = headerBytes({{0, 0xA5},
+                                    {1, 0x5A},
+                                    {2, 0x0F},
+                                    {3, 0x77},
+                                    {4, 0x3C},
+                                    {5, 0xC3},
+                                    {88, 3},
+                                    {89, 11},
+                                    {90, 22},
+                                    {91, 33},
+                                    {96, 12},
+                                    {97, 4},
+                                    {98, 0xFD},
+                                    {500, 0x5A}});
     const Expected::AllianceRow &blueGreen = *Expected::alliance("BG");
     return withBits(bytes, blueGreen, true);
 }
@@ -166,6 +178,7 @@ void TstEditorModel::iconAfterLoad()
     QCOMPARE(model.header().copyOut(), file);
 }
 
+// clang-format off
 void TstEditorModel::switchToggles_data()
 {
     QTest::addColumn<int>("row");
@@ -184,6 +197,7 @@ void TstEditorModel::switchToggles_data()
     rows(0, 0x01, 0x01, 0x02, 0xFD);
     rows(1, 0x02, 0x02, 0x01, 0xFE);
 }
+// clang-format on
 
 // A click flips the switch's caption and its bit, and a second click puts back both; the other
 // switch in the same byte keeps its caption.
@@ -224,8 +238,8 @@ void TstEditorModel::setTicked()
     QFETCH(int, row);
     const Expected::AllianceRow &a = Expected::Alliances[row];
     const int field = indexOf(a.key);
-    for (const QByteArray &file : {headerBytes({{88, 2}}), headerBytes({{88, 2}, {92, 0xF1}, {93, 0xF2}, {94, 0xF4},
-                                                                           {95, 0xF8}})}) {
+    for (const QByteArray &file :
+         {headerBytes({{88, 2}}), headerBytes({{88, 2}, {92, 0xF1}, {93, 0xF2}, {94, 0xF4}, {95, 0xF8}})}) {
         EditorModel model;
         model.showLoaded(headerOf(file));
         const QByteArray both = withBits(file, a, true);
@@ -247,6 +261,7 @@ void TstEditorModel::setTicked()
     }
 }
 
+// clang-format off
 void TstEditorModel::step_data()
 {
     QTest::addColumn<int>("picker");
@@ -274,6 +289,7 @@ void TstEditorModel::step_data()
     row(1, 255, Step::Next, 0);
     row(1, 8, Step::Previous, 7);
 }
+// clang-format on
 
 // A step starts from the value stored, writes the picker's byte alone and shows the new value.
 void TstEditorModel::step()
@@ -288,8 +304,8 @@ void TstEditorModel::step()
 
     EditorModel model;
     if (start != NoFile)
-        model.showLoaded(headerOf(headerBytes({{88, 2}, {95, 0x5A}, {p.offset, quint8(start)}, {other.offset, 4},
-                                               {98, 0xA5}})));
+        model.showLoaded(
+            headerOf(headerBytes({{88, 2}, {95, 0x5A}, {p.offset, quint8(start)}, {other.offset, 4}, {98, 0xA5}})));
     const int otherShown = model.shown(indexOf(other.key));
     QByteArray expected = model.header().copyOut();
     expected[p.offset] = char(value);
@@ -300,6 +316,7 @@ void TstEditorModel::step()
     QCOMPARE(model.shown(indexOf(other.key)), otherShown);
 }
 
+// clang-format off
 void TstEditorModel::selectTribes_data()
 {
     QTest::addColumn<int>("loaded");
@@ -315,6 +332,7 @@ void TstEditorModel::selectTribes_data()
     QTest::newRow("past the buttons") << 3 << 4 << 1 << true;
     QTest::newRow("far past the buttons") << 1 << 5 << 1 << false;
 }
+// clang-format on
 
 // A selection stores its count and shows it; selecting the count there is reports nothing.
 void TstEditorModel::selectTribes()
@@ -340,6 +358,7 @@ void TstEditorModel::selectTribes()
     QCOMPARE(model.header().copyOut(), expected);
 }
 
+// clang-format off
 void TstEditorModel::setScript_data()
 {
     QTest::addColumn<int>("row");
@@ -351,6 +370,7 @@ void TstEditorModel::setScript_data()
              {std::pair{0, 0}, {7, 7}, {11, 11}, {200, 200}, {255, 255}, {256, 0}, {999, 0}})
             QTest::addRow("%s %d", Expected::ScriptBoxes[i].tribe, typed) << i << typed << stored;
 }
+// clang-format on
 
 // A script box stores the number typed, or 0 above the byte's range, in its own byte; a number
 // that is already stored reports nothing.
@@ -406,6 +426,7 @@ void TstEditorModel::loadShowsIconsFromBits()
         QVERIFY2(model.shown(indexOf(other.key)) == int(&other != &icon), other.key);
 }
 
+// clang-format off
 void TstEditorModel::loadShowsSwitches_data()
 {
     QTest::addColumn<int>("flags");
@@ -419,6 +440,7 @@ void TstEditorModel::loadShowsSwitches_data()
     QTest::newRow("only other bits") << 0xFC << 0 << 0;
     QTest::newRow("every bit") << 0xFF << 1 << 1;
 }
+// clang-format on
 
 // Each switch shows its bit, whatever it showed before the load.
 void TstEditorModel::loadShowsSwitches()
@@ -437,6 +459,7 @@ void TstEditorModel::loadShowsSwitches()
     QCOMPARE(model.header().copyOut(), file);
 }
 
+// clang-format off
 void TstEditorModel::loadShowsPickersAndScripts_data()
 {
     QTest::addColumn<QByteArray>("key");
@@ -450,6 +473,7 @@ void TstEditorModel::loadShowsPickersAndScripts_data()
         for (int value : {0, 7, 255})
             QTest::addRow("%s %d", s.key, value) << QByteArray(s.key) << s.offset << value;
 }
+// clang-format on
 
 // A byte field shows the byte as stored, beyond the values the editor writes as well.
 void TstEditorModel::loadShowsPickersAndScripts()
@@ -479,6 +503,7 @@ void TstEditorModel::loadPutsTheGuestBack()
     QVERIFY(!model.showLoaded(headerOf(stableHeader())).guest);
 }
 
+// clang-format off
 void TstEditorModel::loadRewritesAlliances_data()
 {
     QTest::addColumn<int>("row");
@@ -502,6 +527,7 @@ void TstEditorModel::loadRewritesAlliances_data()
         QTest::addRow("%s both bits, ticked before", a.box) << i << true << true << true << true << true;
     }
 }
+// clang-format on
 
 void TstEditorModel::loadRewritesAlliances()
 {
@@ -529,6 +555,7 @@ void TstEditorModel::loadRewritesAlliances()
             QVERIFY2(model.shown(indexOf(other.key)) == 0, other.box);
 }
 
+// clang-format off
 void TstEditorModel::loadRepairsTribeCount_data()
 {
     QTest::addColumn<int>("stored");
@@ -538,6 +565,7 @@ void TstEditorModel::loadRepairsTribeCount_data()
          {std::pair{0, 1}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 1}, {9, 1}, {10, 1}, {128, 1}, {255, 1}})
         QTest::addRow("%d", stored) << stored << count;
 }
+// clang-format on
 
 // A count of 2 to 4 is kept; any other becomes one tribe, stored and shown.
 void TstEditorModel::loadRepairsTribeCount()
@@ -557,6 +585,7 @@ void TstEditorModel::loadRepairsTribeCount()
     }
 }
 
+// clang-format off
 void TstEditorModel::loadReportsWhatChanged_data()
 {
     QTest::addColumn<QByteArray>("first");
@@ -595,6 +624,7 @@ void TstEditorModel::loadReportsWhatChanged_data()
     noCount[Expected::Tribes.offset] = char(0);
     QTest::newRow("a count repaired") << stable << 0 << noCount << QStringList{"tribes"} << false;
 }
+// clang-format on
 
 // A load reports exactly the fields whose view or stored bits differ from before it.
 void TstEditorModel::loadReportsWhatChanged()
@@ -637,6 +667,7 @@ void TstEditorModel::restore()
     QVERIFY(!model.restore(loaded).any());
 }
 
+// clang-format off
 void TstEditorModel::difference_data()
 {
     QTest::addColumn<QByteArray>("before");
@@ -667,6 +698,7 @@ void TstEditorModel::difference_data()
     QTest::newRow("several") << zero << headerBytes({{89, 1}, {90, 2}}) << QStringList{"tribes"} << 1
                              << QStringList{"script.viriri", "script.rezezuv", "tribes"} << true;
 }
+// clang-format on
 
 // Two states differ in the fields whose shown value or stored bits differ, and in the guest.
 void TstEditorModel::difference()

@@ -30,8 +30,8 @@ void addDesignRows()
     QTest::addColumn<int>("low");
     QTest::addColumn<int>("high");
 
-    auto row = [](const char *key, const char *name, FieldKind kind, int offset, int mask, int pairOffset,
-                  int pairMask, int low, int high) {
+    auto row = [](const char *key, const char *name, FieldKind kind, int offset, int mask, int pairOffset, int pairMask,
+                  int low, int high) {
         QTest::newRow(key) << QString::fromLatin1(key) << QString::fromLatin1(name) << kind << offset << mask
                            << pairOffset << pairMask << low << high;
     };
@@ -154,6 +154,7 @@ void TstFieldTable::fieldsOwnTheDesignsBits()
                                 .arg(Expected::ownedBits(offset), 2, 16, QLatin1Char('0'))));
 }
 
+// clang-format off
 void TstFieldTable::lookups_data()
 {
     QTest::addColumn<QString>("key");
@@ -169,6 +170,7 @@ void TstFieldTable::lookups_data()
     QTest::newRow("trailing space") << "fog " << false;
     QTest::newRow("a name, not a key") << "Blast" << false;
 }
+// clang-format on
 
 void TstFieldTable::lookups()
 {
@@ -185,6 +187,7 @@ void TstFieldTable::lookups()
     QCOMPARE(text(Fields[i].key), key);
 }
 
+// clang-format off
 void TstFieldTable::countOfKinds_data()
 {
     QTest::addColumn<FieldKind>("kind");
@@ -202,6 +205,7 @@ void TstFieldTable::countOfKinds_data()
     QTest::newRow("scripts") << FieldKind::Script << int(std::size(Expected::ScriptBoxes));
     QTest::newRow("tribes") << FieldKind::Tribes << 1;
 }
+// clang-format on
 
 void TstFieldTable::countOfKinds()
 {

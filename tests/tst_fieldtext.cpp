@@ -20,10 +20,10 @@ QStringList keysOf(const std::bitset<FieldCount> &fields)
     return keys;
 }
 
-const QStringList Spells{"spell.blast",        "spell.lightning", "spell.tornado",        "spell.swarm",
-                         "spell.invisibility", "spell.hypnotise", "spell.firestorm",      "spell.ghost-army",
-                         "spell.erode",        "spell.swamp",     "spell.landbridge",     "spell.angle-of-death",
-                         "spell.earthquake",   "spell.flatten",   "spell.volcano",        "spell.convert",
+const QStringList Spells{"spell.blast",         "spell.lightning", "spell.tornado",    "spell.swarm",
+                         "spell.invisibility",  "spell.hypnotise", "spell.firestorm",  "spell.ghost-army",
+                         "spell.erode",         "spell.swamp",     "spell.landbridge", "spell.angle-of-death",
+                         "spell.earthquake",    "spell.flatten",   "spell.volcano",    "spell.convert",
                          "spell.magical-shield"};
 
 } // namespace
@@ -44,6 +44,7 @@ private slots:
     void notes();
 };
 
+// clang-format off
 void TstFieldText::values_data()
 {
     QTest::addColumn<QString>("key");
@@ -78,6 +79,7 @@ void TstFieldText::values_data()
     row("a script's last value", "script.vuziv", "255", 255);
     row("a script beyond a byte", "script.vuziv", "256", -1, "script.vuziv takes a number from 0 to 255, not \"256\"");
 }
+// clang-format on
 
 void TstFieldText::values()
 {
@@ -92,6 +94,7 @@ void TstFieldText::values()
     QCOMPARE(message, error);
 }
 
+// clang-format off
 void TstFieldText::patterns_data()
 {
     QTest::addColumn<QString>("pattern");
@@ -138,6 +141,7 @@ void TstFieldText::patterns_data()
     QTest::newRow("a key not there")
         << "spell.volcanoo" << QStringList{} << "no key \"spell.volcanoo\"; did you mean spell.volcano?";
 }
+// clang-format on
 
 void TstFieldText::patterns()
 {
@@ -164,6 +168,7 @@ void TstFieldText::patternsFoldCaseAsAscii()
     QCOMPARE(message, QString());
 }
 
+// clang-format off
 void TstFieldText::closestKeys_data()
 {
     QTest::addColumn<QString>("typed");
@@ -186,6 +191,7 @@ void TstFieldText::closestKeys_data()
     QTest::newRow("far too long") << "spell.volcano.and.much.more.besides.this"
                                   << unknown.arg(u"spell.volcano.and.much.more.besides.this");
 }
+// clang-format on
 
 void TstFieldText::closestKeys()
 {
@@ -197,6 +203,7 @@ void TstFieldText::closestKeys()
     QCOMPARE(message, error);
 }
 
+// clang-format off
 void TstFieldText::notes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -231,6 +238,7 @@ void TstFieldText::notes_data()
                        "it off, and when it loads the file while the box is ticked (by the level shown before) it "
                        "sets both bits off"};
 }
+// clang-format on
 
 void TstFieldText::notes()
 {

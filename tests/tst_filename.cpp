@@ -86,6 +86,7 @@ private slots:
     void headerFileOpensOnlyBeneathAFolder();
 };
 
+// clang-format off
 void TstFileName::bytesRoundTrip_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -107,6 +108,7 @@ void TstFileName::bytesRoundTrip_data()
         << QByteArray("\xf0\x90\x82\x80") << units({0xD800, 0xDC80});
     QTest::newRow("a pair, then a byte") << QByteArray("\xf0\x90\x82\x80\xff") << units({0xD800, 0xDC80, 0xDCFF});
 }
+// clang-format on
 
 void TstFileName::bytesRoundTrip()
 {
@@ -116,6 +118,7 @@ void TstFileName::bytesRoundTrip()
     QCOMPARE(FileName::toNative(name), bytes);
 }
 
+// clang-format off
 void TstFileName::readable_data()
 {
     QTest::addColumn<QString>("name");
@@ -139,6 +142,7 @@ void TstFileName::readable_data()
                                                               "\\xE2\\x81\\xA6\\xE2\\x81\\xA9")
                                                    + QChar(0x2010);
 }
+// clang-format on
 
 void TstFileName::readable()
 {
@@ -147,6 +151,7 @@ void TstFileName::readable()
     QCOMPARE(FileName::readable(name), text);
 }
 
+// clang-format off
 void TstFileName::escapedMapsBackToOneName_data()
 {
     QTest::addColumn<QString>("name");
@@ -163,6 +168,7 @@ void TstFileName::escapedMapsBackToOneName_data()
     QTest::newRow("a byte that starts a character, alone") << QStringView(u"\xdcc3\xdca9").toString().left(1)
                                                  << QStringLiteral("\\xC3");
 }
+// clang-format on
 
 // escaped writes the name so that unescaped gives it back, and a name made of the escapes' own
 // characters stays apart from the name the escapes stand for.
@@ -174,10 +180,13 @@ void TstFileName::escapedMapsBackToOneName()
     QString error;
     QCOMPARE(FileName::unescaped(text, error), std::optional<QString>(name));
     QCOMPARE(error, QString());
-    QCOMPARE(FileName::unescaped(QStringLiteral("\\xC3\\xA9"), error), std::optional<QString>(QStringLiteral("\u00e9")));
-    QCOMPARE(FileName::unescaped(QStringLiteral("a\\x2fb\\x3D"), error), std::optional<QString>(QStringLiteral("a/b=")));
+    QCOMPARE(FileName::unescaped(QStringLiteral("\\xC3\\xA9"), error),
+             std::optional<QString>(QStringLiteral("\u00e9")));
+    QCOMPARE(FileName::unescaped(QStringLiteral("a\\x2fb\\x3D"), error),
+             std::optional<QString>(QStringLiteral("a/b=")));
 }
 
+// clang-format off
 void TstFileName::unescapedRefusesOtherSequences_data()
 {
     QTest::addColumn<QString>("text");
@@ -192,6 +201,7 @@ void TstFileName::unescapedRefusesOtherSequences_data()
     QTest::newRow("an escape of a control character shown escaped")
         << QStringLiteral("a\\\x1b") << QStringLiteral("\"\\\\x1B\" is no escape");
 }
+// clang-format on
 
 void TstFileName::unescapedRefusesOtherSequences()
 {
@@ -203,6 +213,7 @@ void TstFileName::unescapedRefusesOtherSequences()
     QVERIFY(why.endsWith(QStringLiteral("a backslash is written \\\\, a byte \\xHH")));
 }
 
+// clang-format off
 void TstFileName::levelHeaderNames_data()
 {
     QTest::addColumn<QString>("path");
@@ -219,6 +230,7 @@ void TstFileName::levelHeaderNames_data()
     QTest::newRow("a look-alike letter") << QStringView(u"LEV\u0141.HDR").toString() << false;
     QTest::newRow("empty") << QString() << false;
 }
+// clang-format on
 
 void TstFileName::levelHeaderNames()
 {
@@ -227,6 +239,7 @@ void TstFileName::levelHeaderNames()
     QCOMPARE(FileName::isLevelHeader(path), header);
 }
 
+// clang-format off
 void TstFileName::absolute_data()
 {
     QTest::addColumn<QByteArray>("folder"); // made in a fresh folder and entered first; empty: none
@@ -244,6 +257,7 @@ void TstFileName::absolute_data()
     QTest::newRow("a folder named by bytes") << QByteArray("lev\xe9ls") << QStringView(u"LEVL\xdcff.HDR").toString()
                                              << QStringView(u"@/lev\xdce9ls/LEVL\xdcff.HDR").toString();
 }
+// clang-format on
 
 void TstFileName::absolute()
 {
@@ -299,6 +313,7 @@ void TstFileName::headerFileOpensTheBytes()
     QCOMPARE(::unlink(path.constData()), 0);
 }
 
+// clang-format off
 void TstFileName::headerFileOpensOnlyBeneathAFolder_data()
 {
     QTest::addColumn<QString>("folder"); // relative to a fresh folder holding pack/ and outside/
@@ -319,6 +334,7 @@ void TstFileName::headerFileOpensOnlyBeneathAFolder_data()
     QTest::newRow("a subfolder that is a link leading out") << "pack" << "away/LEVL0009.HDR" << EXDEV;
     QTest::newRow("a missing file") << "pack" << "LEVL0004.HDR" << ENOENT;
 }
+// clang-format on
 
 // A file opened beneath a folder is found by relative and absolute names and through links that
 // stay inside; every way out fails with EXDEV and opens nothing.

@@ -50,6 +50,7 @@ private slots:
     void nothingElseChanges();
 };
 
+// clang-format off
 void TstGuest::cycle_data()
 {
     QTest::addColumn<int>("clicks");
@@ -62,6 +63,7 @@ void TstGuest::cycle_data()
     QTest::newRow("four clicks, back to the start") << 4 << 0;
     QTest::newRow("five clicks, round again") << 5 << 1;
 }
+// clang-format on
 
 void TstGuest::cycle()
 {
@@ -77,6 +79,7 @@ void TstGuest::cycle()
     QVERIFY(!guest->pixmap().isNull());
 }
 
+// clang-format off
 void TstGuest::loadPutsItBack_data()
 {
     QTest::addColumn<int>("clicks");
@@ -84,6 +87,7 @@ void TstGuest::loadPutsItBack_data()
     for (int clicks = 1; clicks < int(std::size(GuestCards)); ++clicks)
         QTest::newRow(GuestCards[clicks].picture) << clicks;
 }
+// clang-format on
 
 void TstGuest::loadPutsItBack()
 {
@@ -102,6 +106,7 @@ void TstGuest::loadPutsItBack()
     QCOMPARE(guest->toolTip(), QString::fromLatin1(GuestCards[1].tooltip));
 }
 
+// clang-format off
 void TstGuest::nothingElseChanges_data()
 {
     QTest::addColumn<int>("clicks");
@@ -110,6 +115,7 @@ void TstGuest::nothingElseChanges_data()
     QTest::newRow("three clicks") << 3;
     QTest::newRow("four clicks") << 4;
 }
+// clang-format on
 
 void TstGuest::nothingElseChanges()
 {

@@ -121,8 +121,18 @@ QByteArray withByte(QByteArray bytes, int offset, quint8 value)
 // owns set in field bytes (0, 92, 98) and elsewhere (3, 100, 615).
 QByteArray plainHeader()
 {
-    return headerBytes({{0, 0x0D}, {3, 0xAA}, {88, 3}, {89, 42}, {90, 7}, {92, 0x03}, {93, 0x01}, {96, 12},
-                        {97, 3}, {98, 0x81}, {100, 0x55}, {615, 0x99}});
+    return headerBytes({{0, 0x0D},
+                        {3, 0xAA},
+                        {88, 3},
+                        {89, 42},
+                        {90, 7},
+                        {92, 0x03},
+                        {93, 0x01},
+                        {96, 12},
+                        {97, 3},
+                        {98, 0x81},
+                        {100, 0x55},
+                        {615, 0x99}});
 }
 
 // The plain header with everything the window would show differently or repair: seven tribes,
@@ -218,7 +228,10 @@ QList<DesignKey> designKeys()
         keys.append({QString::fromLatin1(s.key), false, 0, 1, {{s.offset, s.mask}}});
     for (const Expected::PickerRow &p : Expected::Pickers)
         keys.append({QString::fromLatin1(p.key), true, p.low, p.high, {{p.offset, 0xFF}}});
-    keys.append({QString::fromLatin1(Expected::Tribes.key), true, Expected::Tribes.low, Expected::Tribes.high,
+    keys.append({QString::fromLatin1(Expected::Tribes.key),
+                 true,
+                 Expected::Tribes.low,
+                 Expected::Tribes.high,
                  {{Expected::Tribes.offset, 0xFF}}});
     for (const Expected::AllianceRow &a : Expected::Alliances)
         keys.append({QString::fromLatin1(a.key), false, 0, 1, {{a.first, a.firstBit}, {a.second, a.secondBit}}});
@@ -322,7 +335,8 @@ bool makeFiles(const QString &folder, const FileBytes &files)
 {
     for (auto it = files.begin(); it != files.end(); ++it) {
         const qsizetype slash = it.key().lastIndexOf(u'/');
-        if ((slash > 0 && !QDir(folder).mkpath(it.key().left(slash))) || !writeFile(folder + u'/' + it.key(), it.value()))
+        if ((slash > 0 && !QDir(folder).mkpath(it.key().left(slash)))
+            || !writeFile(folder + u'/' + it.key(), it.value()))
             return false;
     }
     return true;
@@ -337,8 +351,8 @@ void checkPack(const QString &folder, const FileBytes &files, const FileBytes &w
 
 // Changes one cell of a table that show wrote: in the row that starts with rowStart, the value of
 // key from before to after. False when the row or the cell is not there as expected.
-bool editCell(QString &table, const QString &format, const QString &rowStart, const QString &key,
-              const QString &before, const QString &after)
+bool editCell(QString &table, const QString &format, const QString &rowStart, const QString &key, const QString &before,
+              const QString &after)
 {
     if (format == u"json") {
         const qsizetype row = table.indexOf(u'\n' + rowStart);
@@ -445,6 +459,7 @@ private slots:
     void notesSayWhatTheWindowDoes();
 };
 
+// clang-format off
 void TstHdr::commandLines_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -777,6 +792,7 @@ void TstHdr::commandLines_data()
     QTest::newRow("fields with a file") << args("fields plain.hdr") << 2 << QString() << none
                                         << QStringList{"fields"} << FileBytes{};
 }
+// clang-format on
 
 void TstHdr::commandLines()
 {
@@ -879,6 +895,7 @@ void TstHdr::showJsonHoldsEveryField()
 
 // The whole output of show, as JSON and as text, for headers with notes and awkward names, byte
 // for byte: the program writes it piece by piece for speed, and a reader may rely on every byte.
+// clang-format off
 void TstHdr::showPrintsExactlyThis_data()
 {
     QTest::addColumn<QStringList>("options");
@@ -1052,6 +1069,7 @@ void TstHdr::showPrintsExactlyThis_data()
         "note: landscape is 50, above 35: the window shows it as \"‰\" with the picture of scheme 0\n"
         "note: tribes is 0, outside 1 to 4: the window shows one tribe and stores 1 when it loads the file\n");
 }
+// clang-format on
 
 void TstHdr::showPrintsExactlyThis()
 {
@@ -1102,9 +1120,9 @@ void TstHdr::unchangedFilesAreNotWritten()
         QCOMPARE(::utimensat(AT_FDCWD, QFile::encodeName(dir.filePath(name)).constData(), past, 0), 0);
     QCOMPARE(::chmod(QFile::encodeName(dir.filePath(Plain)).constData(), 0444), 0);
 
-    const Finished finished = run(dir.path(), {QStringLiteral("set"), QStringLiteral("-s"),
-                                               QStringLiteral("spell.blast=on"), QStringLiteral("-s"),
-                                               QStringLiteral("tribes=3"), Plain, Short});
+    const Finished finished =
+        run(dir.path(), {QStringLiteral("set"), QStringLiteral("-s"), QStringLiteral("spell.blast=on"),
+                         QStringLiteral("-s"), QStringLiteral("tribes=3"), Plain, Short});
     QCOMPARE(finished.status, 0);
     QCOMPARE(finished.err, QString());
     for (const QString &name : {Plain, Short}) {
@@ -1116,6 +1134,7 @@ void TstHdr::unchangedFilesAreNotWritten()
     checkFiles(dir.path(), {});
 }
 
+// clang-format off
 void TstHdr::filesClosedToTheUser_data()
 {
     QTest::addColumn<int>("mode");
@@ -1132,6 +1151,7 @@ void TstHdr::filesClosedToTheUser_data()
         << 0200 << QStringList{"set", "-s", "spell.swarm=on", Plain, Odd} << QString()
         << FileBytes{{Odd, withBit(oddHeader(), 0, 0x20, true)}};
 }
+// clang-format on
 
 // The plain header's mode shuts the user out; the run reports it by name and goes on.
 void TstHdr::filesClosedToTheUser()
@@ -1181,14 +1201,16 @@ void TstHdr::setReportsFilesThatDidNotReachTheDisk()
     const QStringList names{QStringLiteral("good.hdr"), QStringLiteral("bad.hdr"), QStringLiteral("also-good.hdr")};
     for (const QString &name : names)
         QVERIFY(writeFile(dir.filePath(name), plainHeader()));
-    const Finished finished = run(dir.path(), QStringList{QStringLiteral("set"), QStringLiteral("-s"), QStringLiteral("fog=off")} + names,
-                                  [] { ::setenv("LD_PRELOAD", GLIMMERDECK_FAILSYNC, 1); });
+    const Finished finished =
+        run(dir.path(), QStringList{QStringLiteral("set"), QStringLiteral("-s"), QStringLiteral("fog=off")} + names,
+            [] { ::setenv("LD_PRELOAD", GLIMMERDECK_FAILSYNC, 1); });
     QCOMPARE(finished.status, 1);
     QCOMPARE(finished.err, QStringLiteral("glimmerdeck-hdr: bad.hdr: ") + reason(EIO) + u'\n');
     for (const QString &name : names)
         QCOMPARE(readFile(dir.filePath(name)), withByte(plainHeader(), 98, 0x80));
 }
 
+// clang-format off
 void TstHdr::fullStandardOutputIsTrouble_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -1198,6 +1220,7 @@ void TstHdr::fullStandardOutputIsTrouble_data()
     QTest::newRow("--version") << QStringList{"--version"} << 1;
     QTest::newRow("diff, where 1 would mean they differ") << QStringList{"diff", Plain, Plain} << 2;
 }
+// clang-format on
 
 // Output that cannot be written is an error too, named, and not mistaken for success.
 void TstHdr::fullStandardOutputIsTrouble()
@@ -1219,6 +1242,7 @@ void TstHdr::fullStandardOutputIsTrouble()
     QVERIFY2(err.contains(QStringLiteral("standard output: ") + reason(ENOSPC)), qPrintable(err));
 }
 
+// clang-format off
 void TstHdr::setWritesWhatTheEditingModelWrites_data()
 {
     QTest::addColumn<QStringList>("changes");
@@ -1262,6 +1286,7 @@ void TstHdr::setWritesWhatTheEditingModelWrites_data()
                m.toggle(indexOf("god"));
            });
 }
+// clang-format on
 
 // On a header the window loads without repairs, set gives the bytes the window's own action does.
 void TstHdr::setWritesWhatTheEditingModelWrites()
@@ -1342,8 +1367,8 @@ void TstHdr::setChangesOnlyTheFieldsItIsGiven()
             for (const auto &[key, value] : changes)
                 for (const auto &[offset, mask] : key->bits)
                     expected[offset] = char(key->wholeByte ? value
-                                            : value    ? quint8(expected[offset]) | mask
-                                                       : quint8(expected[offset]) & ~mask);
+                                            : value        ? quint8(expected[offset]) | mask
+                                                           : quint8(expected[offset]) & ~mask);
             if (expected == oldRecord) {
                 QVERIFY2(now == old, qPrintable(context + QStringLiteral(": an unchanged file was written")));
                 continue;
@@ -1360,6 +1385,7 @@ void TstHdr::setChangesOnlyTheFieldsItIsGiven()
     }
 }
 
+// clang-format off
 void TstHdr::tablesRoundTrip_data()
 {
     QTest::addColumn<QString>("format");
@@ -1426,6 +1452,7 @@ void TstHdr::tablesRoundTrip_data()
         << json << false << "LEVL0005.HDR" << "{\"file\": \"LEVL0005.HDR\"," << "landscape" << "12" << "\"a\""
         << "LEVL0005.HDR" << "landscape: 12 -> 10" << withByte(fixtures().value(QStringLiteral("long.hdr")), 96, 10);
 }
+// clang-format on
 
 // show writes a table of a pack, one cell of it is edited, and apply changes that field of that
 // file and nothing else; the cells left as show wrote them change nothing, even where the window
@@ -1449,8 +1476,8 @@ void TstHdr::tablesRoundTrip()
     QVERIFY(makeFiles(dir.path(), pack));
     QStringList names = pack.keys();
     std::sort(names.begin(), names.end());
-    const Finished listed =
-        run(dir.path(), QStringList{QStringLiteral("show"), QStringLiteral("--") + format, QStringLiteral("--")} + names);
+    const Finished listed = run(
+        dir.path(), QStringList{QStringLiteral("show"), QStringLiteral("--") + format, QStringLiteral("--")} + names);
     QCOMPARE(listed.status, 0);
     QString table = listed.out;
     QVERIFY2(editCell(table, format, rowStart, key, before, after), qPrintable(table));
@@ -1477,6 +1504,7 @@ void TstHdr::tablesRoundTrip()
     checkPack(dir.path(), pack, {{file, bytes}});
 }
 
+// clang-format off
 void TstHdr::aTableWithAMistakeTouchesNoFile_data()
 {
     QTest::addColumn<QByteArray>("table");
@@ -1566,6 +1594,7 @@ void TstHdr::aTableWithAMistakeTouchesNoFile_data()
         "table: row 2, key file: \"\\x1B]0;title\\x07\\xE2\\x80\\xAE.txt\" is no level header (LEVL*.HDR); ");
     row("json: broken", "[{\"file\": \"LEVL0001.HDR\",", "table: not JSON: ");
 }
+// clang-format on
 
 // Every row, key, value and file name is checked, against the file it names too, before any file
 // is opened to write: a mistake anywhere names its row and column, exits 2 and leaves every file as
@@ -1578,7 +1607,8 @@ void TstHdr::aTableWithAMistakeTouchesNoFile()
 
     FixtureFolder dir;
     QVERIFY(makeFixtures(dir.path()));
-    const FileBytes headers{{QStringLiteral("LEVL0001.HDR"), plainHeader()}, {QStringLiteral("LEVL0002.HDR"), oddHeader()}};
+    const FileBytes headers{{QStringLiteral("LEVL0001.HDR"), plainHeader()},
+                            {QStringLiteral("LEVL0002.HDR"), oddHeader()}};
     QVERIFY(makeFiles(dir.path(), headers));
     const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
     for (auto it = headers.begin(); it != headers.end(); ++it)
@@ -1586,7 +1616,8 @@ void TstHdr::aTableWithAMistakeTouchesNoFile()
     QVERIFY(writeFile(dir.filePath(QStringLiteral("table")), table));
 
     for (const QStringList &options : {QStringList{}, QStringList{QStringLiteral("--dry-run")}}) {
-        const Finished finished = run(dir.path(), QStringList{QStringLiteral("apply")} + options + QStringList{QStringLiteral("table")});
+        const Finished finished =
+            run(dir.path(), QStringList{QStringLiteral("apply")} + options + QStringList{QStringLiteral("table")});
         QCOMPARE(finished.status, 2);
         QCOMPARE(finished.out, QString());
         QVERIFY2(finished.err.startsWith(QStringLiteral("glimmerdeck-hdr: ") + error), qPrintable(finished.err));
@@ -1608,17 +1639,21 @@ void TstHdr::applyGoesOnPastAFileThatFails()
                             {QStringLiteral("LEVL0003.HDR"), plainHeader()},
                             {QStringLiteral("LEVL0004.HDR"), oddHeader()}};
     QVERIFY(makeFiles(dir.path(), headers));
-    QVERIFY(writeFile(dir.filePath(QStringLiteral("table.csv")), "file,tribes,fog\r\nLEVL0001.HDR,3,off\r\nLEVL0002.HDR,3,"
-                                                                  "on\r\nLEVL0003.HDR,3,off\r\nLEVL0004.HDR,7,on\r\n"));
+    QVERIFY(writeFile(dir.filePath(QStringLiteral("table.csv")),
+                      "file,tribes,fog\r\nLEVL0001.HDR,3,off\r\nLEVL0002.HDR,3,"
+                      "on\r\nLEVL0003.HDR,3,off\r\nLEVL0004.HDR,7,on\r\n"));
 
-    const Finished finished = run(dir.path(), {QStringLiteral("apply"), QStringLiteral("--csv"), QStringLiteral("table.csv")});
+    const Finished finished =
+        run(dir.path(), {QStringLiteral("apply"), QStringLiteral("--csv"), QStringLiteral("table.csv")});
     QCOMPARE(finished.status, 1);
     QCOMPARE(finished.err, QStringLiteral("glimmerdeck-hdr: LEVL0002.HDR: ") + reason(ENOENT) + u'\n');
     const QByteArray fogOff = withBit(plainHeader(), 98, 0x01, false);
-    checkPack(dir.path(), headers, {{QStringLiteral("LEVL0001.HDR"), fogOff}, {QStringLiteral("LEVL0003.HDR"), fogOff}});
+    checkPack(dir.path(), headers,
+              {{QStringLiteral("LEVL0001.HDR"), fogOff}, {QStringLiteral("LEVL0003.HDR"), fogOff}});
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("LEVL0002.HDR"))));
 }
 
+// clang-format off
 void TstHdr::applyWritesOnlyHeadersInsideItsFolder_data()
 {
     QTest::addColumn<QString>("tableAt"); // beside pack/ and outside/, run from there; "-": standard input, run from pack/
@@ -1708,6 +1743,7 @@ void TstHdr::applyWritesOnlyHeadersInsideItsFolder_data()
         << inPack << csv("pack/LEVL0001.HDR,off\r\n") << anyFile << false << 2
         << QStringLiteral("every file name starts with \"pack/\"") << FileBytes{};
 }
+// clang-format on
 
 // A table writes only level headers inside its own folder, whichever way a name tries to lead out,
 // and refuses before any write; --any-file lifts that for a table of one's own. A file named twice
@@ -1734,18 +1770,19 @@ void TstHdr::applyWritesOnlyHeadersInsideItsFolder()
                           {QStringLiteral("outside/LEVL0009.HDR"), plainHeader()},
                           {QStringLiteral("outside/.bashrc"), "alias ls=rm\n"}};
     QVERIFY(makeFiles(root, files));
-    for (const auto &[target, at] : {std::pair{"LEVL0001.HDR", "pack/LEVL0008.HDR"},
-                                     std::pair{"../outside/LEVL0009.HDR", "pack/LEVL0009.HDR"}, std::pair{"pack", "link"}})
+    for (const auto &[target, at] :
+         {std::pair{"LEVL0001.HDR", "pack/LEVL0008.HDR"}, std::pair{"../outside/LEVL0009.HDR", "pack/LEVL0009.HDR"},
+          std::pair{"pack", "link"}})
         QCOMPARE(::symlink(target, QFile::encodeName(root + u'/' + QLatin1StringView(at)).constData()), 0);
     table.replace(u'@', root);
     const bool fromInput = tableAt == u"-";
     if (!fromInput)
         QVERIFY(writeFile(root + u'/' + tableAt, table.toUtf8()));
 
-    const Finished finished = run(root + (fromInput ? QStringLiteral("/pack") : QString()),
-                                  QStringList{QStringLiteral("apply")} + options + QStringList{tableAt},
-                                  noOpenat2 ? withoutOpenat2 : std::function<void()>(),
-                                  fromInput ? table.toUtf8() : QByteArray());
+    const Finished finished =
+        run(root + (fromInput ? QStringLiteral("/pack") : QString()),
+            QStringList{QStringLiteral("apply")} + options + QStringList{tableAt},
+            noOpenat2 ? withoutOpenat2 : std::function<void()>(), fromInput ? table.toUtf8() : QByteArray());
     QCOMPARE(finished.status, status);
     if (errHas.isEmpty())
         QCOMPARE(finished.err, QString());
@@ -1763,6 +1800,7 @@ const QString CursorName = QStringLiteral("LEVL\r\x1b[4A\x1b[J.HDR");
 const QString BidiName = QStringView(u"LEVL\u202e\u2066.HDR").toString();
 const QString C1Name = QStringView(u"LEVL\u0085\u007f.HDR").toString();
 
+// clang-format off
 void TstHdr::controlCharactersNeverReachTheTerminal_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -1814,6 +1852,7 @@ void TstHdr::controlCharactersNeverReachTheTerminal_data()
         << QStringList{"apply", "-"} << QByteArray("[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"f\\u009bog\": 1}}]")
         << 2 << QStringList{} << "-: row 1, key f\\xC2\\x9Bog: no key \"f\\xC2\\x9Bog\"";
 }
+// clang-format on
 
 // Names and values from files and tables reach standard output and error with their control
 // characters escaped, in every output and message, so that no name can move, clear or reorder
@@ -1852,7 +1891,8 @@ void TstHdr::notesSayWhatTheWindowDoes()
     const QByteArray secondAlone = headerBytes({{88, 3}, {93, 0x01}});
     QVERIFY(writeFile(dir.filePath(QStringLiteral("first.hdr")), firstAlone));
     QVERIFY(writeFile(dir.filePath(QStringLiteral("second.hdr")), secondAlone));
-    const Finished finished = run(dir.path(), {QStringLiteral("show"), QStringLiteral("first.hdr"), QStringLiteral("second.hdr")});
+    const Finished finished =
+        run(dir.path(), {QStringLiteral("show"), QStringLiteral("first.hdr"), QStringLiteral("second.hdr")});
     QCOMPARE(finished.status, 0);
     QVERIFY(finished.out.contains(QStringLiteral("the window shows it on, and when it loads the file while the box is "
                                                  "not ticked (as in a new window) it sets both bits on\n")));

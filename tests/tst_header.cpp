@@ -128,6 +128,7 @@ private slots:
     void anotherUsersWritableFileInAStickyFolderSaves();
 };
 
+// clang-format off
 void TstHeader::updateByte_data()
 {
     QTest::addColumn<int>("start");
@@ -141,6 +142,7 @@ void TstHeader::updateByte_data()
     QTest::newRow("and-not of a clear bit") << 0xF0 << int(U::ClearBits) << 0x01 << 0xF0;
     QTest::newRow("replace") << 0xAA << int(U::Replace) << 0xC8 << 0xC8;
 }
+// clang-format on
 
 void TstHeader::updateByte()
 {
@@ -161,6 +163,7 @@ void TstHeader::updateByte()
     }
 }
 
+// clang-format off
 void TstHeader::fillCopiesAtMostTheRecord_data()
 {
     QTest::addColumn<int>("count");
@@ -170,6 +173,7 @@ void TstHeader::fillCopiesAtMostTheRecord_data()
     QTest::newRow("exact") << 616;
     QTest::newRow("longer") << 1000;
 }
+// clang-format on
 
 void TstHeader::fillCopiesAtMostTheRecord()
 {
@@ -187,12 +191,14 @@ void TstHeader::fillCopiesAtMostTheRecord()
     QCOMPARE(header.copyOut(), QByteArray(LevelHeader::Size, '\0'));
 }
 
+// clang-format off
 void TstHeader::loadAndSaveBySize_data()
 {
     QTest::addColumn<int>("size");
     for (int size : {0, 1, 100, 615, 616, 617, 1000, 1000000})
         QTest::addRow("%d bytes", size) << size;
 }
+// clang-format on
 
 // Load reads the first 616 bytes; saving what was loaded gives a file of at least 616 bytes that
 // keeps every byte past 616 as it was.
@@ -230,6 +236,7 @@ void TstHeader::loadCreatesAMissingFileEmpty()
     QCOMPARE(QFileInfo(path).size(), 0);
 }
 
+// clang-format off
 void TstHeader::ifMissingFailCreatesNothing_data()
 {
     QTest::addColumn<bool>("saving");
@@ -239,6 +246,7 @@ void TstHeader::ifMissingFailCreatesNothing_data()
     QTest::newRow("load of an existing file") << false << true;
     QTest::newRow("save of an existing file") << true << true;
 }
+// clang-format on
 
 // IfMissing::Fail reports a missing file as ENOENT and makes nothing; an existing file is read
 // and written as ever.
@@ -291,6 +299,7 @@ void TstHeader::pathWithANulCharacterCreatesNothing()
     QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
 }
 
+// clang-format off
 void TstHeader::notRegularFilesFailAtOnce_data()
 {
     QTest::addColumn<QString>("kind");
@@ -303,6 +312,7 @@ void TstHeader::notRegularFilesFailAtOnce_data()
     QTest::newRow("dangling symlink") << "dangling" << ENOENT;
     QTest::newRow("dangling symlink into an existing folder") << "ghost" << ENOENT;
 }
+// clang-format on
 
 // None of these may block, be opened at all (opening a FIFO lets a program waiting at its other
 // end go on), be read as a header or be written to, and no file is made through a link.
@@ -373,6 +383,7 @@ void TstHeader::notRegularFilesFailAtOnce()
         ::close(listener);
 }
 
+// clang-format off
 void TstHeader::loadOnlyReads_data()
 {
     QTest::addColumn<QString>("kind");
@@ -380,6 +391,7 @@ void TstHeader::loadOnlyReads_data()
     QTest::newRow("running as a program") << "running";
     QTest::newRow("under a read lease") << "lease";
 }
+// clang-format on
 
 // Load opens the file for reading only: a program watching it sees no write, a running program
 // does not make it fail (opening it for writing would fail with ETXTBSY), and another program's
@@ -482,6 +494,7 @@ void TstHeader::symlinkToARegularFileIsFollowed()
     QCOMPARE(readFile(target).size(), 700);
 }
 
+// clang-format off
 void TstHeader::symlinkRefusedWhenAsked_data()
 {
     QTest::addColumn<QString>("way");
@@ -490,6 +503,7 @@ void TstHeader::symlinkRefusedWhenAsked_data()
     QTest::newRow("by path, to nothing, creating") << "create" << true;
     QTest::newRow("in a folder, to a file") << "folder" << false;
 }
+// clang-format on
 
 // Told not to follow links, an open of a symbolic link fails with IsLink whatever it leads to,
 // creates nothing and leaves its target as it was; a plain file still opens.
@@ -512,7 +526,8 @@ void TstHeader::symlinkRefusedWhenAsked()
     QVERIFY(folder >= 0);
     const auto open = [&](const QString &path) {
         if (way == u"folder")
-            return std::make_unique<HeaderFile::LockedFile>(folder, QFile::encodeName(QFileInfo(path).fileName()).constData(),
+            return std::make_unique<HeaderFile::LockedFile>(folder,
+                                                            QFile::encodeName(QFileInfo(path).fileName()).constData(),
                                                             Access::ReadWrite, HeaderFile::Wait{}, Links::Refuse);
         return std::make_unique<HeaderFile::LockedFile>(path, Access::ReadWrite,
                                                         way == u"create" ? IfMissing::Create : IfMissing::Fail,
@@ -634,6 +649,7 @@ void TstHeader::saveRefusesAFileSizeLimitBelowTheRecord()
     QCOMPARE(readFile(path), QByteArray());
 }
 
+// clang-format off
 void TstHeader::saveOnAFullDisk_data()
 {
     QTest::addColumn<SmallDisk::Kind>("kind");
@@ -655,6 +671,7 @@ void TstHeader::saveOnAFullDisk_data()
             << disk.kind << pattern(700) << 700 << 0;
     }
 }
+// clang-format on
 
 // On a disk with no free block, a Save that needs one fails with the system's reason and leaves
 // every byte and the size of the file as they were; one that writes over blocks the file already

@@ -18,8 +18,17 @@ namespace {
 // A loaded header whose fields are all set one way or another.
 LevelHeader loaded()
 {
-    return headerOf(headerBytes({{0, 0x04}, {2, 0x01}, {4, 0x02}, {88, 2}, {89, 7}, {92, 0x02}, {93, 0x01},
-                                 {96, 4}, {97, 3}, {98, 0x02}, {300, 0x99}}));
+    return headerOf(headerBytes({{0, 0x04},
+                                 {2, 0x01},
+                                 {4, 0x02},
+                                 {88, 2},
+                                 {89, 7},
+                                 {92, 0x02},
+                                 {93, 0x01},
+                                 {96, 4},
+                                 {97, 3},
+                                 {98, 0x02},
+                                 {300, 0x99}}));
 }
 
 } // namespace
@@ -39,6 +48,7 @@ private slots:
     void randomSessions();
 };
 
+// clang-format off
 void TstHistory::stepIsUndoneAndRedone_data()
 {
     QTest::addColumn<QString>("key");
@@ -60,6 +70,7 @@ void TstHistory::stepIsUndoneAndRedone_data()
     QTest::newRow("end an alliance") << "alliance.blue-red" << 2 << 0 << "Blue + Red off";
     QTest::newRow("script") << "script.viriri" << 6 << 42 << "Viriri script 042";
 }
+// clang-format on
 
 // Undo puts back the whole state before the step, markers and ticks included; redo the state
 // after it.
@@ -75,8 +86,8 @@ void TstHistory::stepIsUndoneAndRedone()
     const EditorState before = model.state();
     const int f = indexOf(key.toLatin1().constData());
     using Kind = EditAction::Kind;
-    const Kind kinds[] = {Kind::Toggle, Kind::SetTicked, Kind::SetTicked, Kind::Step, Kind::Step, Kind::SelectTribes,
-                          Kind::SetScript};
+    const Kind kinds[] = {Kind::Toggle, Kind::SetTicked,    Kind::SetTicked, Kind::Step,
+                          Kind::Step,   Kind::SelectTribes, Kind::SetScript};
     const int arguments[] = {0, 1, 0, 0, 1, argument, argument};
     history.perform({kinds[action], f, arguments[action]});
     const EditorState after = model.state();
@@ -246,7 +257,8 @@ void TstHistory::randomSessions()
                 }
             }
             QCOMPARE(history.stack().index(), at);
-            QVERIFY2(model.state() == states[size_t(at)], qPrintable(QStringLiteral("session %1 step %2").arg(session).arg(n)));
+            QVERIFY2(model.state() == states[size_t(at)],
+                     qPrintable(QStringLiteral("session %1 step %2").arg(session).arg(n)));
         }
         const EditorState end = states[size_t(at)];
         while (history.stack().canUndo())

@@ -22,8 +22,8 @@ const QByteArray TailEnd = QByteArrayLiteral("and ends here");
 
 QString saveError(const QString &path)
 {
-    return QStringLiteral("Error saving ") + path +
-           QStringLiteral(". Check that file properties are not set to read-only.");
+    return QStringLiteral("Error saving ") + path
+           + QStringLiteral(". Check that file properties are not set to read-only.");
 }
 
 // Bytes this process has read from files so far, or -1 where the system does not count them.
@@ -79,8 +79,8 @@ QString TstHostile::makeSparseGiB(Editor &editor)
 {
     const QString path = editor.write(m_header + TailStart);
     QFile file(path);
-    if (!file.open(QIODevice::ReadWrite) || !file.resize(GiB) || !file.seek(GiB - TailEnd.size()) ||
-        file.write(TailEnd) != TailEnd.size())
+    if (!file.open(QIODevice::ReadWrite) || !file.resize(GiB) || !file.seek(GiB - TailEnd.size())
+        || file.write(TailEnd) != TailEnd.size())
         qFatal("cannot make the sparse file %s", qPrintable(path));
     file.close();
     return path;
@@ -127,6 +127,7 @@ void TstHostile::sparseGiBSavesKeepingItsSize()
              qPrintable(QStringLiteral("%1 bytes allocated after Save").arg(allocatedBytes(path))));
 }
 
+// clang-format off
 void TstHostile::fileChangedBetweenLoadAndSave_data()
 {
     QTest::addColumn<QString>("change");
@@ -143,6 +144,7 @@ void TstHostile::fileChangedBetweenLoadAndSave_data()
     QTest::newRow("writes limited to 100 bytes of a longer file: error, the file unchanged")
         << "size limit" << false << "unchanged" << 100 << false;
 }
+// clang-format on
 
 // The file or its folder changes after Load; Save must neither hang nor claim a save that did
 // not happen, and the window keeps what the user edited.
@@ -255,12 +257,14 @@ void TstHostile::fileSizeLimitFailsTheSave()
     QCOMPARE(readFile(path), original);
 }
 
+// clang-format off
 void TstHostile::fullDiskFailsTheSave_data()
 {
     QTest::addColumn<SmallDisk::Kind>("kind");
     QTest::newRow("tmpfs, where fallocate finds it full") << SmallDisk::Kind::Tmpfs;
     QTest::newRow("ext2, where the write finds it full") << SmallDisk::Kind::Ext2;
 }
+// clang-format on
 
 // A header that Load created empty, on a disk that has filled up since: Save says it failed, the
 // title keeps its mark of unsaved edits, and the file stays empty.

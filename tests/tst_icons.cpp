@@ -137,8 +137,7 @@ void TstIcons::guestIconChangesNoByte()
     QCOMPARE(editor.saveAndRead(), file);
 }
 
-
-
+// clang-format off
 void TstIcons::doubleClickIsOneClick_data()
 {
     QTest::addColumn<QString>("control");
@@ -146,6 +145,7 @@ void TstIcons::doubleClickIsOneClick_data()
     QTest::newRow("Balloon Hut") << "Image15";
     QTest::newRow("guest spells") << "Nothing1";
 }
+// clang-format on
 
 // A double-click on a picture is one click, as the first click and then a double-click: the
 // icon flips once, the guest viewer moves on one card. The events are those the desktop sends

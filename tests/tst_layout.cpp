@@ -30,6 +30,7 @@ private slots:
     void layoutPicturesAreInTheStore();
 };
 
+// clang-format off
 void TstLayout::controls_data()
 {
     QTest::addColumn<QString>("name");
@@ -106,6 +107,7 @@ void TstLayout::controls_data()
     row("MaskEdBox2", "MaskedEntry", "Frame6", 80, 32, 33, 17, "000");
     row("MaskEdBox3", "MaskedEntry", "Frame6", 144, 32, 33, 17, "000");
 }
+// clang-format on
 
 void TstLayout::controls()
 {
@@ -136,6 +138,7 @@ void TstLayout::controls()
     QCOMPARE(text, caption);
 }
 
+// clang-format off
 void TstLayout::tribeButtons_data()
 {
     QTest::addColumn<int>("index");
@@ -145,6 +148,7 @@ void TstLayout::tribeButtons_data()
     for (const Expected::TribeButtonRow &button : Expected::TribeButtons)
         QTest::newRow(button.caption) << button.index << QRect(Left[button.index], 16, 49, 33) << button.caption;
 }
+// clang-format on
 
 void TstLayout::tribeButtons()
 {
@@ -187,9 +191,10 @@ void TstLayout::focusOrder()
     QApplication::setActiveWindow(&editor.window);
     QTRY_COMPARE(QApplication::focusWidget(), editor.get("BR"));
 
-    const QStringList expected = {"BY", "BG", "YG", "RG", "RY", "Command2", "Command1", "Command6",
-                                  "Command4", "Command7", "Command5", "Tribe0", "Tribe1", "Tribe2",
-                                  "Tribe3", "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "BR"};
+    const QStringList expected = {"BY",         "BG",         "YG",         "RG",       "RY",
+                                  "Command2",   "Command1",   "Command6",   "Command4", "Command7",
+                                  "Command5",   "Tribe0",     "Tribe1",     "Tribe2",   "Tribe3",
+                                  "MaskEdBox1", "MaskEdBox2", "MaskEdBox3", "BR"};
     QStringList visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -227,7 +232,8 @@ void TstLayout::menus()
     QCOMPARE(items(menus[0]->menu()),
              (QStringList{"Save1=&Save (disabled) Ctrl+S", "Load1=&Load Ctrl+O",
                           "OpenFolder1=Open &Folder… Ctrl+Shift+O", "Line=-", "Exit1=E&xit Ctrl+Q"}));
-    QCOMPARE(items(menus[1]->menu()), (QStringList{"Undo1=&Undo (disabled) Ctrl+Z", "Redo1=&Redo (disabled) Ctrl+Shift+Z"}));
+    QCOMPARE(items(menus[1]->menu()),
+             (QStringList{"Undo1=&Undo (disabled) Ctrl+Z", "Redo1=&Redo (disabled) Ctrl+Shift+Z"}));
     QVERIFY(menus[1]->menu()->actions()[1]->shortcuts().contains(QKeySequence(QStringLiteral("Ctrl+Y"))));
     QCOMPARE(items(menus[2]->menu()), (QStringList{"Help2=&Help F1", "About1=&About"}));
 }
@@ -273,6 +279,7 @@ void TstLayout::tribeCountIsHiddenAndControlsFitTheClient()
     }
 }
 
+// clang-format off
 void TstLayout::captionsAreWhole_data()
 {
     QTest::addColumn<QString>("name");
@@ -281,6 +288,7 @@ void TstLayout::captionsAreWhole_data()
     for (const char *name : {"Frame1", "Frame2", "Frame3", "Frame4", "Frame5", "Frame6", "Label2"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
+// clang-format on
 
 // No caption is cut off at the window's face and size: a check box or label is at least as wide as
 // it asks to be, and a frame's title fits within the frame.

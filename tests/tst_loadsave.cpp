@@ -71,6 +71,7 @@ private slots:
     void dialogAcceptsTypedPathsEveryTime();
 };
 
+// clang-format off
 void TstLoadSave::roundTrip_data()
 {
     QTest::addColumn<int>("size");
@@ -78,6 +79,7 @@ void TstLoadSave::roundTrip_data()
     QTest::newRow("100 bytes grow to 616") << 100;
     QTest::newRow("1000 bytes keep their tail") << 1000;
 }
+// clang-format on
 
 void TstLoadSave::roundTrip()
 {
@@ -95,6 +97,7 @@ void TstLoadSave::roundTrip()
     QCOMPARE(editor.prompts->messages.last().text, path + QStringLiteral(" saved"));
 }
 
+// clang-format off
 void TstLoadSave::messages_data()
 {
     QTest::addColumn<QString>("situation");
@@ -103,6 +106,7 @@ void TstLoadSave::messages_data()
     QTest::newRow("save done") << "save done";
     QTest::newRow("save failed") << "save failed";
 }
+// clang-format on
 
 void TstLoadSave::messages()
 {
@@ -171,6 +175,7 @@ void TstLoadSave::failedLoadChangesNothing()
     QCOMPARE(editor.prompts->messages.size(), 2);
 }
 
+// clang-format off
 void TstLoadSave::failedLoadKeepsTheCurrentFile_data()
 {
     QTest::addColumn<QString>("failure");
@@ -178,6 +183,7 @@ void TstLoadSave::failedLoadKeepsTheCurrentFile_data()
     QTest::newRow("a folder") << "folder";
     QTest::newRow("an unreadable file") << "unreadable";
 }
+// clang-format on
 
 // Save after a failed Load writes the file loaded before, and only that file, even once the
 // path that failed holds a plain file.
@@ -225,6 +231,7 @@ void TstLoadSave::failedLoadKeepsTheCurrentFile()
     QCOMPARE(readFile(other), otherBytes);
 }
 
+// clang-format off
 void TstLoadSave::captionShowsTheFileNameExactly_data()
 {
     QTest::addColumn<QString>("name");
@@ -233,6 +240,7 @@ void TstLoadSave::captionShowsTheFileNameExactly_data()
     QTest::newRow("two modified marks") << "LEVL[*][*]7.HDR";
     QTest::newRow("modified mark at the end") << "LEVL0007.HDR[*]";
 }
+// clang-format on
 
 // The caption the window system shows is the file's name as it is, although Qt reads "[*]" in a
 // title as the place of the modified mark.
@@ -266,12 +274,14 @@ void TstLoadSave::messageShowsPathsAsTyped()
     QCOMPARE(format, Qt::PlainText);
 }
 
+// clang-format off
 void TstLoadSave::boxesShowTheWholeTitle_data()
 {
     QTest::addColumn<bool>("question");
     QTest::newRow("message") << false;
     QTest::newRow("question") << true;
 }
+// clang-format on
 
 // A window manager draws the title in bold, at 10 points or more, beside the frame's icon and
 // its buttons, which take about 150 px; a box narrower than that shows "Tec…ck".
@@ -285,7 +295,8 @@ void TstLoadSave::boxesShowTheWholeTitle()
     });
     DialogPrompts prompts;
     if (question)
-        prompts.ask(nullptr, Title, QStringLiteral("Go?"), QString(), {Prompts::Answer::Cancel}, Prompts::Answer::Cancel);
+        prompts.ask(nullptr, Title, QStringLiteral("Go?"), QString(), {Prompts::Answer::Cancel},
+                    Prompts::Answer::Cancel);
     else
         prompts.message(nullptr, QMessageBox::Information, Title, QStringLiteral("Saved"), QString());
 

@@ -117,6 +117,7 @@ private slots:
     void dialogStartsAtAFileOpenedOtherwise();
 };
 
+// clang-format off
 void TstOpening::commandLine_data()
 {
     QTest::addColumn<QStringList>("arguments");
@@ -150,6 +151,7 @@ void TstOpening::commandLine_data()
     QTest::newRow("two files") << QStringList{"glimmerdeck", "A.HDR", "B.HDR"} << false << 2 << none
                                << QStringLiteral("More than one file given.\n\n") + usage << none;
 }
+// clang-format on
 
 void TstOpening::commandLine()
 {
@@ -171,7 +173,8 @@ void TstOpening::commandLine()
 // glimmerdeck-hdr --help (which tst_hdr reads).
 void TstOpening::helpSaysWhatGlimmerdeckHdrSays()
 {
-    const QStringList lines = parseCommandLine({QStringLiteral("glimmerdeck"), QStringLiteral("--help")}).output.split(u'\n');
+    const QStringList lines =
+        parseCommandLine({QStringLiteral("glimmerdeck"), QStringLiteral("--help")}).output.split(u'\n');
     const auto has = [&](const QString &option, const QString &words) {
         return std::any_of(lines.begin(), lines.end(), [&](const QString &line) {
             return line.trimmed().startsWith(option) && line.endsWith(words);
@@ -181,15 +184,23 @@ void TstOpening::helpSaysWhatGlimmerdeckHdrSays()
     QVERIFY(has(QStringLiteral("-v, --version"), QStringLiteral("Shows the program's version.")));
 }
 
+// clang-format off
 void TstOpening::programEndsWithoutAWindow_data()
 {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("--help") << QStringList{"--help"} << 0;
-    QTest::newRow("--version") << QStringList{"--version"} << 0;
-    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2;
-    QTest::newRow("two files") << QStringList{"A.HDR", "B.HDR"} << 2;
+    QTest::addColumn<QByteArray>("says"); // part of what it writes, line breaks and all
+    const QByteArray usage("\n\nUsage: glimmerdeck [options] [FILE]\nEdits ");
+    QTest::newRow("--help") << QStringList{"--help"} << 0 << QByteArray("Usage: glimmerdeck [options] [FILE]\nEdits ");
+    QTest::newRow("--version") << QStringList{"--version"} << 0 << QByteArray("glimmerdeck " GLIMMERDECK_VERSION "\n");
+    QTest::newRow("unknown option") << QStringList{"--frobnicate"} << 2
+                                    << "Unknown option '--frobnicate'. Put -- before a file name that starts with -."
+                                           + usage;
+    QTest::newRow("unknown option with control characters")
+        << QStringList{"--fr\x1b[2J\robnicate"} << 2 << "Unknown option '--fr\\x1B[2J\\x0Dobnicate'. Put -- before a file name that starts with -." + usage;
+    QTest::newRow("two files") << QStringList{"A.HDR", "B.HDR"} << 2 << "More than one file given." + usage;
 }
+// clang-format on
 
 // The real program, on a desktop it cannot reach: making a window there would fail, so ending
 // with the expected status proves that none was made.
@@ -197,6 +208,7 @@ void TstOpening::programEndsWithoutAWindow()
 {
     QFETCH(QStringList, arguments);
     QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
     QProcess program;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -206,16 +218,21 @@ void TstOpening::programEndsWithoutAWindow()
     QVERIFY(program.waitForFinished(30000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), exitCode);
-    QCOMPARE(program.readAllStandardOutput().isEmpty(), exitCode != 0);
-    QCOMPARE(program.readAllStandardError().isEmpty(), exitCode == 0);
+    const QByteArray output = program.readAllStandardOutput(), errors = program.readAllStandardError();
+    QCOMPARE(output.isEmpty(), exitCode != 0);
+    QCOMPARE(errors.isEmpty(), exitCode == 0);
+    QVERIFY2((output + errors).contains(says), (output + errors).constData());
+    QVERIFY(!(output + errors).contains('\x1b') && !(output + errors).contains('\r'));
 }
 
+// clang-format off
 void TstOpening::programReportsAFullStandardOutput_data()
 {
     QTest::addColumn<QString>("argument");
     QTest::newRow("--help") << QStringLiteral("--help");
     QTest::newRow("--version") << QStringLiteral("--version");
 }
+// clang-format on
 
 // Text that cannot reach standard output is an error, named, and no success.
 void TstOpening::programReportsAFullStandardOutput()
@@ -306,6 +323,7 @@ void TstOpening::missingFileArgumentCreatesNothing()
     QVERIFY(editor.prompts->startsAt.isEmpty());
 }
 
+// clang-format off
 void TstOpening::argumentNamedReadably_data()
 {
     QTest::addColumn<QByteArray>("name"); // the file's name, bytes as the system holds them
@@ -321,6 +339,7 @@ void TstOpening::argumentNamedReadably_data()
     QTest::newRow("control characters, not there") << controls << controlsShown << false;
     QTest::newRow("right-to-left override") << reversed << QStringLiteral("LEVL\\xE2\\x80\\xAERDH.HDR") << true;
 }
+// clang-format on
 
 // A name that is not UTF-8, as a system in a Latin-1 locale names files, goes from the program's
 // arguments to the file as the same bytes; the window shows it, and any control character in it,
@@ -400,12 +419,14 @@ void TstOpening::dropOfANameNotUtf8Loads()
     QCOMPARE(editor.title(), QStringLiteral("LEVL\\xFF.HDR"));
 }
 
+// clang-format off
 void TstOpening::dropIsACopy_data()
 {
     QTest::addColumn<bool>("cancelled");
     QTest::newRow("the file loads") << false;
     QTest::newRow("the question about unsaved edits is cancelled") << true;
 }
+// clang-format on
 
 // A source that offers to copy or move, and proposes a move, is told that the file was copied,
 // whether or not the window then loads it: told "moved", such a source deletes its file.
@@ -433,6 +454,7 @@ void TstOpening::dropIsACopy()
     QVERIFY(QFile::exists(path));
 }
 
+// clang-format off
 void TstOpening::refusedDropsChangeNothing_data()
 {
     QTest::addColumn<QString>("what");
@@ -442,6 +464,7 @@ void TstOpening::refusedDropsChangeNothing_data()
     QTest::newRow("a remote address") << "remote";
     QTest::newRow("plain text") << "text";
 }
+// clang-format on
 
 void TstOpening::refusedDropsChangeNothing()
 {

@@ -5,6 +5,7 @@
 
 #include "headerbytes.h"
 #include "packmodel.h"
+#include "watchesusedup.h"
 #include "testfiles.h"
 
 #include <QAbstractItemModelTester>
@@ -65,7 +66,7 @@ struct Pack
         model.open(dir.path());
         if (!tester)
             tester = std::make_unique<QAbstractItemModelTester>(&model,
-                                                                 QAbstractItemModelTester::FailureReportingMode::QtTest);
+                                                                QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     QModelIndex cell(int row, int column) const { return model.index(row, column); }
@@ -146,22 +147,6 @@ struct Holder
         whole.l_whence = SEEK_SET;
         return ::fcntl(fd, F_OFD_SETLK, &whole) == 0;
     }
-};
-
-// The folder watch's start failing as it does when the user's inotify instances are used up, for
-// as long as it lives.
-struct WatchesUsedUp
-{
-    WatchesUsedUp()
-    {
-        PackModel::setWatchStart([](int) {
-            errno = EMFILE;
-            return -1;
-        });
-    }
-    ~WatchesUsedUp() { PackModel::setWatchStart(nullptr); }
-    WatchesUsedUp(const WatchesUsedUp &) = delete;
-    WatchesUsedUp &operator=(const WatchesUsedUp &) = delete;
 };
 
 // What the symbolic link at path says; empty when it is no link.
@@ -286,6 +271,7 @@ void TstPackModel::namesWithControlCharacters()
     QCOMPARE(pack.byte(name, 0), 0x04);
 }
 
+// clang-format off
 void TstPackModel::columns_data()
 {
     QTest::addColumn<int>("column");
@@ -306,6 +292,7 @@ void TstPackModel::columns_data()
     QTest::newRow("first script") << ViririColumn << "script.viriri" << "Viriri";
     QTest::newRow("last script") << 39 << "script.vuziv" << "Vuziv";
 }
+// clang-format on
 
 // Every column names its field to people and to screen readers, and says which field it is.
 void TstPackModel::columns()
@@ -324,6 +311,7 @@ void TstPackModel::columns()
     QVERIFY(!model.headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().isEmpty());
 }
 
+// clang-format off
 void TstPackModel::cells_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -349,6 +337,7 @@ void TstPackModel::cells_data()
     QTest::newRow("alliance, second bit only") << headerBytes({{93, 0x01}}) << BlueRedColumn << none << off << 0 << "off";
     QTest::newRow("script") << headerBytes({{89, 200}}) << ViririColumn << QVariant(200) << none << 200 << "200";
 }
+// clang-format on
 
 // Flags are check marks, numbers numbers, landscape its label; each cell speaks its value.
 void TstPackModel::cells()
@@ -378,6 +367,7 @@ void TstPackModel::cells()
     QCOMPARE(pack.cell(0, 0).data(PackModel::ErrorRole).toString(), QString());
 }
 
+// clang-format off
 void TstPackModel::notes_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -400,6 +390,7 @@ void TstPackModel::notes_data()
         << "landscape is 36, above 35: the window shows it as \"{\" with the picture of scheme 0";
     QTest::newRow("landscape 35") << headerBytes({{88, 2}, {96, 35}}) << LandscapeColumn << "";
 }
+// clang-format on
 
 // A value the single window would repair or show otherwise carries the note that show prints.
 void TstPackModel::notes()
@@ -432,6 +423,7 @@ void TstPackModel::unreadableFileIsARow()
     QCOMPARE(pack.model.undoStack().count(), 0);
 }
 
+// clang-format off
 void TstPackModel::unreadableRowIsTriedAtEachLook_data()
 {
     QTest::addColumn<bool>("readBefore"); // the row was read before the file was held
@@ -442,6 +434,7 @@ void TstPackModel::unreadableRowIsTriedAtEachLook_data()
     QTest::newRow("changed while held, let go") << true << true << 3;
     QTest::newRow("changed while held, still held") << true << false << 2;
 }
+// clang-format on
 
 // A row whose file another program held is tried once at every look, never waited for: while the
 // file is held, the row shows what it showed (a row never read says why), and the folder is looked
@@ -485,6 +478,7 @@ void TstPackModel::unreadableRowIsTriedAtEachLook()
     QCOMPARE(pack.byte(QStringLiteral("LEVL0002.HDR"), 88), 4);
 }
 
+// clang-format off
 void TstPackModel::heldFilesShareOneWait_data()
 {
     QTest::addColumn<QString>("work"); // open, reload or save
@@ -500,6 +494,7 @@ void TstPackModel::heldFilesShareOneWait_data()
     QTest::newRow("save, four held") << "save" << 4 << 0 << QList<int>();
     QTest::newRow("save, four held, one let go") << "save" << 4 << 5 << QList<int>({0});
 }
+// clang-format on
 
 // Opening, reloading or saving waits for the files other programs hold within one limit in all,
 // however many they are: here a limit of five pauses. A file let go meanwhile is read or saved at
@@ -562,6 +557,7 @@ void TstPackModel::heldFilesShareOneWait()
     }
 }
 
+// clang-format off
 void TstPackModel::links_data()
 {
     QTest::addColumn<QByteArray>("target"); // "@" stands for the folder outside, "%" for the pack's folder
@@ -576,6 +572,7 @@ void TstPackModel::links_data()
     QTest::newRow("control characters and a byte not UTF-8")
         << QByteArray("../\x1b[2J\xff\n") << "../\\x1B[2J\\xFF\\x0A" << -1;
 }
+// clang-format on
 
 // A symbolic link is a row of its own that shows where it leads and that nothing edits: a link to a
 // header of the folder shows that header's values, edited in its own row; any other link is not
@@ -666,6 +663,7 @@ void TstPackModel::saveNeverWritesThroughALink()
     QVERIFY(pack.model.hasUnsavedEdits());
 }
 
+// clang-format off
 void TstPackModel::linksFollowTheFolder_data()
 {
     QTest::addColumn<QString>("change");
@@ -676,6 +674,7 @@ void TstPackModel::linksFollowTheFolder_data()
     QTest::newRow("a link's header goes") << "header goes" << -1 << false;
     QTest::newRow("a link's header comes") << "header comes" << 0 << true;
 }
+// clang-format on
 
 // Looking at the folder again finds links made or removed since, and where each link leads now.
 void TstPackModel::linksFollowTheFolder()
@@ -715,6 +714,7 @@ void TstPackModel::linksFollowTheFolder()
         QCOMPARE(pack.cell(row, TribesColumn).data().toInt(), linked == -2 ? 3 : 2);
 }
 
+// clang-format off
 void TstPackModel::setValue_data()
 {
     QTest::addColumn<int>("column");
@@ -729,6 +729,7 @@ void TstPackModel::setValue_data()
     QTest::newRow("alliance, first bit") << BlueRedColumn << 1 << 92 << 0x02 << "Blue + Red on in 2 levels";
     QTest::newRow("alliance, second bit") << BlueRedColumn << 1 << 93 << 0x01 << "Blue + Red on in 2 levels";
 }
+// clang-format on
 
 // Setting a column in many levels is one step that writes what the window writes, both bits of
 // an alliance and no other bit, and Save writes it keeping the tail.
@@ -769,6 +770,7 @@ void TstPackModel::setValue()
     QCOMPARE(pack.model.undoStack().count(), 1);
 }
 
+// clang-format off
 void TstPackModel::refusals_data()
 {
     QTest::addColumn<int>("column");
@@ -781,6 +783,7 @@ void TstPackModel::refusals_data()
     QTest::newRow("script 256") << ViririColumn << 256 << "Viriri takes a number from 0 to 255";
     QTest::newRow("a flag 2") << FogColumn << 2 << "FOG takes on or off";
 }
+// clang-format on
 
 // A value outside the field's range is refused with the range named, and changes nothing.
 void TstPackModel::refusals()
@@ -845,6 +848,7 @@ void TstPackModel::undoRedoAndUnsaved()
     QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 92), 0x00);
 }
 
+// clang-format off
 void TstPackModel::paste_data()
 {
     QTest::addColumn<QStringList>("texts"); // into Tribes, Landscape and FOG of the first row, then Tribes again
@@ -857,6 +861,7 @@ void TstPackModel::paste_data()
     QTest::newRow("empty") << QStringList({"3", "", "on"})
                            << "LEVL0001.HDR: landscape takes a number from 0 to 35, not \"\"";
 }
+// clang-format on
 
 // A paste reads each cell as set reads a value; one wrong cell refuses it all, naming the file
 // and the key. A paste is one step.
@@ -885,6 +890,7 @@ void TstPackModel::paste()
     QCOMPARE(pack.cell(0, 0).data().toString(), QStringLiteral("LEVL0001.HDR"));
 }
 
+// clang-format off
 void TstPackModel::pasteByName_data()
 {
     QTest::addColumn<QString>("change"); // what is done to the copied rows before they are pasted
@@ -900,6 +906,7 @@ void TstPackModel::pasteByName_data()
     QTest::newRow("a wrong value") << "wrong" << "LEVL0002.HDR: tribes takes a number from 1 to 4, not \"9\"" << before;
     QTest::newRow("an edit in a link's row") << "link" << "" << before;
 }
+// clang-format on
 
 // Rows pasted with their names go each to the file it names, wherever it stands: the rows a copy
 // gave, sorted elsewhere by another column and pasted back, change only the cell edited. Names
@@ -963,9 +970,9 @@ void TstPackModel::copy()
     QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}, {96, 12}, {98, 0x01}})));
     QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 4}})));
     pack.open();
-    const QModelIndexList cells = {pack.cell(0, 0), pack.cell(0, FogColumn), pack.cell(0, LandscapeColumn),
-                                   pack.cell(0, TribesColumn), pack.cell(1, 0), pack.cell(1, FogColumn),
-                                   pack.cell(1, LandscapeColumn), pack.cell(1, TribesColumn)};
+    const QModelIndexList cells = {
+        pack.cell(0, 0), pack.cell(0, FogColumn), pack.cell(0, LandscapeColumn), pack.cell(0, TribesColumn),
+        pack.cell(1, 0), pack.cell(1, FogColumn), pack.cell(1, LandscapeColumn), pack.cell(1, TribesColumn)};
     QCOMPARE(pack.model.copy(cells), QStringLiteral("LEVL0001.HDR\ton\t12\t2\nLEVL0002.HDR\toff\t0\t4"));
     QCOMPARE(pack.model.copy({pack.cell(1, TribesColumn), pack.cell(0, FogColumn)}), QStringLiteral("4\t\n\ton"));
 }
@@ -984,7 +991,8 @@ void TstPackModel::repair()
     QVERIFY(pack.model.repair({0, 1, 2}));
     QCOMPARE(pack.model.undoStack().text(0), QStringLiteral("Repair 2 levels"));
     QCOMPARE(pack.model.save().saved, QList<int>({0, 2}));
-    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0001.HDR"))), headerBytes({{88, 1}, {92, 0x02}, {93, 0x01}, {3, 0x80}}));
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0001.HDR"))),
+             headerBytes({{88, 1}, {92, 0x02}, {93, 0x01}, {3, 0x80}}));
     QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0002.HDR"))), headerBytes({{88, 2}, {93, 0x01}}));
     QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0003.HDR"))), headerBytes({{88, 1}, {96, 40}}));
     QVERIFY(!pack.model.repair({0, 1, 2}));
@@ -1000,7 +1008,8 @@ void TstPackModel::saveReportsEachFile()
     for (const char *name : {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR", "LEVL0004.HDR"})
         QVERIFY(pack.write(QString::fromLatin1(name), headerBytes({{88, 2}}, 650)));
     pack.open();
-    QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn), pack.cell(1, TribesColumn), pack.cell(2, TribesColumn)}, 3));
+    QVERIFY(
+        pack.model.setValue({pack.cell(0, TribesColumn), pack.cell(1, TribesColumn), pack.cell(2, TribesColumn)}, 3));
     QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}, {96, 5}}, 650)));
     HeaderFile::LockedFile held(pack.path(QStringLiteral("LEVL0003.HDR")), HeaderFile::Access::Write);
     QVERIFY(held.opened());
@@ -1040,6 +1049,7 @@ void TstPackModel::saveReportsEachFile()
     QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0004.HDR"))), headerBytes({{88, 2}}, 650));
 }
 
+// clang-format off
 void TstPackModel::refresh_data()
 {
     QTest::addColumn<QString>("change");
@@ -1057,6 +1067,7 @@ void TstPackModel::refresh_data()
     QTest::newRow("replaced") << "replace" << false << all << 3 << false;
     QTest::newRow("folder gone") << "folder" << false << all << 2 << false;
 }
+// clang-format on
 
 // Looking at the folder again: files come and go in name order; a file changed elsewhere is read
 // again unless its row holds edits, which are kept and marked; a row with edits whose file went
@@ -1140,6 +1151,7 @@ void TstPackModel::savingARowWhoseFileWent()
 // The folder is followed without being asked: a file added, one changed in place by another
 // writer and one removed all show. Where the watch of its files cannot start, the model says why
 // and looks at the folder on a timer instead.
+// clang-format off
 void TstPackModel::followsTheFolderOnItsOwn_data()
 {
     QTest::addColumn<bool>("afterAnother"); // the model followed another folder first
@@ -1149,6 +1161,7 @@ void TstPackModel::followsTheFolderOnItsOwn_data()
     QTest::newRow("inotify used up") << false << true;
     QTest::newRow("inotify used up, after another folder") << true << true;
 }
+// clang-format on
 
 void TstPackModel::followsTheFolderOnItsOwn()
 {
@@ -1165,7 +1178,8 @@ void TstPackModel::followsTheFolderOnItsOwn()
         pack.model.open(other.path());
     pack.open();
     QCOMPARE(pack.model.followError(),
-             usedUp ? QStringLiteral("the user's inotify instances or this program's open files are used up") : QString());
+             usedUp ? QStringLiteral("the user's inotify instances or this program's open files are used up")
+                    : QString());
     QVERIFY(pack.write(QStringLiteral("LEVL0003.HDR"), headerBytes({{88, 4}})));
     QTRY_COMPARE_WITH_TIMEOUT(pack.model.rowCount(), 3, 10000);
     QVERIFY(HeaderFile::save(pack.path(QStringLiteral("LEVL0001.HDR")), headerOf(headerBytes({{88, 3}}))));

@@ -104,7 +104,7 @@ QString levelPath(const QTemporaryDir &dir, int n)
     return dir.filePath(QStringLiteral("LEVL%1.HDR").arg(n, 4, 10, QChar(u'0')));
 }
 
-// Writes files headers of random bytes into dir, a third of them with a tail and half of them with
+// Writes that many headers of random bytes, files, into dir, a third of them with a tail and half of them with
 // a tribe count the window keeps; their bytes, or none when one could not be written.
 std::vector<QByteArray> randomPack(QRandomGenerator &random, const QTemporaryDir &dir, int files)
 {
@@ -305,7 +305,8 @@ void TstPackSessions::sessions()
                 value = random.bounded(2) ? -1 : (f ? f->high + 1 : 2);
             bool refused = false;
             for (const QModelIndex &cell : cells)
-                if (const OracleField *g = fieldOfColumn[size_t(cell.column())]; g && (value < g->low || value > g->high))
+                if (const OracleField *g = fieldOfColumn[size_t(cell.column())];
+                    g && (value < g->low || value > g->high))
                     refused = true;
             log += QStringLiteral("set %1 cells to %2; ").arg(cells.size()).arg(value);
             QString error;
@@ -420,8 +421,8 @@ void TstPackSessions::twoWindows()
     std::vector<QByteArray> disk = randomPack(random, dir, files); // each file's bytes
     QCOMPARE(int(disk.size()), files);
     std::vector<QByteArray> records; // each level's one record, whichever window shows it
-    QByteArray baseline;              // the shown level's record as loaded and repaired, or saved
-    int shown = -1;                   // the level the level window shows
+    QByteArray baseline;             // the shown level's record as loaded and repaired, or saved
+    int shown = -1;                  // the level the level window shows
     auto path = [&](int n) { return levelPath(dir, n); };
     for (const QByteArray &bytes : disk)
         records.push_back(bytes.left(616));
@@ -446,7 +447,9 @@ void TstPackSessions::twoWindows()
             }
         QVERIFY2(fieldOfColumn[size_t(c)], qPrintable(key));
     }
-    auto unsaved = [&](int n) { return n == shown ? records[size_t(n)] != baseline : records[size_t(n)] != disk[size_t(n)].left(616); };
+    auto unsaved = [&](int n) {
+        return n == shown ? records[size_t(n)] != baseline : records[size_t(n)] != disk[size_t(n)].left(616);
+    };
     // A step of changes to records made by edit, as the oracle records it.
     auto stepOf = [&](const std::vector<QByteArray> &before) {
         OracleStep step;
@@ -568,9 +571,12 @@ void TstPackSessions::twoWindows()
             QVERIFY2(document.hasUnsavedEdits() == unsaved(shown), qPrintable(log));
         }
         for (int r = 0; r < files; ++r) {
-            QVERIFY2(readFile(path(r)) == disk[size_t(r)], qPrintable(QStringLiteral("file %1 after %2").arg(r).arg(log)));
-            QVERIFY2(model.index(r, 0).data(PackModel::OpenInLevelWindowRole).toBool() == (r == shown), qPrintable(log));
-            QVERIFY2(model.index(r, 0).data(PackModel::UnsavedRole).toBool() == unsaved(r), qPrintable(QStringLiteral("row %1 after %2").arg(r).arg(log)));
+            QVERIFY2(readFile(path(r)) == disk[size_t(r)],
+                     qPrintable(QStringLiteral("file %1 after %2").arg(r).arg(log)));
+            QVERIFY2(model.index(r, 0).data(PackModel::OpenInLevelWindowRole).toBool() == (r == shown),
+                     qPrintable(log));
+            QVERIFY2(model.index(r, 0).data(PackModel::UnsavedRole).toBool() == unsaved(r),
+                     qPrintable(QStringLiteral("row %1 after %2").arg(r).arg(log)));
             for (int c = 1; c < model.columnCount(); ++c)
                 QVERIFY2(model.index(r, c).data(PackModel::ValueRole).toInt()
                              == valueOf(records[size_t(r)], *fieldOfColumn[size_t(c)]),

@@ -7,6 +7,7 @@
 #include "commandline.h"
 #include "packheader.h"
 #include "packmodel.h"
+#include "watchesusedup.h"
 #include "packproxy.h"
 #include "packtable.h"
 #include "packwindow.h"
@@ -69,22 +70,6 @@ public:
 private:
     int m_fd = -1;
     bool m_held = false;
-};
-
-// The folder watch's start failing as it does when the user's inotify instances are used up, for
-// as long as it lives.
-struct WatchesUsedUp
-{
-    WatchesUsedUp()
-    {
-        PackModel::setWatchStart([](int) {
-            errno = EMFILE;
-            return -1;
-        });
-    }
-    ~WatchesUsedUp() { PackModel::setWatchStart(nullptr); }
-    WatchesUsedUp(const WatchesUsedUp &) = delete;
-    WatchesUsedUp &operator=(const WatchesUsedUp &) = delete;
 };
 
 // A main window with scripted prompts and a folder of three headers: LEVL0001.HDR to LEVL0003.HDR
@@ -251,6 +236,8 @@ private slots:
     void pasteGoesByNames();
     void headersNameEachColumn();
     void unreadableFileIsARowThatSaysWhy();
+    void aRowNotReadSaysWhyInSight_data();
+    void aRowNotReadSaysWhyInSight();
     void screenReadersNameColumnsAndCells();
     void landscapeShowsItsPreviewOnHover();
     void repairIsOneStep();
@@ -296,6 +283,7 @@ void TstPackView::startsWithoutPackWindow()
         QVERIFY(w->objectName() != u"Pack");
 }
 
+// clang-format off
 void TstPackView::opensFolder_data()
 {
     QTest::addColumn<QString>("way");
@@ -305,6 +293,7 @@ void TstPackView::opensFolder_data()
     QTest::newRow("drop on the main window") << "drop";
     QTest::newRow("the pack's own File menu") << "pack menu";
 }
+// clang-format on
 
 // Each way in shows the folder's headers, sorted by name in any case, without its subfolders or
 // other files, in a window of its own titled with the folder; the main window stays as it was.
@@ -395,6 +384,7 @@ void TstPackView::spaceTogglesFlagsAndUndoRedo()
     QCOMPARE(readFile(f.path(1)), headerBytes({{TribesByte, 2}}));
 }
 
+// clang-format off
 void TstPackView::typedValueSetsTheColumn_data()
 {
     QTest::addColumn<QString>("column");
@@ -409,6 +399,7 @@ void TstPackView::typedValueSetsTheColumn_data()
     QTest::newRow("a landscape label") << "Landscape" << "z" << QStringList{"z", "z", "0"} << "";
     QTest::newRow("not a number") << "Tribes" << "x" << QStringList{"2", "3", "4"} << "1 to 4";
 }
+// clang-format on
 
 // Typing a value in a cell and Enter sets every selected cell of that column as one step; a value
 // outside the field's range is refused, naming the range, and nothing changes.
@@ -562,6 +553,7 @@ void TstPackView::wrongPasteIsRefusedWhole()
     QCOMPARE(f.columnTexts(QStringLiteral("Viriri")), (QStringList{"0", "0", "0"}));
 }
 
+// clang-format off
 void TstPackView::pasteGoesByNames_data()
 {
     QTest::addColumn<QString>("change");
@@ -569,6 +561,7 @@ void TstPackView::pasteGoesByNames_data()
     QTest::newRow("a name that is no file of the pack") << "unknown";
     QTest::newRow("values without names") << "no names";
 }
+// clang-format on
 
 // Rows copied with their names, sorted in a spreadsheet, one cell edited and pasted back land on
 // the files they name: after Save All each file holds its own settings and the one edit. A name
@@ -607,9 +600,8 @@ void TstPackView::pasteGoesByNames()
         rows << line.split(u'\t');
     QCOMPARE(rows.size(), 4);
     QCOMPARE(rows[2][0], QStringLiteral("LEVL0003.HDR"));
-    std::sort(rows.begin(), rows.end(), [tribes](const QStringList &a, const QStringList &b) {
-        return a[tribes].toInt() < b[tribes].toInt();
-    });
+    std::sort(rows.begin(), rows.end(),
+              [tribes](const QStringList &a, const QStringList &b) { return a[tribes].toInt() < b[tribes].toInt(); });
     QCOMPARE(rows[3][0], QStringLiteral("LEVL0003.HDR"));
     if (change == u"sort")
         rows[3][viriri] = QStringLiteral("9");
@@ -631,7 +623,8 @@ void TstPackView::pasteGoesByNames()
     } else {
         QCOMPARE(f.editor.prompts->messages.size(), 1);
         const QString message = f.editor.prompts->messages[0].text;
-        QVERIFY2(message.contains(QStringLiteral("\"LEVL0009.HDR\"")) && message.contains(QStringLiteral("Nothing was pasted")),
+        QVERIFY2(message.contains(QStringLiteral("\"LEVL0009.HDR\""))
+                     && message.contains(QStringLiteral("Nothing was pasted")),
                  qPrintable(message));
         QCOMPARE(f.pack()->model().undoStack().count(), steps);
     }
@@ -648,7 +641,8 @@ void TstPackView::headersNameEachColumn()
     const QAbstractItemModel *m = f.table()->model();
     for (int c = 0; c < m->columnCount(); ++c) {
         QVERIFY(!m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString().isEmpty());
-        QCOMPARE(m->headerData(c, Qt::Horizontal, Qt::ToolTipRole), m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole));
+        QCOMPARE(m->headerData(c, Qt::Horizontal, Qt::ToolTipRole),
+                 m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole));
     }
     const int blast = f.column(QStringLiteral("Blast"));
     const int balloon = f.column(QStringLiteral("Balloon Hut"));
@@ -696,6 +690,36 @@ void TstPackView::unreadableFileIsARowThatSaysWhy()
 
 // A screen reader finds a name for every column header, the picture columns too, and a text for
 // every cell.
+// clang-format off
+void TstPackView::aRowNotReadSaysWhyInSight_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("says"); // how the spanned cell's text starts
+    QTest::newRow("a FIFO") << "fifo" << "Cannot be read: ";
+    QTest::newRow("a link to nothing") << "link" << "A link to no file";
+}
+// clang-format on
+
+// The cells of a row that was not read are one cell that says why, its text starting at its left
+// edge, where it can be seen, not centred in a span many screens wide.
+void TstPackView::aRowNotReadSaysWhyInSight()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, says);
+    PackFixture f;
+    QVERIFY(QFile::remove(f.path(2)));
+    if (kind == u"fifo")
+        QCOMPARE(::mkfifo(QFile::encodeName(f.path(2)).constData(), 0644), 0);
+    else
+        QVERIFY(makeLink(QStringLiteral("../elsewhere.HDR"), f.path(2)));
+    QVERIFY(f.open());
+    const QModelIndex first = f.table()->model()->index(1, 1);
+    QVERIFY2(first.data().toString().startsWith(says), qPrintable(first.data().toString()));
+    QCOMPARE(f.table()->columnSpan(1, 1), f.table()->model()->columnCount() - 1);
+    QCOMPARE(first.data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignLeft | Qt::AlignVCenter));
+    QCOMPARE(f.table()->model()->index(0, 1).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+}
+
 void TstPackView::screenReadersNameColumnsAndCells()
 {
     PackFixture f;
@@ -785,13 +809,14 @@ void TstPackView::saveAllAsksOnceAndReportsFailures()
 
     QCOMPARE(f.editor.prompts->questions.size(), 1);
     const AskedQuestion &question = f.editor.prompts->questions[0];
-    QCOMPARE(question.answers, (QList<Prompts::Answer>{Prompts::Answer::Overwrite, Prompts::Answer::Skip,
-                                                      Prompts::Answer::Cancel}));
+    QCOMPARE(question.answers,
+             (QList<Prompts::Answer>{Prompts::Answer::Overwrite, Prompts::Answer::Skip, Prompts::Answer::Cancel}));
     QVERIFY2(question.details.contains(QStringLiteral("LEVL0002.HDR")), qPrintable(question.details));
     QVERIFY(!question.details.contains(QStringLiteral("LEVL0003.HDR")));
     QCOMPARE(f.editor.prompts->messages.size(), 1);
     const ShownMessage &message = f.editor.prompts->messages[0];
-    QVERIFY2(message.details.contains(QStringLiteral("LEVL0003.HDR")) && !message.details.contains(QStringLiteral("LEVL0001")),
+    QVERIFY2(message.details.contains(QStringLiteral("LEVL0003.HDR"))
+                 && !message.details.contains(QStringLiteral("LEVL0001")),
              qPrintable(message.details));
     QVERIFY(message.details.size() > QStringLiteral("LEVL0003.HDR: ").size());
 
@@ -803,6 +828,7 @@ void TstPackView::saveAllAsksOnceAndReportsFailures()
     QVERIFY(!f.cell(0, QStringLiteral("File")).data(Qt::FontRole).value<QFont>().bold());
 }
 
+// clang-format off
 void TstPackView::closeWithUnsavedEdits_data()
 {
     QTest::addColumn<Prompts::Answer>("answer");
@@ -812,6 +838,7 @@ void TstPackView::closeWithUnsavedEdits_data()
     QTest::newRow("Discard") << Prompts::Answer::Discard << true << char(0);
     QTest::newRow("Cancel") << Prompts::Answer::Cancel << false << char(0);
 }
+// clang-format on
 
 // Closing the pack view with unsaved edits asks Save All, Discard or Cancel, as the main window asks.
 void TstPackView::closeWithUnsavedEdits()
@@ -831,8 +858,8 @@ void TstPackView::closeWithUnsavedEdits()
     QCOMPARE(f.pack()->isVisible(), !closes);
     QCOMPARE(readFile(f.path(1)).at(FogByte), fogByteAfter);
     QCOMPARE(f.title().contains(u'*'), !closes);
-    QCOMPARE(f.text(0, QStringLiteral("FOG")), answer == Prompts::Answer::Discard ? QStringLiteral("off")
-                                                                                 : QStringLiteral("on"));
+    QCOMPARE(f.text(0, QStringLiteral("FOG")),
+             answer == Prompts::Answer::Discard ? QStringLiteral("off") : QStringLiteral("on"));
 }
 
 // Exit from the main window asks about the pack's unsaved edits too; Cancel keeps everything.
@@ -871,6 +898,7 @@ void TstPackView::followsTheFolder()
     QCOMPARE(f.text(1, QStringLiteral("FOG")), QStringLiteral("on"));
 }
 
+// clang-format off
 void TstPackView::statusSaysWhatTheFolderAllows_data()
 {
     QTest::addColumn<QString>("trouble");
@@ -881,6 +909,7 @@ void TstPackView::statusSaysWhatTheFolderAllows_data()
     QTest::newRow("no permission to list it") << "no permission" << ": " + qt_error_string(EACCES) + ". 0 levels";
     QTest::newRow("gone while open") << "gone" << ": " + qt_error_string(ENOENT) + ". 3 levels";
 }
+// clang-format on
 
 // The status bar says when the folder cannot be listed, and why, rather than showing an empty
 // pack; and when its files cannot be followed as they are written, how often it is looked at
@@ -912,12 +941,14 @@ void TstPackView::statusSaysWhatTheFolderAllows()
     QTRY_COMPARE_WITH_TIMEOUT(f.text(0, QStringLiteral("Tribes")), QStringLiteral("4"), 20000);
 }
 
+// clang-format off
 void TstPackView::reloadReadsHeldFilesAgain_data()
 {
     QTest::addColumn<bool>("letGo"); // the other program lets the file go before F5
     QTest::newRow("let go") << true;
     QTest::newRow("still held") << false;
 }
+// clang-format on
 
 // A file held by another program while the folder was read is a row that cannot be read; F5 reads
 // every row without edits again, that one too once it is let go. A row with edits keeps them.
@@ -1007,6 +1038,7 @@ void TstPackView::undoNamesTheLevelsItPassedOver()
              QStringLiteral("Redo passed over levels whose files are gone or cannot be read: LEVL0002.HDR"));
 }
 
+// clang-format off
 void TstPackView::enterOnANameOpensTheLevel_data()
 {
     QTest::addColumn<bool>("mainHasEdits");
@@ -1019,6 +1051,7 @@ void TstPackView::enterOnANameOpensTheLevel_data()
     QTest::newRow("row saved first") << false << true << QList{Prompts::Answer::Save} << true;
     QTest::newRow("row's edits kept") << false << true << QList{Prompts::Answer::Cancel} << false;
 }
+// clang-format on
 
 // Enter on a row's name opens that level in the main window, asking first about unsaved edits there
 // as Load does, and about the row's own unsaved edits, which are saved before it opens.
@@ -1051,6 +1084,7 @@ void TstPackView::enterOnANameOpensTheLevel()
         QCOMPARE(f.editor.window.header().copyOut(), readFile(f.path(2)).left(616));
 }
 
+// clang-format off
 void TstPackView::linksAreNeverWrittenThrough_data()
 {
     QTest::addColumn<QString>("target"); // "@" stands for a file outside the folder
@@ -1059,6 +1093,7 @@ void TstPackView::linksAreNeverWrittenThrough_data()
     QTest::newRow("a link in") << "LEVL0001.HDR" << true;
     QTest::newRow("a dangling link") << "gone.HDR" << false;
 }
+// clang-format on
 
 // A folder from elsewhere holding a link: the row shows the link and where it leads, and select
 // all, Space and Save All leave the file outside as it was and the link as a link; a link to a
@@ -1087,13 +1122,15 @@ void TstPackView::linksAreNeverWrittenThrough()
     const QModelIndex name = f.cell(3, QStringLiteral("File"));
     QCOMPARE(name.data().toString(), QStringLiteral("LEVL0004.HDR → ") + target);
     const QString tip = name.data(Qt::ToolTipRole).toString();
-    QVERIFY2(tip.contains(inside ? QStringLiteral("LEVL0001.HDR's own row") : QStringLiteral("neither reads nor writes")),
-             qPrintable(tip));
+    QVERIFY2(
+        tip.contains(inside ? QStringLiteral("LEVL0001.HDR's own row") : QStringLiteral("neither reads nor writes")),
+        qPrintable(tip));
     QCOMPARE(f.columnTexts(QStringLiteral("FOG")), (QStringList{"on", "on", "on", inside ? "on" : ""}));
     QCOMPARE(f.text(3, QStringLiteral("Tribes")), inside ? QStringLiteral("2") : QString());
     QVERIFY(!(f.cell(3, QStringLiteral("Tribes")).flags() & Qt::ItemIsEditable));
 }
 
+// clang-format off
 void TstPackView::enterOnALink_data()
 {
     QTest::addColumn<QString>("target"); // "@" stands for a file outside the folder
@@ -1102,6 +1139,7 @@ void TstPackView::enterOnALink_data()
     QTest::newRow("a link out") << "@" << 0;
     QTest::newRow("a dangling link") << "gone.HDR" << 0;
 }
+// clang-format on
 
 // Enter on a link's name opens the header it leads to in the folder; a link that leads anywhere
 // else is not opened, and a message says so.
@@ -1127,7 +1165,6 @@ void TstPackView::enterOnALink()
     QCOMPARE(readFile(stranger.path), stranger.bytes);
 }
 
-
 void TstPackView::bothWindowsShowOneLevel_data()
 {
     QTest::addColumn<bool>("saveInPack");
@@ -1136,8 +1173,9 @@ void TstPackView::bothWindowsShowOneLevel_data()
 }
 
 // A level open in both windows is one document: the table marks it, an edit in either shows in the
-// other before any save (in the level window as a redraw of what changed, not a load's refresh), and Save in either writes both windows' edits without asking; a later look
-// at the folder takes that save for our own, so the next save asks nothing either.
+// other before any save (in the level window as a redraw of what changed, not a load's
+// refresh), and Save in either writes both windows' edits without asking; a later look at the
+// folder takes that save for our own, so the next save asks nothing either.
 void TstPackView::bothWindowsShowOneLevel()
 {
     QFETCH(bool, saveInPack);

@@ -74,6 +74,7 @@ private slots:
 
 // Both buttons from the start and across the ends of the schemes, and a label past the letters;
 // the rules' and the editing model's tests hold every other start.
+// clang-format off
 void TstPickers::landscapeStep_data()
 {
     addColumns();
@@ -84,8 +85,10 @@ void TstPickers::landscapeStep_data()
     addRow(false, 10, 9, "9", 9);
     addRow(false, 42, 41, QStringLiteral("\u20AC"), 0); // code 128, the euro sign
 }
+// clang-format on
 
 // Both buttons from the start, the styles that only a file holds, and one past the previews.
+// clang-format off
 void TstPickers::treeStyleStep_data()
 {
     addColumns();
@@ -96,6 +99,7 @@ void TstPickers::treeStyleStep_data()
     addRow(true, 255, 0, "0", 0);
     addRow(false, 8, 7, "7", 0);
 }
+// clang-format on
 
 QTEST_MAIN(TstPickers)
 #include "tst_pickers.moc"

@@ -34,9 +34,22 @@ QStringList windowState(const Editor &editor)
 // A window far from its start state: a busy header loaded, the guest icon moved on.
 void makeBusy(Editor &editor)
 {
-    editor.loadBytes(headerBytes({{0, 0xFF}, {1, 0xFF}, {2, 0xFF}, {4, 0xFF}, {5, 0xFF}, {88, 4}, {89, 1},
-                                  {90, 2}, {91, 3}, {92, 0x0E}, {93, 0x0D}, {94, 0x0B}, {95, 0x07},
-                                  {96, 20}, {97, 4}, {98, 0x03}}));
+    editor.loadBytes(headerBytes({{0, 0xFF},
+                                  {1, 0xFF},
+                                  {2, 0xFF},
+                                  {4, 0xFF},
+                                  {5, 0xFF},
+                                  {88, 4},
+                                  {89, 1},
+                                  {90, 2},
+                                  {91, 3},
+                                  {92, 0x0E},
+                                  {93, 0x0D},
+                                  {94, 0x0B},
+                                  {95, 0x07},
+                                  {96, 20},
+                                  {97, 4},
+                                  {98, 0x03}}));
     editor.click("Nothing1");
     editor.click("Nothing1");
 }
@@ -117,6 +130,7 @@ void TstRefresh::emptyFileShowsStartOfEverything()
 }
 
 // Each caption from its own bit; the editing model's tests hold the other flags.
+// clang-format off
 void TstRefresh::fogAndGodCaptions_data()
 {
     QTest::addColumn<int>("flags");
@@ -126,6 +140,7 @@ void TstRefresh::fogAndGodCaptions_data()
     QTest::newRow("fog") << 0x01 << true << false;
     QTest::newRow("god") << 0x02 << false << true;
 }
+// clang-format on
 
 void TstRefresh::fogAndGodCaptions()
 {
@@ -146,6 +161,7 @@ void TstRefresh::fogAndGodCaptions()
 
 // A digit, a letter, a character past the single-byte letters and a number, each previewing its
 // own picture or the first; tst_rules holds every scheme.
+// clang-format off
 void TstRefresh::landscape_data()
 {
     addPickerColumns();
@@ -154,7 +170,9 @@ void TstRefresh::landscape_data()
     QTest::newRow("41, code 128") << 41 << QString(QChar(0x20AC)) << 0;
     QTest::newRow("255") << 255 << "255" << 0;
 }
+// clang-format on
 
+// clang-format off
 void TstRefresh::treeStyle_data()
 {
     addPickerColumns();
@@ -162,6 +180,7 @@ void TstRefresh::treeStyle_data()
     QTest::newRow("6") << 6 << "6" << 6;
     QTest::newRow("7") << 7 << "7" << 0;
 }
+// clang-format on
 
 void TstRefresh::loadingTwiceShowsTheSameWindow()
 {

@@ -28,8 +28,8 @@ const Field &fieldOfKey(const char *key)
 // The characters of the codes 128 to 159 in the single-byte code page the labels use; nullptr
 // where a code names none.
 const char *const CodePageHigh[32] = {
-    "€", nullptr, "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š", "‹", "Œ", nullptr, "Ž", nullptr,
-    nullptr, "‘", "’", "“", "”", "•", "–", "—", "˜", "™", "š", "›", "œ", nullptr, "ž", "Ÿ",
+    "€",     nullptr, "‚", "ƒ", "„", "…", "†", "‡", "ˆ", "‰", "Š", "‹", "Œ", nullptr, "Ž", nullptr,
+    nullptr, "‘",     "’", "“", "”", "•", "–", "—", "˜", "™", "š", "›", "œ", nullptr, "ž", "Ÿ",
 };
 
 // The printable characters of the codes 161 to 255, without 173, the soft hyphen.
@@ -103,6 +103,7 @@ private slots:
 
 // Every byte a file can hold: "0"-"9", "a"-"z", then the characters of code scheme + 87 where it
 // names a printable one, else the number; the schemes past the 36 previews show the first.
+// clang-format off
 void TstRules::landscapeLabelAndPreview_data()
 {
     QTest::addColumn<int>("scheme");
@@ -127,6 +128,7 @@ void TstRules::landscapeLabelAndPreview_data()
         QTest::addRow("scheme %d, code %d", scheme, code) << scheme << label << (scheme <= 35 ? scheme : 0);
     }
 }
+// clang-format on
 
 void TstRules::landscapeLabelAndPreview()
 {
@@ -137,6 +139,7 @@ void TstRules::landscapeLabelAndPreview()
     QCOMPARE(Rules::landscapePreview(scheme), preview);
 }
 
+// clang-format off
 void TstRules::landscapeStep_data()
 {
     QTest::addColumn<int>("scheme");
@@ -168,6 +171,7 @@ void TstRules::landscapeStep_data()
     row(200, Step::Previous, 199);
     row(255, Step::Previous, 254);
 }
+// clang-format on
 
 void TstRules::landscapeStep()
 {
@@ -179,6 +183,7 @@ void TstRules::landscapeStep()
 
 // Styles cycle 0, 3, 4, 5, 6; 1 and 2 come only from a file, as do the styles past 6, which show
 // the first preview.
+// clang-format off
 void TstRules::treeStyleStepAndPreview_data()
 {
     QTest::addColumn<int>("style");
@@ -198,6 +203,7 @@ void TstRules::treeStyleStepAndPreview_data()
     QTest::newRow("9") << 9 << 0 << 8 << 0;
     QTest::newRow("255") << 255 << 0 << 254 << 0;
 }
+// clang-format on
 
 void TstRules::treeStyleStepAndPreview()
 {
@@ -210,6 +216,7 @@ void TstRules::treeStyleStepAndPreview()
     QCOMPARE(Rules::treePreview(style), preview);
 }
 
+// clang-format off
 void TstRules::tribesOfSelection_data()
 {
     QTest::addColumn<int>("index");
@@ -221,6 +228,7 @@ void TstRules::tribesOfSelection_data()
     QTest::newRow("past the buttons") << 4 << 1;
     QTest::newRow("far past the buttons") << 8 << 1;
 }
+// clang-format on
 
 void TstRules::tribesOfSelection()
 {
@@ -229,6 +237,7 @@ void TstRules::tribesOfSelection()
     QCOMPARE(Rules::tribesOfSelection(index), count);
 }
 
+// clang-format off
 void TstRules::selectionOfCount_data()
 {
     QTest::addColumn<int>("count");
@@ -243,6 +252,7 @@ void TstRules::selectionOfCount_data()
     QTest::newRow("10") << 10 << -1;
     QTest::newRow("255") << 255 << -1;
 }
+// clang-format on
 
 void TstRules::selectionOfCount()
 {
@@ -252,6 +262,7 @@ void TstRules::selectionOfCount()
 }
 
 // A load keeps a count of 2 to 4 tribes and makes any other byte one tribe.
+// clang-format off
 void TstRules::tribeCountOnLoad_data()
 {
     QTest::addColumn<int>("stored");
@@ -260,6 +271,7 @@ void TstRules::tribeCountOnLoad_data()
     for (int stored = 0; stored <= 255; ++stored)
         QTest::addRow("%d", stored) << stored << (stored >= 2 && stored <= 4 ? stored : 1);
 }
+// clang-format on
 
 void TstRules::tribeCountOnLoad()
 {
@@ -271,6 +283,7 @@ void TstRules::tribeCountOnLoad()
 // What a load does to the stored bits: a tribe count other than 2 to 4 always becomes 1; an
 // alliance whose bits disagree gets both bits as its first when its tick changes; nothing else,
 // not even a landscape or tree style past the last, is rewritten.
+// clang-format off
 void TstRules::loadRepair_data()
 {
     using When = Rules::LoadRepair::When;
@@ -308,6 +321,7 @@ void TstRules::loadRepair_data()
                                    << headerBytes({{Expected::Icons[0].offset, Expected::Icons[0].mask}})
                                    << When::Never << 0;
 }
+// clang-format on
 
 void TstRules::loadRepair()
 {
@@ -320,6 +334,7 @@ void TstRules::loadRepair()
     QCOMPARE(repair.value, value);
 }
 
+// clang-format off
 void TstRules::scriptNumber_data()
 {
     QTest::addColumn<int>("typed");
@@ -332,6 +347,7 @@ void TstRules::scriptNumber_data()
     QTest::newRow("256") << 256 << 0;
     QTest::newRow("999") << 999 << 0;
 }
+// clang-format on
 
 void TstRules::scriptNumber()
 {
@@ -341,6 +357,7 @@ void TstRules::scriptNumber()
 }
 
 // A bit field's value is its own bit, whatever its neighbours; an alliance's is its first bit.
+// clang-format off
 void TstRules::valueOfBitFields_data()
 {
     QTest::addColumn<QByteArray>("key");
@@ -362,6 +379,7 @@ void TstRules::valueOfBitFields_data()
             << QByteArray(a.key) << headerBytes({{a.second, a.secondBit}}) << 0;
     }
 }
+// clang-format on
 
 void TstRules::valueOfBitFields()
 {
@@ -383,6 +401,7 @@ void TstRules::valueOfByteFields()
     }
 }
 
+// clang-format off
 void TstRules::writeBitFields_data()
 {
     QTest::addColumn<QByteArray>("key");
@@ -405,9 +424,11 @@ void TstRules::writeBitFields_data()
     for (const Expected::SwitchRow &s : Expected::Switches)
         rows(s.key, s.offset, s.mask);
 }
+// clang-format on
 
 // An alliance writes both its bits, whatever the pair held before, and leaves the tribes' own bits,
 // the high bits and every other alliance as they were.
+// clang-format off
 void TstRules::writeAlliancePair_data()
 {
     QTest::addColumn<QByteArray>("key");
@@ -440,6 +461,7 @@ void TstRules::writeAlliancePair_data()
         }
     }
 }
+// clang-format on
 
 // A byte field replaces its byte and only it.
 void TstRules::writeByteFields()

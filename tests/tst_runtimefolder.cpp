@@ -44,15 +44,15 @@ bool make(Kind kind, const QString &path)
         return true;
     case Kind::Private:
     case Kind::Foreign:
-        return ::mkdir(name.constData(), 0700) == 0 && ::chmod(name.constData(), 0700) == 0 &&
-               (kind == Kind::Private || ::chown(name.constData(), 65534, 65534) == 0);
+        return ::mkdir(name.constData(), 0700) == 0 && ::chmod(name.constData(), 0700) == 0
+               && (kind == Kind::Private || ::chown(name.constData(), 65534, 65534) == 0);
     case Kind::Open:
         return ::mkdir(name.constData(), 0700) == 0 && ::chmod(name.constData(), 0755) == 0;
     case Kind::Shared:
         return ::mkdir(name.constData(), 0700) == 0 && ::chmod(name.constData(), 0770) == 0;
     case Kind::Link:
-        return make(Kind::Private, path + QStringLiteral(".target")) &&
-               ::symlink(QFile::encodeName(path + QStringLiteral(".target")).constData(), name.constData()) == 0;
+        return make(Kind::Private, path + QStringLiteral(".target"))
+               && ::symlink(QFile::encodeName(path + QStringLiteral(".target")).constData(), name.constData()) == 0;
     case Kind::File: {
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && ::chmod(name.constData(), 0700) == 0;
@@ -100,6 +100,7 @@ void TstRuntimeFolder::cleanup()
     restore("TMPDIR", m_temporary);
 }
 
+// clang-format off
 void TstRuntimeFolder::pick_data()
 {
     QTest::addColumn<Kind>("system");
@@ -130,6 +131,7 @@ void TstRuntimeFolder::pick_data()
     QTest::newRow("fallback another user's") << Kind::Missing << Kind::Foreign << false << usual << QString();
     QTest::newRow("fallback's parent missing") << Kind::Open << Kind::Missing << true << usual << QString();
 }
+// clang-format on
 
 void TstRuntimeFolder::pick()
 {
@@ -170,6 +172,7 @@ void TstRuntimeFolder::pick()
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("gone"))));
 }
 
+// clang-format off
 void TstRuntimeFolder::setWhenUnset_data()
 {
     QTest::addColumn<QByteArray>("value"); // the variable as the session left it; null for unset
@@ -179,6 +182,7 @@ void TstRuntimeFolder::setWhenUnset_data()
     QTest::newRow("empty") << QByteArray("") << false;
     QTest::newRow("set") << QByteArray("/somewhere/the/session/chose") << true;
 }
+// clang-format on
 
 void TstRuntimeFolder::setWhenUnset()
 {

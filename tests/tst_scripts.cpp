@@ -31,6 +31,7 @@ private slots:
     void loadShowsThreeDigits();
 };
 
+// clang-format off
 void TstScripts::keysEditDigitsInPlace_data()
 {
     QTest::addColumn<QString>("box");
@@ -90,6 +91,7 @@ void TstScripts::keysEditDigitsInPlace_data()
     QTest::newRow("formatting character then digits")
         << "MaskEdBox1" << 123 << QStringList{"SelectAll", zwnj, "End", "Backspace", "4"} << "124" << 124;
 }
+// clang-format on
 
 void TstScripts::keysEditDigitsInPlace()
 {
@@ -118,6 +120,7 @@ void TstScripts::keysEditDigitsInPlace()
     QCOMPARE(editor.window.header().copyOut(), expected);
 }
 
+// clang-format off
 void TstScripts::loadShowsThreeDigits_data()
 {
     QTest::addColumn<QString>("box");
@@ -130,6 +133,7 @@ void TstScripts::loadShowsThreeDigits_data()
     QTest::newRow("200") << "MaskEdBox3" << 200 << "200";
     QTest::newRow("255") << "MaskEdBox3" << 255 << "255";
 }
+// clang-format on
 
 void TstScripts::loadShowsThreeDigits()
 {

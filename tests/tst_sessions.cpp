@@ -177,12 +177,14 @@ struct Picker
     void (Model::*step)();
 };
 
+// clang-format off
 constexpr Picker Pickers[] = {
     {Expected::TreeStyle.next, &Model::nextTreeStyle},
     {Expected::TreeStyle.previous, &Model::previousTreeStyle},
     {Expected::Landscape.next, &Model::nextLandscape},
     {Expected::Landscape.previous, &Model::previousLandscape},
 };
+// clang-format on
 
 QString landscapeCharacter(int scheme)
 {
@@ -225,8 +227,7 @@ QStringList viewDifferences(const Editor &editor, const Model &model)
                QLatin1StringView(on ? sw->on : sw->off));
     for (size_t i = 0; i < std::size(Alliances); ++i)
         expect(QLatin1StringView(Alliances[i].box),
-               QString::number(editor.get<QCheckBox>(Alliances[i].box)->isChecked()),
-               QString::number(model.allied[i]));
+               QString::number(editor.get<QCheckBox>(Alliances[i].box)->isChecked()), QString::number(model.allied[i]));
     for (int b = 0; b < 3; ++b)
         expect(QLatin1StringView(ScriptBoxes[b].box), editor.get<MaskedEntry>(ScriptBoxes[b].box)->text(),
                model.script[b]);
@@ -284,9 +285,8 @@ QStringList randomKeys(QRandomGenerator &random)
 {
     static const QStringList starts{"Home", "End", "SelectAll"};
     static const QStringList afterSelection{"0", "1", "2", "3", "7", "9", "Backspace", "Delete"};
-    static const QStringList others =
-        QStringList{"Backspace", "Delete", "Left", "Right", "Home", "End", "a", "-", " "} +
-        QStringLiteral("0123456789012").split(QString(), Qt::SkipEmptyParts);
+    static const QStringList others = QStringList{"Backspace", "Delete", "Left", "Right", "Home", "End", "a", "-", " "}
+                                      + QStringLiteral("0123456789012").split(QString(), Qt::SkipEmptyParts);
     QStringList keys{starts[random.bounded(int(starts.size()))]};
     const int count = 1 + random.bounded(5);
     for (int k = 0; k < count; ++k) {
@@ -467,12 +467,11 @@ void TstSessions::randomSessionsFollowTheRules()
                     at += back ? -1 : 1;
                     model = restored(steps[size_t(at)], model);
                 }
-                QVERIFY2(at == (back ? 0 : int(steps.size()) - 1),
-                         qPrintable(QStringLiteral("%1 at %2 of %3 after %4")
-                                        .arg(back ? u"undone" : u"redone")
-                                        .arg(at)
-                                        .arg(steps.size())
-                                        .arg(log.join(u' '))));
+                QVERIFY2(at == (back ? 0 : int(steps.size()) - 1), qPrintable(QStringLiteral("%1 at %2 of %3 after %4")
+                                                                                  .arg(back ? u"undone" : u"redone")
+                                                                                  .arg(at)
+                                                                                  .arg(steps.size())
+                                                                                  .arg(log.join(u' '))));
                 const QString wrongBytes = difference(editor.window.header().copyOut(), model.bytes);
                 const QStringList wrongShown = viewDifferences(editor, model);
                 QVERIFY2(wrongBytes.isEmpty() && wrongShown.isEmpty(),

@@ -60,8 +60,7 @@ private:
 
 const QString ChangedQuestion =
     QStringLiteral("LEVL0001.HDR was changed by another program since it was loaded. Overwrite it?");
-const QString LockReason =
-    QStringLiteral("Another program kept the file locked, and waiting for it ran out of time.");
+const QString LockReason = QStringLiteral("Another program kept the file locked, and waiting for it ran out of time.");
 
 // Runs a shell-free command and says whether it succeeded, for the mounts below.
 bool run(const QString &program, const QStringList &arguments, QString *output = nullptr)
@@ -94,6 +93,7 @@ private slots:
     void remountedFileIsTheSameFile();
 };
 
+// clang-format off
 void TstSharing::locksShareReadsAndSerialiseWrites_data()
 {
     QTest::addColumn<bool>("otherWrites");
@@ -105,6 +105,7 @@ void TstSharing::locksShareReadsAndSerialiseWrites_data()
     QTest::newRow("a read beside a write") << true << int(Access::Read) << false;
     QTest::newRow("a write beside a write") << true << int(Access::Write) << false;
 }
+// clang-format on
 
 // Readers share the file; a writer has it alone. A call that finds the lock held gives up after
 // its wait with LockTimedOut, and writes nothing.
@@ -176,6 +177,7 @@ void TstSharing::twoSetRunsLoseNoChange()
     QCOMPARE(lost, 0);
 }
 
+// clang-format off
 void TstSharing::saveWaitsForAnotherWriter_data()
 {
     QTest::addColumn<QString>("other");
@@ -184,6 +186,7 @@ void TstSharing::saveWaitsForAnotherWriter_data()
     QTest::newRow("changes a setting, then lets go") << "setting" << "Settings changed there: Landscape.";
     QTest::newRow("keeps the lock") << "keeps" << "";
 }
+// clang-format on
 
 // Save waits while another program holds the file's lock, drawing the window and running its
 // timers under a busy pointer, then looks at what that program left: a change past the header is
@@ -205,8 +208,8 @@ void TstSharing::saveWaitsForAnotherWriter()
     QTimer letGo;
     letGo.setSingleShot(true);
     connect(&letGo, &QTimer::timeout, this, [&] {
-        busyPointerWhileWaiting = QApplication::overrideCursor()
-                                  && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        busyPointerWhileWaiting =
+            QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::BusyCursor;
         if (other == u"keeps")
             return;
         QVERIFY(other == u"tail" ? lock.write(650, "x") : lock.write(96, QByteArray(1, 9)));
@@ -242,12 +245,14 @@ void TstSharing::saveWaitsForAnotherWriter()
     }
 }
 
+// clang-format off
 void TstSharing::loadWaitsForAnotherWriter_data()
 {
     QTest::addColumn<bool>("letsGo");
     QTest::newRow("lets go") << true;
     QTest::newRow("keeps the lock") << false;
 }
+// clang-format on
 
 // Load waits the same way for a writer, reads what it wrote, and gives up past the wait with the
 // reason beside the load error.

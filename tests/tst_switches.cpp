@@ -29,6 +29,7 @@ private slots:
 
 // A row for each button and one beside the flags' other bits; the editing model's tests hold the
 // rest of the starts.
+// clang-format off
 void TstSwitches::oneAndTwoClicks_data()
 {
     QTest::addColumn<int>("row");
@@ -41,6 +42,7 @@ void TstSwitches::oneAndTwoClicks_data()
     QTest::newRow("god from 0x03") << 1 << 0x03 << true << 0x01 << true;
     QTest::newRow("fog from 0xFC") << 0 << 0xFC << false << 0xFD << false;
 }
+// clang-format on
 
 void TstSwitches::oneAndTwoClicks()
 {

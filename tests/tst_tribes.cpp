@@ -50,6 +50,7 @@ private slots:
 
 // Each button once, and a second click that takes a bar away; the editing model's tests hold the
 // clicks that change nothing.
+// clang-format off
 void TstTribes::clickSelectsTribesUpToIt_data()
 {
     QTest::addColumn<int>("loaded");
@@ -60,6 +61,7 @@ void TstTribes::clickSelectsTribesUpToIt_data()
         QTest::newRow(row.caption) << (row.count == 1 ? 4 : 1) << QList<int>{row.index} << row.count;
     QTest::newRow("Vuziv then Rezezuv") << 1 << QList<int>{3, 2} << 3;
 }
+// clang-format on
 
 void TstTribes::clickSelectsTribesUpToIt()
 {
@@ -79,6 +81,7 @@ void TstTribes::clickSelectsTribesUpToIt()
 
 // Every count a button shows, and one repaired; the rules' and the editing model's tests hold
 // every other byte.
+// clang-format off
 void TstTribes::loadShowsStoredCount_data()
 {
     QTest::addColumn<int>("loaded");
@@ -91,6 +94,7 @@ void TstTribes::loadShowsStoredCount_data()
     QTest::newRow("4") << 4 << 4;
     QTest::newRow("5") << 5 << 1;
 }
+// clang-format on
 
 void TstTribes::loadShowsStoredCount()
 {

@@ -135,6 +135,7 @@ void TstUnsaved::nothingAsksBeforeALoad()
     QVERIFY(editor.prompts->questions.isEmpty());
 }
 
+// clang-format off
 void TstUnsaved::loadingTheSameFileAgain_data()
 {
     QTest::addColumn<QString>("before"); // what happened since Volcano was clicked
@@ -146,6 +147,7 @@ void TstUnsaved::loadingTheSameFileAgain_data()
     QTest::newRow("unsaved and discarded, then cancelled") << "discard" << false;
     QTest::newRow("saved, then a copy loaded") << "copy" << false;
 }
+// clang-format on
 
 // Load reads the file again; when it holds what was last loaded or saved, is still the same file,
 // and nothing is unsaved, the steps to undo and redo stay. Anything else starts afresh.
@@ -197,6 +199,7 @@ void TstUnsaved::loadingTheSameFileAgain()
     QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR*"));
 }
 
+// clang-format off
 void TstUnsaved::askBeforeDroppingEdits_data()
 {
     QTest::addColumn<QString>("step");   // "close" or "load"
@@ -215,6 +218,7 @@ void TstUnsaved::askBeforeDroppingEdits_data()
         QTest::newRow(name + ", Save fails") << step << true << int(Answer::Save) << true << false << false;
     }
 }
+// clang-format on
 
 // Closing the window and Load ask only when there are unsaved edits; Save writes them first,
 // Discard lets them go, Cancel and a Save that fails keep the window and the edits.
@@ -265,6 +269,7 @@ void TstUnsaved::askBeforeDroppingEdits()
     }
 }
 
+// clang-format off
 void TstUnsaved::exitAsks_data()
 {
     QTest::addColumn<bool>("edited");
@@ -274,6 +279,7 @@ void TstUnsaved::exitAsks_data()
     QTest::newRow("Discard") << true << int(Answer::Discard) << true;
     QTest::newRow("Cancel") << true << int(Answer::Cancel) << false;
 }
+// clang-format on
 
 void TstUnsaved::exitAsks()
 {
@@ -290,6 +296,7 @@ void TstUnsaved::exitAsks()
     QCOMPARE(editor.prompts->questions.size(), edited ? 1 : 0);
 }
 
+// clang-format off
 void TstUnsaved::changedBehindTheEditorsBack_data()
 {
     QTest::addColumn<QString>("change");
@@ -302,6 +309,7 @@ void TstUnsaved::changedBehindTheEditorsBack_data()
     QTest::newRow("only the tail") << "tail" << "";
     QTest::newRow("only the time") << "time" << "";
 }
+// clang-format on
 
 // Save reads the file again first: when another program changed its header, deleted it or put
 // another file in its place, it asks, and Cancel writes nothing; a change beyond byte 616 or to
@@ -396,6 +404,7 @@ void TstUnsaved::enterKeepsTheOtherProgramsChange()
     QCOMPARE(editor.title(), QStringLiteral("LEVL0001.HDR*"));
 }
 
+// clang-format off
 void TstUnsaved::sessionEnds_data()
 {
     QTest::addColumn<bool>("edited");
@@ -412,6 +421,7 @@ void TstUnsaved::sessionEnds_data()
     QTest::newRow("no asking, saved") << true << false << none << false << true << true;
     QTest::newRow("no asking, changed elsewhere") << true << false << none << true << true << false;
 }
+// clang-format on
 
 // The end of the desktop session asks about unsaved edits when it may, and Cancel cancels the
 // logout. When it may not ask, the edits are saved only where Save would ask nothing: another

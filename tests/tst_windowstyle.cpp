@@ -35,14 +35,15 @@ int largestDifference(const QImage &a, const QImage &b)
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
-            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
-                                std::abs(qBlue(p) - qBlue(q))});
+            largest = std::max(
+                {largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))});
         }
     return largest;
 }
 
 } // namespace
 
+// clang-format off
 void TstWindowStyle::framesMatchBaseStyle_data()
 {
     QTest::addColumn<QString>("frame");
@@ -50,6 +51,7 @@ void TstWindowStyle::framesMatchBaseStyle_data()
         QTest::newRow(name) << QString::fromLatin1(name);
     QTest::newRow("untitled") << QString();
 }
+// clang-format on
 
 void TstWindowStyle::framesMatchBaseStyle()
 {
@@ -67,8 +69,8 @@ void TstWindowStyle::framesMatchBaseStyle()
     box->setStyle(base.get());
     const QImage theirs = frameOnly(box);
     QCOMPARE(ours.size(), theirs.size());
-    QVERIFY2(largestDifference(ours, theirs) <= 3, qPrintable(QStringLiteral("frame differs by %1 levels")
-                                                              .arg(largestDifference(ours, theirs))));
+    QVERIFY2(largestDifference(ours, theirs) <= 3,
+             qPrintable(QStringLiteral("frame differs by %1 levels").arg(largestDifference(ours, theirs))));
 }
 
 QTEST_MAIN(TstWindowStyle)

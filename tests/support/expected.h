@@ -26,6 +26,7 @@ struct IconRow
 };
 
 // The spells then the huts, in the order of their bits in the header.
+// clang-format off
 inline constexpr IconRow Icons[] = {
     {"Image16", "Blast", "spell.blast", 0, 0x04, "Image34", "Nothing2"},
     {"Image10", "Lightning", "spell.lightning", 0, 0x08, "Image39", "Nothing2"},
@@ -53,6 +54,7 @@ inline constexpr IconRow Icons[] = {
     {"Image18", "Boat Hut", "hut.boat-hut", 5, 0x20, "Image31", "Nothing3"},
     {"Image15", "Balloon Hut", "hut.balloon-hut", 5, 0x80, "Image32", "Nothing3"},
 };
+// clang-format on
 
 // Fog or god: its button, key, the word it is named by, its bit, and its captions off and on.
 struct SwitchRow
@@ -66,10 +68,12 @@ struct SwitchRow
     const char *on;
 };
 
+// clang-format off
 inline constexpr SwitchRow Switches[] = {
     {"Command1", "fog", "FOG", 98, 0x01, "FOG is OFF", "FOG is ON"},
     {"Command2", "god", "GOD", 98, 0x02, "GOD is OFF", "GOD is ON"},
 };
+// clang-format on
 
 // The landscape or tree style picker: its byte, the values its buttons step through (low to
 // high), the previews there are (a value beyond them previews the first), its buttons, its number
@@ -89,10 +93,10 @@ struct PickerRow
     const char *pictures;
 };
 
-inline constexpr PickerRow Landscape{"landscape", "Landscape", 96, 0, 35, 36,
-                                     "Command6", "Command7", "Label1", "Landscape", "Image49"};
-inline constexpr PickerRow TreeStyle{"tree-style", "Tree style", 97, 0, 6, 7,
-                                     "Command4", "Command5", "Label3", "Tree", "Treepic"};
+inline constexpr PickerRow Landscape{"landscape", "Landscape", 96,       0,           35,       36,
+                                     "Command6",  "Command7",  "Label1", "Landscape", "Image49"};
+inline constexpr PickerRow TreeStyle{"tree-style", "Tree style", 97,       0,      6,        7,
+                                     "Command4",   "Command5",   "Label3", "Tree", "Treepic"};
 inline constexpr PickerRow Pickers[] = {Landscape, TreeStyle};
 
 // An alliance box: its caption (the field's name), its key, the bit in the first tribe's ally mask
@@ -108,6 +112,7 @@ struct AllianceRow
     quint8 secondBit;
 };
 
+// clang-format off
 inline constexpr AllianceRow Alliances[] = {
     {"BR", "Blue + Red", "alliance.blue-red", 92, 0x02, 93, 0x01},
     {"BY", "Blue + Yellow", "alliance.blue-yellow", 92, 0x04, 94, 0x01},
@@ -116,6 +121,7 @@ inline constexpr AllianceRow Alliances[] = {
     {"RG", "Red + Green", "alliance.red-green", 93, 0x08, 95, 0x02},
     {"YG", "Yellow + Green", "alliance.yellow-green", 94, 0x08, 95, 0x04},
 };
+// clang-format on
 
 // A script number box: the computer tribe whose script it names, its key and its byte.
 struct ScriptRow
@@ -126,11 +132,13 @@ struct ScriptRow
     int offset;
 };
 
+// clang-format off
 inline constexpr ScriptRow ScriptBoxes[] = {
     {"MaskEdBox1", "Viriri", "script.viriri", 89},
     {"MaskEdBox2", "Rezezuv", "script.rezezuv", 90},
     {"MaskEdBox3", "Vuziv", "script.vuziv", 91},
 };
+// clang-format on
 
 // The highest script number a box stores; a larger one stores 0.
 inline constexpr int ScriptMaximum = 255;
@@ -162,12 +170,14 @@ struct TribeButtonRow
     std::array<int, 4> bars;
 };
 
+// clang-format off
 inline constexpr TribeButtonRow TribeButtons[] = {
     {0, "Blue", 1, {0, 0, 0, 0}},
     {1, "Viriri", 2, {NoBar, 1, 1, 1}},
     {2, "Rezezuv", 3, {NoBar, NoBar, 2, 2}},
     {3, "Vuziv", 4, {NoBar, NoBar, NoBar, 3}},
 };
+// clang-format on
 
 // One card of the guest spell viewer: the picture entry and tooltip it shows.
 struct GuestCard
@@ -177,12 +187,14 @@ struct GuestCard
 };
 
 // The cards in the order clicks show them, starting from the blank one.
+// clang-format off
 inline constexpr GuestCard GuestCards[] = {
     {"Nothing2", "Guest Spells (Cannot be saved)"},
     {"Bloodlust", "Bloodlust (Cannot be saved)"},
     {"Teleport", "Teleport (Cannot be saved)"},
     {"Armageddon", "Armageddon (Cannot be saved)"},
 };
+// clang-format on
 
 // The bits of one byte that some control reads or writes.
 struct OwnedBits
@@ -191,6 +203,7 @@ struct OwnedBits
     quint8 mask;
 };
 
+// clang-format off
 inline constexpr OwnedBits Owned[] = {
     {0, 0xFC},  {1, 0xFF},  {2, 0x0B},  {4, 0xF2},  {5, 0xA1}, // spells and huts
     {88, 0xFF},                                                // tribe count
@@ -199,6 +212,7 @@ inline constexpr OwnedBits Owned[] = {
     {96, 0xFF}, {97, 0xFF},                                    // landscape, tree style
     {98, 0x03},                                                // fog, god
 };
+// clang-format on
 
 // The bits of the byte at offset that some control owns; every other bit of the record must stay
 // as the file had it, whatever the user does.

@@ -55,7 +55,8 @@ SmallDisk::SmallDisk(Kind kind)
     }
     if (kind == Kind::Tmpfs) {
         if (::mount("glimmerdeck-test", QFile::encodeName(m_mountPoint).constData(), "tmpfs",
-                    MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=8k,mode=0755") == 0)
+                    MS_NOSUID | MS_NODEV | MS_NOEXEC, "size=8k,mode=0755")
+            == 0)
             m_mounted = true;
         else
             m_whyNot = QStringLiteral("cannot mount a tmpfs here: ") + QString::fromLocal8Bit(std::strerror(errno));

@@ -12,7 +12,7 @@ QByteArray nativeName(const QString &name)
     QByteArray bytes;
     for (QChar c : name)
         bytes += c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF ? QByteArray(1, char(c.unicode() - 0xDC00))
-                                                                 : QString(c).toUtf8();
+                                                                : QString(c).toUtf8();
     return bytes;
 }
 

@@ -14,5 +14,4 @@ QByteArray nativeName(const QString &name);
 QByteArray readFile(const QString &path, CallSite caller = CallSite::current());
 
 // Makes or truncates the file at path to hold bytes; false, with a failure, when it cannot.
-bool writeFile(const QString &path, const QByteArray &bytes,
-               CallSite caller = CallSite::current());
+bool writeFile(const QString &path, const QByteArray &bytes, CallSite caller = CallSite::current());

@@ -8,8 +8,8 @@ void ScriptedPrompts::startAt(const QString &file)
     startsAt = file;
 }
 
-Prompts::Answer ScriptedPrompts::ask(QWidget *, const QString &title, const QString &question,
-                                     const QString &details, const QList<Answer> &offered, Answer preferred)
+Prompts::Answer ScriptedPrompts::ask(QWidget *, const QString &title, const QString &question, const QString &details,
+                                     const QList<Answer> &offered, Answer preferred)
 {
     questions.append({title, question, details, offered, preferred});
     if (replies.empty())

@@ -83,14 +83,16 @@ void whenModalShows(std::function<void(QWidget *)> action);
 void press(QWidget *control, const QString &key);
 
 // Runs one step inside the application's event loop, after those queued before it.
-template <typename F> void later(QObject *context, F step)
+template<typename F>
+void later(QObject *context, F step)
 {
     QMetaObject::invokeMethod(context, step, Qt::QueuedConnection);
 }
 
 // Runs a step once the event loop has gone round many times, long after any chain of queued
 // events that a close or a quit sets off has run its course.
-template <typename F> void whenSettled(QObject *context, F step, int rounds = 100)
+template<typename F>
+void whenSettled(QObject *context, F step, int rounds = 100)
 {
     later(context, [context, step, rounds] {
         if (rounds > 0)
@@ -102,7 +104,8 @@ template <typename F> void whenSettled(QObject *context, F step, int rounds = 10
 
 // Runs a step inside the application's event loop; true when the step ended the run, false when
 // the loop was still going long after it (and was then stopped).
-template <typename F> bool stepEndsTheRun(F step)
+template<typename F>
+bool stepEndsTheRun(F step)
 {
     QObject steps;
     bool stillRunning = false;
