@@ -88,11 +88,11 @@ bool DropTarget::eventFilter(QObject *watched, QEvent *event)
 }
 
 bool mayLoseEdits(Prompts &prompts, QWidget *parent, const QString &title, const QString &question,
-                  Prompts::Answer keep, const std::function<bool()> &save, const std::function<void()> &discard)
+                  Prompts::Answer keep, const std::function<bool()> &save, const std::function<void()> &discard,
+                  const QString &details)
 {
     using Answer = Prompts::Answer;
-    const Answer answer =
-        prompts.ask(parent, title, question, QString(), {keep, Answer::Discard, Answer::Cancel}, keep);
+    const Answer answer = prompts.ask(parent, title, question, details, {keep, Answer::Discard, Answer::Cancel}, keep);
     if (answer == keep)
         return save();
     if (answer == Answer::Discard) {

@@ -64,9 +64,11 @@ private:
 };
 
 // Asks before a step that would drop unsaved edits: keep (Save, or Save All) runs save and goes on
-// when it saved, Discard runs discard and goes on, Cancel stops the step. True to go on.
+// when it saved, Discard runs discard and goes on, Cancel stops the step. True to go on. details,
+// when not empty, is shown below the question.
 bool mayLoseEdits(Prompts &prompts, QWidget *parent, const QString &title, const QString &question,
-                  Prompts::Answer keep, const std::function<bool()> &save, const std::function<void()> &discard);
+                  Prompts::Answer keep, const std::function<bool()> &save, const std::function<void()> &discard,
+                  const QString &details = QString());
 
 // A save in rounds: save runs under the window's busy state, given the attempt whose changes on
 // disk the user accepted (none at first), and took sees every attempt's outcome. While an attempt

@@ -5,6 +5,7 @@
 #include "fieldtable.h"
 #include "fieldtext.h"
 #include "filename.h"
+#include "help.h"
 #include "packdelegate.h"
 #include "packproxy.h"
 #include "packtable.h"
@@ -219,6 +220,13 @@ void PackWindow::buildMenus()
     reloadItem->setObjectName(QStringLiteral("PackReload"));
     reloadItem->setShortcuts(standardKeys(QKeySequence::Refresh, Qt::Key_F5));
     reloadItem->setToolTip(tr("Reads every level without unsaved edits again, and the folder's new files"));
+
+    auto *help = menuBar()->addMenu(tr("&Help"));
+    help->setObjectName(QStringLiteral("PackHelp"));
+    QAction *helpItem = help->addAction(tr("&Help"), this, &PackWindow::showHelp);
+    helpItem->setObjectName(QStringLiteral("PackHelpItem"));
+    helpItem->setShortcut(QKeySequence(Qt::Key_F1));
+    helpItem->setShortcutContext(Qt::WindowShortcut);
 
     // The cell menu offers the same commands as the Edit menu, for the cells under the pointer.
     auto *cellMenu = new QMenu(this);
@@ -678,31 +686,58 @@ bool PackWindow::saveRows(const QList<int> &rows)
     return true;
 }
 
-// How many rows hold unsaved edits that closing the pack would lose: the level window's level keeps
+// The rows holding unsaved edits that closing the pack would lose: the level window's level keeps
 // its edits there.
-static int unsavedRows(const PackModel &model)
+static QList<int> unsavedRows(const PackModel &model)
 {
-    int n = 0;
+    QList<int> rows;
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex name = model.index(row, 0);
-        n += name.data(PackModel::UnsavedRole).toBool() && !name.data(PackModel::OpenInLevelWindowRole).toBool();
+        if (name.data(PackModel::UnsavedRole).toBool() && !name.data(PackModel::OpenInLevelWindowRole).toBool())
+            rows << row;
     }
-    return n;
+    return rows;
+}
+
+// The levels a question names, one a line: the first ten, then how many more there are.
+QString PackWindow::namedLevels(const QList<int> &rows) const
+{
+    constexpr qsizetype Shown = 10;
+    QStringList lines;
+    for (qsizetype i = 0; i < std::min(rows.size(), Shown); ++i)
+        lines << rowName(rows[i]);
+    if (rows.size() > Shown)
+        lines << tr("and %n more", nullptr, int(rows.size() - Shown));
+    return lines.join(u'\n');
 }
 
 bool PackWindow::mayLoseEdits()
 {
-    return !m_model.hasUnsavedEdits()
-           || Conversation::mayLoseEdits(
-               prompts(), this, QString::fromLatin1(Title),
-               QStringLiteral("Save changes to %1 in %2?")
-                   .arg(Conversation::levels(unsavedRows(m_model)),
-                        FileName::readable(QDir::toNativeSeparators(m_model.folder()))),
-               Prompts::Answer::SaveAll, [this] { return saveAll(); },
-               [this] {
-                   m_model.discard();
-                   updateTitle();
-               });
+    if (!m_model.hasUnsavedEdits())
+        return true;
+    const QList<int> rows = unsavedRows(m_model);
+    return Conversation::mayLoseEdits(
+        prompts(), this, QString::fromLatin1(Title),
+        QStringLiteral("Save changes to %1 in %2?")
+            .arg(Conversation::levels(int(rows.size())),
+                 FileName::readable(QDir::toNativeSeparators(m_model.folder()))),
+        Prompts::Answer::SaveAll, [this] { return saveAll(); },
+        [this] {
+            m_model.discard();
+            updateTitle();
+        },
+        namedLevels(rows));
+}
+
+// The viewer runs on its own; should it fail, the help shows in a window of the program's own.
+void PackWindow::showHelp()
+{
+    const QString folder = helpFolder();
+    openHelp(folder, this, [this, folder] {
+        prompts().message(this, QMessageBox::Warning, QString::fromLatin1(Title),
+                          QStringLiteral("Could not open the help file ") + FileName::readable(helpFilePath(folder)),
+                          QString());
+    });
 }
 
 void PackWindow::closeEvent(QCloseEvent *event)

@@ -94,6 +94,8 @@ private:
     void refuse(const QString &why);
     bool saveRows(const QList<int> &rows);
     QString rowName(int sourceRow) const;
+    QString namedLevels(const QList<int> &rows) const;
+    void showHelp();
 
     PackModel m_model;
     PictureStore m_pictures;

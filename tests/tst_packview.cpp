@@ -5,6 +5,7 @@
 
 #include "appwindows.h"
 #include "commandline.h"
+#include "help.h"
 #include "packheader.h"
 #include "packmodel.h"
 #include "watchesusedup.h"
@@ -244,6 +245,10 @@ private slots:
     void saveAllAsksOnceAndReportsFailures();
     void closeWithUnsavedEdits_data();
     void closeWithUnsavedEdits();
+    void closeQuestionNamesTheLevels_data();
+    void closeQuestionNamesTheLevels();
+    void helpOpensFromThePack_data();
+    void helpOpensFromThePack();
     void exitAsksAboutThePack();
     void followsTheFolder();
     void statusSaysWhatTheFolderAllows_data();
@@ -860,6 +865,94 @@ void TstPackView::closeWithUnsavedEdits()
     QCOMPARE(f.title().contains(u'*'), !closes);
     QCOMPARE(f.text(0, QStringLiteral("FOG")),
              answer == Prompts::Answer::Discard ? QStringLiteral("off") : QStringLiteral("on"));
+}
+
+// clang-format off
+void TstPackView::closeQuestionNamesTheLevels_data()
+{
+    QTest::addColumn<int>("levels"); // the pack's levels, LEVL0001.HDR on, all edited
+    QTest::addColumn<QString>("details");
+    QTest::newRow("one") << 1 << QStringLiteral("LEVL0001.HDR");
+    QTest::newRow("ten") << 10 << QStringLiteral("LEVL0001.HDR\nLEVL0002.HDR\nLEVL0003.HDR\nLEVL0004.HDR\nLEVL0005.HDR\n"
+                                                 "LEVL0006.HDR\nLEVL0007.HDR\nLEVL0008.HDR\nLEVL0009.HDR\nLEVL0010.HDR");
+    QTest::newRow("eleven") << 11 << QStringLiteral("LEVL0001.HDR\nLEVL0002.HDR\nLEVL0003.HDR\nLEVL0004.HDR\nLEVL0005.HDR\n"
+                                                    "LEVL0006.HDR\nLEVL0007.HDR\nLEVL0008.HDR\nLEVL0009.HDR\nLEVL0010.HDR\nand 1 more");
+    QTest::newRow("twelve") << 12 << QStringLiteral("LEVL0001.HDR\nLEVL0002.HDR\nLEVL0003.HDR\nLEVL0004.HDR\nLEVL0005.HDR\n"
+                                                    "LEVL0006.HDR\nLEVL0007.HDR\nLEVL0008.HDR\nLEVL0009.HDR\nLEVL0010.HDR\nand 2 more");
+}
+// clang-format on
+
+// The question before closing a pack with unsaved edits keeps its text and names the edited levels
+// below it: ten of them, then how many more.
+void TstPackView::closeQuestionNamesTheLevels()
+{
+    QFETCH(int, levels);
+    QFETCH(QString, details);
+    Editor editor;
+    AppWindows windows{editor.window};
+    for (int n = 1; n <= levels; ++n)
+        editor.write(headerBytes({{TribesByte, 2}}), QStringLiteral("LEVL%1.HDR").arg(n, 4, 10, QLatin1Char('0')));
+    editor.prompts->answers.push_back(editor.dir.path());
+    editor.trigger("OpenFolder1");
+    PackWindow *pack = windows.packWindow();
+    QVERIFY(pack);
+    pack->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(pack));
+    auto *table = pack->findChild<PackTable *>(QStringLiteral("PackTable"));
+    QTest::keyClick(table, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(table, Qt::Key_Space);
+
+    editor.prompts->replies.push_back(Prompts::Answer::Cancel);
+    QTest::keyClick(table, Qt::Key_W, Qt::ControlModifier);
+    QCOMPARE(editor.prompts->questions.size(), 1);
+    const QString folder = QDir::toNativeSeparators(editor.dir.path());
+    QCOMPARE(editor.prompts->questions[0].question,
+             levels == 1 ? QStringLiteral("Save changes to 1 level in %1?").arg(folder)
+                         : QStringLiteral("Save changes to %1 levels in %2?").arg(levels).arg(folder));
+    QCOMPARE(editor.prompts->questions[0].details, details);
+    QVERIFY(pack->isVisible());
+}
+
+// clang-format off
+void TstPackView::helpOpensFromThePack_data()
+{
+    QTest::addColumn<bool>("byKey"); // F1 on the table, or Help > Help
+    QTest::newRow("F1") << true;
+    QTest::newRow("Help menu") << false;
+}
+// clang-format on
+
+// F1 and the Help menu of the pack window start the same viewer on the same help file as the level
+// window's.
+void TstPackView::helpOpensFromThePack()
+{
+    QFETCH(bool, byKey);
+    QList<HelpCommand> started;
+    setProgramStarter([&started](const HelpCommand &command) {
+        started.append(command);
+        return true;
+    });
+    PackFixture f;
+    QVERIFY(f.open());
+    if (byKey) {
+        QTest::keyClick(f.table(), Qt::Key_F1);
+    } else {
+        auto *menu = f.pack()->findChild<QMenu *>(QStringLiteral("PackHelp"));
+        QVERIFY(menu);
+        QAction *item = nullptr;
+        for (QAction *action : menu->actions())
+            if (action->objectName() == QStringLiteral("PackHelpItem"))
+                item = action;
+        QVERIFY(item);
+        QCOMPARE(item->text(), QStringLiteral("&Help"));
+        item->trigger();
+    }
+    setProgramStarter({});
+    const QString path = QCoreApplication::applicationDirPath() + QStringLiteral("/Glimmerdeck.txt");
+    QCOMPARE(started.size(), 1);
+    QCOMPARE(started[0].program, QStringLiteral("xdg-open"));
+    QCOMPARE(started[0].arguments, QStringList{QDir::toNativeSeparators(path)});
+    QVERIFY(f.editor.prompts->messages.isEmpty());
 }
 
 // Exit from the main window asks about the pack's unsaved edits too; Cancel keeps everything.
