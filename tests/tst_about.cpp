@@ -158,6 +158,8 @@ private slots:
     void ownHelpWindowIsOneAndEscapeClosesIt();
     void viewerStillRunningIsLetGo();
 
+    void helpTextCoversThePack_data();
+    void helpTextCoversThePack();
     void aboutThreeTimesGivesOneWindow();
     void mainWindowWorksWithTheAboutBoxOpen();
     void aboutTexts_data();
@@ -367,6 +369,38 @@ void TstAbout::viewerStillRunningIsLetGo()
     QTRY_COMPARE(runningHelpViewers(), 0);
     // The window that started it is gone, so nothing shows in its place.
     QVERIFY(helpWindows().isEmpty());
+}
+
+// clang-format off
+void TstAbout::helpTextCoversThePack_data()
+{
+    QTest::addColumn<QString>("line"); // a line the shipped help text must hold
+    QTest::newRow("section")          << QStringLiteral("THE PACK VIEW: MANY LEVELS AT ONCE");
+    QTest::newRow("main menu's help") << QStringLiteral("Help > Help (or the F1 key)");
+    QTest::newRow("pack's help")      << QStringLiteral("- Help > Help (F1) shows this text, as in the main window.");
+    QTest::newRow("selection keys")   << QStringLiteral("  Shift; Shift+Space selects the row, Ctrl+Space the column, Ctrl+A all.");
+    QTest::newRow("sort")             << QStringLiteral("  Click a column's header, or press Ctrl+T (View > Sort by This Column),");
+    QTest::newRow("space")            << QStringLiteral("- Space switches the selected flags: all on if any is off, else all off.");
+    QTest::newRow("copy and paste")   << QStringLiteral("- Ctrl+C copies the selected cells as tab-separated text, which a");
+    QTest::newRow("paste by names")   << QStringLiteral("- With the name column selected (after Ctrl+A, say), Ctrl+V pastes by");
+    QTest::newRow("undo and redo")    << QStringLiteral("- Every change is one step to undo and redo (Ctrl+Z, Ctrl+Shift+Z), named");
+    QTest::newRow("save all")         << QStringLiteral("- File > Save All (Ctrl+S) writes every level with unsaved changes, under");
+    QTest::newRow("enter")            << QStringLiteral("- Enter or a double-click on a level's name opens it in the main window,");
+    QTest::newRow("reload")           << QStringLiteral("- View > Reload (F5) reads every level without unsaved changes again, and");
+    QTest::newRow("links")            << QStringLiteral("- A symbolic link is a read-only row of its own, its name showing where");
+    QTest::newRow("shared level")     << QStringLiteral("The level the main window shows is the same level as its row in the pack");
+}
+// clang-format on
+
+// The help that F1 shows in either window tells of the pack view's keys, its links and the level
+// both windows share.
+void TstAbout::helpTextCoversThePack()
+{
+    QFETCH(QString, line);
+    QFile file(QStringLiteral(GLIMMERDECK_HELP_TEXT));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
+    QVERIFY2(lines.contains(line), qPrintable(line));
 }
 
 void TstAbout::aboutThreeTimesGivesOneWindow()
