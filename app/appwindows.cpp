@@ -11,6 +11,7 @@ AppWindows::AppWindows(MainWindow &level, QObject *parent)
     , m_level(level)
 {
     connect(&m_level, &MainWindow::folderRequested, this, &AppWindows::openFolder);
+    m_level.setPackFolder([this] { return m_pack ? m_pack->model().folder() : QString(); });
 }
 
 AppWindows::~AppWindows() = default;
@@ -23,6 +24,7 @@ void AppWindows::openFolder(const QString &folder)
     if (!m_pack) {
         m_pack = std::make_unique<PackWindow>();
         m_pack->setPrompts(m_level.prompts());
+        m_pack->setLevelFile([this] { return m_level.currentFile(); });
         m_pack->setLockWait(m_level.lockLimit());
         m_level.programEnd().join(*m_pack);
         m_pack->model().share(&m_level.document());

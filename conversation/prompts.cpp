@@ -64,7 +64,7 @@ void DialogPrompts::keepNoDialogSettings()
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
 }
 
-std::optional<QString> DialogPrompts::chooseFile(QWidget *parent, const QString &filter)
+std::optional<QString> DialogPrompts::chooseFile(QWidget *parent, const QString &filter, const QString &folder)
 {
     if (!m_open) {
         keepNoDialogSettings();
@@ -98,6 +98,8 @@ std::optional<QString> DialogPrompts::chooseFile(QWidget *parent, const QString 
         m_open->setDirectory(QFileInfo(m_startAt).absolutePath());
         m_open->selectFile(QFileInfo(m_startAt).fileName());
         m_startAt.clear();
+    } else if (!folder.isEmpty()) {
+        m_open->setDirectory(folder);
     }
     const int result = m_open->exec();
     // The dialog is kept for the next Load; its name completion list must not outlive it on screen.
@@ -121,15 +123,17 @@ void DialogPrompts::startAt(const QString &file)
     m_startAt = file;
 }
 
-std::optional<QString> DialogPrompts::chooseFolder(QWidget *parent)
+std::optional<QString> DialogPrompts::chooseFolder(QWidget *parent, const QString &folder)
 {
     keepNoDialogSettings();
-    const QString start = m_open ? m_open->directory().absolutePath() : initialFolder(QDir::homePath());
-    const QString folder = QFileDialog::getExistingDirectory(
+    const QString start = !folder.isEmpty() ? folder
+                          : m_open          ? m_open->directory().absolutePath()
+                                            : initialFolder(QDir::homePath());
+    const QString chosen = QFileDialog::getExistingDirectory(
         parent, QStringLiteral("Open Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
-    if (folder.isEmpty())
+    if (chosen.isEmpty())
         return std::nullopt;
-    return QDir::toNativeSeparators(folder);
+    return QDir::toNativeSeparators(chosen);
 }
 
 std::optional<QString> DialogPrompts::askText(QWidget *parent, const QString &title, const QString &label,

@@ -20,12 +20,14 @@ public:
 
     virtual ~Prompts() = default;
 
-    // Shows the open dialog with the given filter; the chosen full path, or nothing when cancelled.
-    virtual std::optional<QString> chooseFile(QWidget *parent, const QString &filter) = 0;
+    // Shows the open dialog with the given filter, in folder unless it is empty or a file opened
+    // another way is to be shown; the chosen full path, or nothing when cancelled.
+    virtual std::optional<QString> chooseFile(QWidget *parent, const QString &filter, const QString &folder) = 0;
     // The open dialog shows the file's folder and name next time, as if the user had chosen it.
     virtual void startAt(const QString &file) = 0;
-    // Shows the dialog that picks a folder; the chosen full path, or nothing when cancelled.
-    virtual std::optional<QString> chooseFolder(QWidget *parent) = 0;
+    // Shows the dialog that picks a folder, starting in folder unless it is empty; the chosen full
+    // path, or nothing when cancelled.
+    virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &folder) = 0;
     // Asks for one line of text, offering initial; nothing when cancelled.
     virtual std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
                                            const QString &initial) = 0;
@@ -43,9 +45,9 @@ public:
 class DialogPrompts : public Prompts
 {
 public:
-    std::optional<QString> chooseFile(QWidget *parent, const QString &filter) override;
+    std::optional<QString> chooseFile(QWidget *parent, const QString &filter, const QString &folder) override;
     void startAt(const QString &file) override;
-    std::optional<QString> chooseFolder(QWidget *parent) override;
+    std::optional<QString> chooseFolder(QWidget *parent, const QString &folder) override;
     std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
                                    const QString &initial) override;
     void message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,

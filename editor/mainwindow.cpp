@@ -420,8 +420,26 @@ void MainWindow::load()
 {
     if (m_work.busy() || !mayShowAnother())
         return;
-    loadFile(m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter)).value_or(m_document.path()),
+    const QString level = levelFolder();
+    loadFile(m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter), level.isEmpty() ? packFolder() : level)
+                 .value_or(m_document.path()),
              HeaderFile::IfMissing::Create);
+}
+
+void MainWindow::setPackFolder(std::function<QString()> packFolder)
+{
+    m_packFolder = std::move(packFolder);
+}
+
+// The folder of the level shown; empty when none is.
+QString MainWindow::levelFolder() const
+{
+    return m_document.path().isEmpty() ? QString() : QFileInfo(m_document.path()).absolutePath();
+}
+
+QString MainWindow::packFolder() const
+{
+    return m_packFolder ? m_packFolder() : QString();
 }
 
 void MainWindow::openFile(const QString &path, HeaderFile::IfMissing missing, LoadFailure failure)
@@ -442,7 +460,8 @@ void MainWindow::setLockWait(std::chrono::milliseconds limit)
 
 void MainWindow::chooseFolder()
 {
-    if (const std::optional<QString> folder = m_prompts->chooseFolder(this))
+    const QString pack = packFolder();
+    if (const std::optional<QString> folder = m_prompts->chooseFolder(this, pack.isEmpty() ? levelFolder() : pack))
         emit folderRequested(*folder);
 }
 

@@ -45,6 +45,8 @@ public:
     void setPrompts(std::unique_ptr<Prompts> prompts);
     // The questions and messages, which other windows of the program ask through too.
     Prompts *prompts() const { return m_prompts.get(); }
+    // Where the open pack is, for the dialogs to start in; an empty answer when none is open.
+    void setPackFolder(std::function<QString()> packFolder);
 
     // Where a failed load is reported: in the window, or for a file named on the command line
     // also on standard error, with the system's reason, for the terminal it was typed in.
@@ -84,6 +86,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    QString levelFolder() const;
+    QString packFolder() const;
     // A control built from a row of the layout table.
     struct View
     {
@@ -126,6 +130,7 @@ private:
     HeaderDocument m_document;
     PictureStore m_pictures;
     std::unique_ptr<Prompts> m_prompts;
+    std::function<QString()> m_packFolder;
     std::chrono::milliseconds m_lockLimit;
     ProgramEnd m_end{*this};
     BusyWork m_work; // loads and saves under way, and the busy pointer while they wait

@@ -15,6 +15,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
@@ -141,6 +142,11 @@ PackWindow::~PackWindow() = default;
 void PackWindow::setPrompts(Prompts *prompts)
 {
     m_prompts = prompts;
+}
+
+void PackWindow::setLevelFile(std::function<QString()> levelFile)
+{
+    m_levelFile = std::move(levelFile);
 }
 
 Prompts &PackWindow::prompts()
@@ -271,7 +277,10 @@ void PackWindow::chooseFolder()
 {
     if (m_work.busy())
         return;
-    if (const std::optional<QString> folder = prompts().chooseFolder(this))
+    QString start = m_model.folder();
+    if (start.isEmpty() && m_levelFile && !m_levelFile().isEmpty())
+        start = QFileInfo(m_levelFile()).absolutePath();
+    if (const std::optional<QString> folder = prompts().chooseFolder(this, start))
         openFolder(*folder);
 }
 

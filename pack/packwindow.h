@@ -8,6 +8,7 @@
 
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
 class PackDelegate;
@@ -30,6 +31,8 @@ public:
 
     // The questions and messages; not owned. Without them the window asks with dialogs of its own.
     void setPrompts(Prompts *prompts);
+    // Where the level window's level is, for Open Folder to start in when no pack is open.
+    void setLevelFile(std::function<QString()> levelFile);
     // How long a whole open, Reload or Save All waits for the files other programs hold locked.
     void setLockWait(std::chrono::milliseconds limit);
 
@@ -95,6 +98,7 @@ private:
     bool saveRows(const QList<int> &rows);
     QString rowName(int sourceRow) const;
     QString namedLevels(const QList<int> &rows) const;
+    std::function<QString()> m_levelFile;
     void showHelp();
 
     PackModel m_model;

@@ -402,7 +402,7 @@ void TstLoadSave::dialogListsNamesRegardlessOfCase()
         }
         static_cast<QDialog *>(modal)->reject();
     });
-    QVERIFY(!prompts.chooseFile(&parent, QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR")));
+    QVERIFY(!prompts.chooseFile(&parent, QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR"), QString()));
     QCOMPARE(shownName, QStringLiteral("Open1"));
     QCOMPARE(shownFolder, QDir(dir.path()).absolutePath());
     QCOMPARE(listed, headers);
@@ -451,7 +451,7 @@ void TstLoadSave::dialogAcceptsTypedPathsEveryTime()
                 static_cast<QDialog *>(dialog)->reject();
         });
         const std::optional<QString> chosen =
-            prompts.chooseFile(&parent, QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR"));
+            prompts.chooseFile(&parent, QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR"), QString());
         QVERIFY2(openEnabled, qPrintable(QStringLiteral("Open greyed out for %1 (load %2)").arg(target).arg(round)));
         QVERIFY2(focused, qPrintable(QStringLiteral("The name field never had focus (load %1)").arg(round)));
         QCOMPARE(chosen.value_or(QString()), target);

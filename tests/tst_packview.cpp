@@ -22,6 +22,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
@@ -247,6 +248,8 @@ private slots:
     void closeWithUnsavedEdits();
     void closeQuestionNamesTheLevels_data();
     void closeQuestionNamesTheLevels();
+    void dialogsStartInTheOpenFolders_data();
+    void dialogsStartInTheOpenFolders();
     void helpOpensFromThePack_data();
     void helpOpensFromThePack();
     void exitAsksAboutThePack();
@@ -911,6 +914,64 @@ void TstPackView::closeQuestionNamesTheLevels()
                          : QStringLiteral("Save changes to %1 levels in %2?").arg(levels).arg(folder));
     QCOMPARE(editor.prompts->questions[0].details, details);
     QVERIFY(pack->isVisible());
+}
+
+// clang-format off
+void TstPackView::dialogsStartInTheOpenFolders_data()
+{
+    QTest::addColumn<bool>("level");   // the level window shows a level of a folder outside the pack
+    QTest::addColumn<bool>("pack");    // a pack is open
+    QTest::addColumn<QString>("load"); // where each dialog starts: "", "level" or "pack"
+    QTest::addColumn<QString>("levelOpenFolder");
+    QTest::addColumn<QString>("packOpenFolder");
+    QTest::newRow("nothing open") << false << false << ""      << ""      << "";
+    QTest::newRow("a level")      << true  << false << "level" << "level" << "";
+    QTest::newRow("a pack")       << false << true  << "pack"  << "pack"  << "pack";
+    QTest::newRow("both")         << true  << true  << "level" << "pack"  << "pack";
+}
+// clang-format on
+
+// Load starts in the shown level's folder, else the pack's; Open Folder in either window starts in
+// the pack's folder, else the level's.
+void TstPackView::dialogsStartInTheOpenFolders()
+{
+    QFETCH(bool, level);
+    QFETCH(bool, pack);
+    QFETCH(QString, load);
+    QFETCH(QString, levelOpenFolder);
+    QFETCH(QString, packOpenFolder);
+    PackFixture f;
+    QTemporaryDir elsewhere;
+    const QString levelFile = elsewhere.filePath(QStringLiteral("LEVL0042.HDR"));
+    QVERIFY(writeFile(levelFile, headerBytes({{TribesByte, 2}})));
+    if (pack)
+        QVERIFY(f.open());
+    if (level)
+        f.editor.load(levelFile);
+    const auto folder = [&](const QString &which) {
+        return which == QStringLiteral("level")  ? QFileInfo(levelFile).absolutePath()
+               : which == QStringLiteral("pack") ? QFileInfo(f.path(1)).absolutePath()
+                                                 : QString();
+    };
+    ScriptedPrompts &prompts = *f.editor.prompts;
+    prompts.startFolders.clear();
+
+    f.editor.window.show();
+    f.editor.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&f.editor.window));
+    prompts.answers.push_back(std::nullopt);
+    QTest::keyClick(&f.editor.window, Qt::Key_O, Qt::ControlModifier);
+    prompts.answers.push_back(std::nullopt);
+    QTest::keyClick(&f.editor.window, Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(prompts.startFolders, (QStringList{folder(load), folder(levelOpenFolder)}));
+
+    if (pack) {
+        QVERIFY(f.activate());
+        prompts.answers.push_back(std::nullopt);
+        QTest::keyClick(f.table(), Qt::Key_O, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(prompts.startFolders.size(), 3);
+        QCOMPARE(prompts.startFolders.last(), folder(packOpenFolder));
+    }
 }
 
 // clang-format off

@@ -19,20 +19,23 @@ Prompts::Answer ScriptedPrompts::ask(QWidget *, const QString &title, const QStr
     return reply;
 }
 
-std::optional<QString> ScriptedPrompts::chooseFolder(QWidget *)
+std::optional<QString> ScriptedPrompts::chooseFolder(QWidget *, const QString &folder)
 {
-    return chooseFile(nullptr, QStringLiteral("folder"));
+    return chooseFile(nullptr, QStringLiteral("folder"), folder);
 }
 
 std::optional<QString> ScriptedPrompts::askText(QWidget *, const QString &, const QString &label, const QString &)
 {
     textsAskedFor.append(label);
-    return chooseFile(nullptr, QStringLiteral("text"));
+    const std::optional<QString> text = chooseFile(nullptr, QStringLiteral("text"), QString());
+    startFolders.removeLast();
+    return text;
 }
 
-std::optional<QString> ScriptedPrompts::chooseFile(QWidget *, const QString &filter)
+std::optional<QString> ScriptedPrompts::chooseFile(QWidget *, const QString &filter, const QString &folder)
 {
     filters.append(filter);
+    startFolders.append(folder);
     if (answers.empty())
         return std::nullopt;
     const bool cancelled = !answers.front().has_value();

@@ -62,14 +62,15 @@ public:
     QStringList filters;
     QStringList textsAskedFor; // the labels of the text questions
     QString startsAt;
+    QStringList startFolders; // the folder each open or folder dialog was told to start in
 
     void startAt(const QString &file) override;
-    std::optional<QString> chooseFolder(QWidget *) override;
+    std::optional<QString> chooseFolder(QWidget *, const QString &folder) override;
     std::optional<QString> askText(QWidget *, const QString &title, const QString &label,
                                    const QString &initial) override;
     Answer ask(QWidget *, const QString &title, const QString &question, const QString &details,
                const QList<Answer> &offered, Answer preferred) override;
-    std::optional<QString> chooseFile(QWidget *, const QString &filter) override;
+    std::optional<QString> chooseFile(QWidget *, const QString &filter, const QString &folder) override;
     void message(QWidget *, QMessageBox::Icon icon, const QString &title, const QString &text,
                  const QString &details) override;
 };
