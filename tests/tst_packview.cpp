@@ -875,13 +875,15 @@ void TstPackView::closeQuestionNamesTheLevels_data()
 {
     QTest::addColumn<int>("levels"); // the pack's levels, LEVL0001.HDR on, all edited
     QTest::addColumn<QString>("details");
-    QTest::newRow("one") << 1 << QStringLiteral("LEVL0001.HDR");
+    QTest::addColumn<QString>("odd"); // a name used instead of LEVL0001.HDR when not empty
+    QTest::newRow("one") << 1 << QStringLiteral("LEVL0001.HDR") << QString();
+    QTest::newRow("control characters") << 1 << QStringLiteral("LEVL\\x1B[2J\\x0A.HDR") << QStringLiteral("LEVL\x1b[2J\n.HDR");
     QTest::newRow("ten") << 10 << QStringLiteral("LEVL0001.HDR\nLEVL0002.HDR\nLEVL0003.HDR\nLEVL0004.HDR\nLEVL0005.HDR\n"
-                                                 "LEVL0006.HDR\nLEVL0007.HDR\nLEVL0008.HDR\nLEVL0009.HDR\nLEVL0010.HDR");
+                                                 "LEVL0006.HDR\nLEVL0007.HDR\nLEVL0008.HDR\nLEVL0009.HDR\nLEVL0010.HDR") << QString();
     QTest::newRow("eleven") << 11 << QStringLiteral("LEVL0001.HDR\nLEVL0002.HDR\nLEVL0003.HDR\nLEVL0004.HDR\nLEVL0005.HDR\n"
-                                                    "LEVL0006.HDR\nLEVL0007.HDR\nLEVL0008.HDR\nLEVL0009.HDR\nLEVL0010.HDR\nand 1 more");
+                                                    "LEVL0006.HDR\nLEVL0007.HDR\nLEVL0008.HDR\nLEVL0009.HDR\nLEVL0010.HDR\nand 1 more") << QString();
     QTest::newRow("twelve") << 12 << QStringLiteral("LEVL0001.HDR\nLEVL0002.HDR\nLEVL0003.HDR\nLEVL0004.HDR\nLEVL0005.HDR\n"
-                                                    "LEVL0006.HDR\nLEVL0007.HDR\nLEVL0008.HDR\nLEVL0009.HDR\nLEVL0010.HDR\nand 2 more");
+                                                    "LEVL0006.HDR\nLEVL0007.HDR\nLEVL0008.HDR\nLEVL0009.HDR\nLEVL0010.HDR\nand 2 more") << QString();
 }
 // clang-format on
 
@@ -891,10 +893,12 @@ void TstPackView::closeQuestionNamesTheLevels()
 {
     QFETCH(int, levels);
     QFETCH(QString, details);
+    QFETCH(QString, odd);
     Editor editor;
     AppWindows windows{editor.window};
     for (int n = 1; n <= levels; ++n)
-        editor.write(headerBytes({{TribesByte, 2}}), QStringLiteral("LEVL%1.HDR").arg(n, 4, 10, QLatin1Char('0')));
+        editor.write(headerBytes({{TribesByte, 2}}),
+                     n == 1 && !odd.isEmpty() ? odd : QStringLiteral("LEVL%1.HDR").arg(n, 4, 10, QLatin1Char('0')));
     editor.prompts->answers.push_back(editor.dir.path());
     editor.trigger("OpenFolder1");
     PackWindow *pack = windows.packWindow();
