@@ -69,6 +69,7 @@ private slots:
     void dialogFilterAndFolder();
     void dialogListsNamesRegardlessOfCase();
     void dialogAcceptsTypedPathsEveryTime();
+    void dialogsStartWhereTheyAreTold();
 };
 
 // clang-format off
@@ -456,6 +457,37 @@ void TstLoadSave::dialogAcceptsTypedPathsEveryTime()
         QVERIFY2(focused, qPrintable(QStringLiteral("The name field never had focus (load %1)").arg(round)));
         QCOMPARE(chosen.value_or(QString()), target);
     }
+}
+
+// The real open and folder dialogs start in the folder they are given, over the home folder and
+// the folder the open dialog showed last.
+void TstLoadSave::dialogsStartWhereTheyAreTold()
+{
+    QTemporaryDir home;
+    QTemporaryDir given;
+    const QByteArray oldHome = qgetenv("HOME");
+    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
+    qputenv("HOME", QFile::encodeName(home.path()));
+    QWidget parent;
+    parent.show();
+    DialogPrompts prompts;
+    const auto shownFolder = [](QWidget *modal) {
+        auto *dialog = qobject_cast<QFileDialog *>(modal);
+        const QString folder = dialog ? dialog->directory().absolutePath() : QString();
+        static_cast<QDialog *>(modal)->reject();
+        return folder;
+    };
+    const QString filter = QStringLiteral("Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR");
+    QString shown;
+    whenModalShows([&](QWidget *modal) { shown = shownFolder(modal); });
+    QVERIFY(!prompts.chooseFile(&parent, filter, QString()));
+    QCOMPARE(shown, QDir(home.path()).absolutePath());
+    whenModalShows([&](QWidget *modal) { shown = shownFolder(modal); });
+    QVERIFY(!prompts.chooseFile(&parent, filter, given.path()));
+    QCOMPARE(shown, QDir(given.path()).absolutePath());
+    whenModalShows([&](QWidget *modal) { shown = shownFolder(modal); });
+    QVERIFY(!prompts.chooseFolder(&parent, home.path()));
+    QCOMPARE(shown, QDir(home.path()).absolutePath());
 }
 
 QTEST_MAIN(TstLoadSave)
