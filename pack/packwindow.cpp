@@ -744,7 +744,7 @@ void PackWindow::showHelp()
     const QString folder = helpFolder();
     openHelp(folder, this, [this, folder] {
         prompts().message(this, QMessageBox::Warning, QString::fromLatin1(Title),
-                          QStringLiteral("Could not open the help file ") + FileName::readable(helpFilePath(folder)),
+                          tr("Could not open the help file %1").arg(FileName::readable(helpFilePath(folder))),
                           QString());
     });
 }
