@@ -43,6 +43,18 @@ bool saveEnabled(Editor &editor)
     return editor.window.findChild<QAction *>(QStringLiteral("Save1"))->isEnabled();
 }
 
+// The home folder, where the file dialogs start unless told otherwise, set to folder for as long
+// as this lives.
+struct HomeAt
+{
+    explicit HomeAt(const QString &folder) { qputenv("HOME", QFile::encodeName(folder)); }
+    ~HomeAt() { qputenv("HOME", m_old); }
+    HomeAt(const HomeAt &) = delete;
+    HomeAt &operator=(const HomeAt &) = delete;
+
+    QByteArray m_old = qgetenv("HOME");
+};
+
 } // namespace
 
 class TstLoadSave : public QObject
@@ -426,9 +438,7 @@ void TstLoadSave::dialogAcceptsTypedPathsEveryTime()
         QVERIFY(file.open(QIODevice::WriteOnly));
     }
     // The dialog starts in the home folder, here the one holding the files.
-    const QByteArray oldHome = qgetenv("HOME");
-    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
-    qputenv("HOME", QFile::encodeName(home.path()));
+    const HomeAt atHome(home.path());
     QWidget parent;
     parent.show();
     DialogPrompts prompts;
@@ -465,9 +475,7 @@ void TstLoadSave::dialogsStartWhereTheyAreTold()
 {
     QTemporaryDir home;
     QTemporaryDir given;
-    const QByteArray oldHome = qgetenv("HOME");
-    const auto restoreHome = qScopeGuard([&] { qputenv("HOME", oldHome); });
-    qputenv("HOME", QFile::encodeName(home.path()));
+    const HomeAt atHome(home.path());
     QWidget parent;
     parent.show();
     DialogPrompts prompts;
