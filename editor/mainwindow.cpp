@@ -566,7 +566,7 @@ bool MainWindow::mayLoseEdits()
 {
     return !hasUnsavedEdits()
            || Conversation::mayLoseEdits(
-               *m_prompts, this, QString::fromLatin1(Title), QStringLiteral("Save changes to %1?").arg(fileName()),
+               *m_prompts, this, QString::fromLatin1(Title), tr("Save changes to %1?").arg(fileName()),
                Prompts::Answer::Save, [this] { return saveFile(Asking::Allowed); }, [] {});
 }
 

@@ -119,8 +119,7 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
         case Qt::ToolTipRole:
             if (!first)
                 return QString();
-            return source.data(PackModel::LinkRole).toString().isEmpty() ? QStringLiteral("Cannot be read: ") + error
-                                                                         : error;
+            return source.data(PackModel::LinkRole).toString().isEmpty() ? tr("Cannot be read: ") + error : error;
         case Qt::ForegroundRole:
             return QApplication::palette().color(QPalette::Disabled, QPalette::Text);
         default:

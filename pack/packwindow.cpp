@@ -727,7 +727,7 @@ bool PackWindow::mayLoseEdits()
     const QList<int> rows = unsavedRows(m_model);
     return Conversation::mayLoseEdits(
         prompts(), this, QString::fromLatin1(Title),
-        QStringLiteral("Save changes to %1 in %2?")
+        tr("Save changes to %1 in %2?")
             .arg(Conversation::levels(int(rows.size())),
                  FileName::readable(QDir::toNativeSeparators(m_model.folder()))),
         Prompts::Answer::SaveAll, [this] { return saveAll(); },
