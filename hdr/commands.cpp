@@ -523,23 +523,7 @@ bool Plan::change(qsizetype n, const LevelHeader &before, LevelHeader &after, QS
             Rules::write(after, Fields[change.field], change.value);
         return true;
     }
-    for (const FieldText::Change &change : perFile.at(n)) {
-        const Field &f = Fields[change.field];
-        const int stored = Rules::value(before, f);
-        if (change.value == stored)
-            continue;
-        if (change.value < f.low || change.value > f.high) {
-            error = QStringLiteral("%1 is %2 here, and the table's %3 is outside %4 to %5; nothing written")
-                        .arg(QString::fromLatin1(f.key.data(), qsizetype(f.key.size())))
-                        .arg(stored)
-                        .arg(change.value)
-                        .arg(f.low)
-                        .arg(f.high);
-            return false;
-        }
-        Rules::write(after, f, change.value);
-    }
-    return true;
+    return Table::change(perFile.at(n), before, after, error);
 }
 
 int copyFrom(const QString &source, const std::bitset<FieldCount> &fields, const QStringList &files,

@@ -12,8 +12,8 @@
 
 class LevelHeader;
 
-// Tables of settings, one row per file: written by show --csv, read back (with show --json's
-// array) by apply.
+// Tables of settings, one row per file: written by glimmerdeck-hdr's show --csv and the pack view's
+// Export Table, read back (with show --json's array) by apply and the pack view's Apply Table.
 namespace Table {
 
 // The CSV header line: "file", then every key in listing order.
@@ -49,5 +49,10 @@ struct Row
 // column and what is wrong, and returns nothing.
 std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QString &folder, bool headersOnly,
                                QString &error);
+
+// Makes a row's changes to after, a copy of before: a cell holding what the file stores leaves that
+// field as it is. A value that set does not write, where the file holds another, sets error to say
+// so and returns false; after is then partly changed, for the caller to drop.
+bool change(const QList<FieldText::Change> &changes, const LevelHeader &before, LevelHeader &after, QString &error);
 
 } // namespace Table

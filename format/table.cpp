@@ -457,4 +457,25 @@ std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QSt
     return readCsv(text, folder, headersOnly, error);
 }
 
+bool change(const QList<Change> &changes, const LevelHeader &before, LevelHeader &after, QString &error)
+{
+    for (const Change &change : changes) {
+        const Field &f = Fields[change.field];
+        const int stored = Rules::value(before, f);
+        if (change.value == stored)
+            continue;
+        if (change.value < f.low || change.value > f.high) {
+            error = QStringLiteral("%1 is %2 here, and the table's %3 is outside %4 to %5; nothing written")
+                        .arg(keyText(change.field))
+                        .arg(stored)
+                        .arg(change.value)
+                        .arg(f.low)
+                        .arg(f.high);
+            return false;
+        }
+        Rules::write(after, f, change.value);
+    }
+    return true;
+}
+
 } // namespace Table
