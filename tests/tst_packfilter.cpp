@@ -11,10 +11,13 @@
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
+#include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QUndoStack>
+#include <QUrl>
 
 #include <memory>
 
@@ -115,6 +118,9 @@ private slots:
     void wrongTermKeepsTheFilterBefore();
     void escapeClearsAndEnterOrDownGoToTheTable();
     void editsReachOnlyShownRows();
+    void commandsReachOnlyShownRows_data();
+    void commandsReachOnlyShownRows();
+    void droppedHiddenLevelOpens();
     void pasteByNamesOfHiddenLevels_data();
     void pasteByNamesOfHiddenLevels();
 };
@@ -267,6 +273,72 @@ void TstPackFilter::editsReachOnlyShownRows()
         QCOMPARE(quint8(saved.at(VolcanoByte)) & VolcanoBit, VolcanoBit);
     }
     QCOMPARE(readFile(f.path(4)), f.bytes[3]);
+}
+
+// clang-format off
+void TstPackFilter::commandsReachOnlyShownRows_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::newRow("Space") << "space";
+    QTest::newRow("Set on") << "set on";
+    QTest::newRow("Set to") << "set to";
+    QTest::newRow("one value pasted") << "paste one";
+    QTest::newRow("a block pasted by position") << "paste block";
+}
+// clang-format on
+
+// With a hidden row between two shown ones, each command on the column's selected cells, and a
+// block pasted by position, changes the shown rows and passes over the hidden one.
+void TstPackFilter::commandsReachOnlyShownRows()
+{
+    QFETCH(QString, command);
+    FilterFixture f;
+    QVERIFY(f.open());
+    const int blast = f.column(QStringLiteral("Blast"));
+    f.filter(QStringLiteral("spell.volcano=on"));
+    QTest::keyClick(f.field(), Qt::Key_Return);
+    QCOMPARE(f.shown(), QStringList({"LEVL0001.HDR", "LEVL0003.HDR"}));
+    f.table()->setCurrentIndex(f.table()->model()->index(0, blast));
+    QTest::keyClick(f.table(), Qt::Key_Space, Qt::ControlModifier);
+    if (command == u"space") {
+        QTest::keyClick(f.table(), Qt::Key_Space);
+    } else if (command == u"set on") {
+        f.pack()->findChild<QAction *>(QStringLiteral("PackSetOn"))->trigger();
+    } else if (command == u"set to") {
+        f.editor.prompts->answers.push_back(QStringLiteral("on"));
+        f.pack()->findChild<QAction *>(QStringLiteral("PackSetTo"))->trigger();
+        QCOMPARE(f.editor.prompts->textsAskedFor.size(), 1);
+        QVERIFY2(f.editor.prompts->textsAskedFor[0].contains(QStringLiteral("2 levels")),
+                 qPrintable(f.editor.prompts->textsAskedFor[0]));
+    } else {
+        QGuiApplication::clipboard()->setText(command == u"paste one" ? QStringLiteral("on")
+                                                                      : QStringLiteral("on\r\non\r\n"));
+        QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+    }
+    QVERIFY(f.editor.prompts->messages.isEmpty());
+    QCOMPARE(f.pack()->model().undoStack().count(), 1);
+    QCOMPARE(QList<int>({f.value(1, blast), f.value(2, blast), f.value(3, blast), f.value(4, blast)}),
+             QList<int>({1, 0, 1, 0}));
+}
+
+// A level's file dropped on the pack opens in the level window also while the filter hides its row.
+void TstPackFilter::droppedHiddenLevelOpens()
+{
+    FilterFixture f;
+    QVERIFY(f.open());
+    f.filter(QStringLiteral("0001"));
+    QCOMPARE(f.shown(), QStringList({"LEVL0001.HDR"}));
+    auto *data = new QMimeData;
+    data->setUrls({QUrl::fromLocalFile(f.path(2))});
+    const QPoint middle = f.pack()->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.pack(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent dropped(QPointF(middle), Qt::CopyAction, data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.pack(), &dropped);
+    delete data;
+    QCOMPARE(f.editor.window.currentFile(), f.path(2));
+    QVERIFY(f.pack()->model().index(1, PackModel::NameColumn).data(PackModel::OpenInLevelWindowRole).toBool());
 }
 
 void TstPackFilter::pasteByNamesOfHiddenLevels_data()
