@@ -20,8 +20,9 @@ class PackFilter
     Q_DECLARE_TR_FUNCTIONS(PackFilter)
 
 public:
-    // Reads a filter's text, split into words at white space; a word with "=" is a term. A wrong
-    // term gives no filter, and error says what is wrong with it.
+    // Reads a filter's text, split into words at white space, each without the quotes a shell
+    // would take off; a word with "=" is a term. A wrong term gives no filter, and error says what
+    // is wrong with it.
     static std::optional<PackFilter> read(QStringView text, QString &error);
 
     // Whether the filter keeps every row.

@@ -776,7 +776,7 @@ void PackWindow::buildFilter()
     bar->addWidget(m_filter);
     addToolBar(Qt::TopToolBarArea, bar);
 
-    QAction *find = new QAction(tr("&Filter Levels…"), this);
+    QAction *find = new QAction(tr("&Filter Levels"), this);
     find->setObjectName(QStringLiteral("PackFind"));
     find->setShortcuts(standardKeys(QKeySequence::Find, Qt::CTRL | Qt::Key_F));
     find->setToolTip(tr("Shows only the levels whose names or settings match what is typed"));

@@ -997,6 +997,8 @@ void TstPackModel::filter_data()
     QTest::newRow("a term beside the name of a row that could not be read") << "0004 tribes=2" << QStringList{} << "";
     QTest::newRow("a pattern: every key it matches has the value")
         << "spell.*=off" << QStringList{"levl0003.hdr"} << "";
+    QTest::newRow("a pattern in a shell's quotes")
+        << "'spell.*=off' \"levl\"" << QStringList{"levl0003.hdr"} << "";
     QTest::newRow("a pattern that one key of each row breaks") << "spell.*=on" << QStringList{} << "";
     QTest::newRow("a mistyped key")
         << "fog=off spell.volcanoo=on" << QStringList{}
