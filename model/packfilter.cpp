@@ -11,7 +11,6 @@ std::optional<PackFilter> PackFilter::read(QStringView text, QString &error)
     PackFilter filter;
     const QStringList words = text.toString().simplified().split(u' ', Qt::SkipEmptyParts);
     for (QString word : words) {
-        // A term copied from a command line keeps working with the shell's quotes around it.
         if (word.size() >= 2 && (word.front() == u'\'' || word.front() == u'"') && word.back() == word.front())
             word = word.mid(1, word.size() - 2);
         if (word.isEmpty())

@@ -30,7 +30,6 @@ PackProxy::PackProxy(const PictureStore &pictures, QObject *parent)
     , m_pictures(pictures)
 {
     setSortRole(PackModel::ValueRole);
-    // A row's judgement goes with its file: a new folder, or a file that left, is judged afresh.
     connect(this, &QAbstractProxyModel::sourceModelChanged, this, [this] {
         if (!sourceModel())
             return;

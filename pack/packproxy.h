@@ -50,5 +50,7 @@ private:
     const PictureStore &m_pictures;
     mutable std::array<QPixmap, FieldCount> m_headerPictures;
     PackFilter m_filter;
-    mutable QHash<QString, bool> m_judged; // whether the filter keeps a row, by its file's path
+    // Whether the filter keeps a row, by its file's path; forgotten when the file leaves the pack or
+    // another folder opens, so that a file that comes back is judged afresh.
+    mutable QHash<QString, bool> m_judged;
 };
