@@ -186,7 +186,7 @@ bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QS
 
 // Names are looked up as the name column shows them, which is what copy writes, so that a name
 // with bytes that are not UTF-8 or with control characters comes back to its own row.
-bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error)
+bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error, const std::function<bool(int row)> &shown)
 {
     QHash<QString, int> rowOfShown;
     rowOfShown.reserve(qsizetype(m_rows.size()));
@@ -206,6 +206,11 @@ bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error)
                                  : tr("The pasted text names \"%1\", which is the name of more than one file of "
                                       "this pack.")
                                        .arg(FileName::readable(name));
+            return false;
+        }
+        if (shown && !shown(r)) {
+            if (error)
+                *error = tr("The pasted text names \"%1\", which the filter hides.").arg(FileName::readable(name));
             return false;
         }
         if (named.contains(r)) {

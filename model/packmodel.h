@@ -108,8 +108,10 @@ public:
     // Pastes rows of cells by the files they name: each row's first cell is a name as the name column
     // shows it and copy writes it, and its other cells go to that file's row from the first field
     // column on, wherever the row stands. A name that is no file of the pack or that is named twice
-    // refuses the whole paste, as a wrong value does.
-    bool pasteByName(const QList<QStringList> &rows, QString *error = nullptr);
+    // refuses the whole paste, as a wrong value does; so does a name of a row for which shown, when
+    // given, is false (a row the table hides).
+    bool pasteByName(const QList<QStringList> &rows, QString *error = nullptr,
+                     const std::function<bool(int row)> &shown = {});
     // Applies what the single window repairs when it loads a file to these rows.
     bool repair(const QList<int> &rows);
     // The cells' values as tab-separated text, rows and columns in the order given.

@@ -30,6 +30,16 @@ PackProxy::PackProxy(const PictureStore &pictures, QObject *parent)
     , m_pictures(pictures)
 {
     setSortRole(PackModel::ValueRole);
+    connect(this, &QAbstractProxyModel::sourceModelChanged, this, [this] {
+        if (!sourceModel())
+            return;
+        connect(sourceModel(), &QAbstractItemModel::modelAboutToBeReset, this, [this] { m_judged.clear(); });
+        connect(sourceModel(), &QAbstractItemModel::rowsAboutToBeRemoved, this,
+                [this](const QModelIndex &, int first, int last) {
+                    for (int row = first; row <= last; ++row)
+                        m_judged.remove(sourceModel()->index(row, 0).data(PackModel::PathRole).toString());
+                });
+    });
 }
 
 int PackProxy::fieldOf(int column) const
@@ -180,13 +190,39 @@ QVariant PackProxy::headerData(int section, Qt::Orientation orientation, int rol
 // A value cell is typed into wherever the pack model lets it be changed, which a link's row never is.
 Qt::ItemFlags PackProxy::flags(const QModelIndex &index) const
 {
+    if (!index.isValid())
+        return QSortFilterProxyModel::flags(index);
     Qt::ItemFlags flags = QSortFilterProxyModel::flags(index) | Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (index.isValid() && fieldOf(index.column()) >= 0
-        && (mapToSource(index).flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
+    if (fieldOf(index.column()) >= 0 && (mapToSource(index).flags() & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable)))
         flags |= Qt::ItemIsEditable;
     else
         flags &= ~Qt::ItemIsEditable;
     return flags;
+}
+
+void PackProxy::setRowFilter(const PackFilter &filter)
+{
+    m_filter = filter;
+    judgeRowsAgain();
+}
+
+void PackProxy::judgeRowsAgain()
+{
+    m_judged.clear();
+    invalidateRowsFilter();
+}
+
+bool PackProxy::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
+{
+    if (m_filter.isEmpty())
+        return true;
+    const QString path = sourceModel()->index(sourceRow, 0, sourceParent).data(PackModel::PathRole).toString();
+    const auto judged = m_judged.constFind(path);
+    if (judged != m_judged.cend())
+        return *judged;
+    const bool kept = m_filter.matches(*sourceModel(), sourceRow);
+    m_judged.insert(path, kept);
+    return kept;
 }
 
 // Rows sort by the value stored, names by their text; rows that could not be read go last.

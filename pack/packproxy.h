@@ -2,7 +2,9 @@
 #pragma once
 
 #include "fieldtable.h"
+#include "packfilter.h"
 
+#include <QHash>
 #include <QPixmap>
 #include <QSortFilterProxyModel>
 
@@ -32,10 +34,23 @@ public:
     // The field a column shows, or -1 for the file name.
     int fieldOf(int column) const;
 
+    // Keeps only the rows the filter matches; an empty filter keeps every row. Each row is judged
+    // when the filter is set or the row comes into the pack, and keeps its place while it is
+    // edited, so that a row never slips away under the user's hands.
+    void setRowFilter(const PackFilter &filter);
+    const PackFilter &rowFilter() const { return m_filter; }
+    // Judges every row again by the filter set, as they are now.
+    void judgeRowsAgain();
+
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
+    bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
     const PictureStore &m_pictures;
     mutable std::array<QPixmap, FieldCount> m_headerPictures;
+    PackFilter m_filter;
+    // Whether the filter keeps a row, by its file's path; forgotten when the file leaves the pack or
+    // another folder opens, so that a file that comes back is judged afresh.
+    mutable QHash<QString, bool> m_judged;
 };

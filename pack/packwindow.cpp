@@ -7,6 +7,7 @@
 #include "filename.h"
 #include "help.h"
 #include "packdelegate.h"
+#include "packfilterfield.h"
 #include "packproxy.h"
 #include "packtable.h"
 #include "prompts.h"
@@ -25,6 +26,7 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -84,6 +86,7 @@ PackWindow::PackWindow()
     statusBar()->addWidget(m_status, 1);
 
     buildMenus();
+    buildFilter();
     setLockWait(HeaderFile::Wait().limit);
 
     connect(m_delegate, &PackDelegate::typed, this, [this](const QModelIndex &index, const QString &text) {
@@ -332,7 +335,10 @@ void PackWindow::updateStatus()
         unreadable += !link && !index.data(PackModel::ErrorRole).toString().isEmpty();
         links += link;
     }
-    QStringList parts{Conversation::levels(m_model.rowCount())};
+    QStringList parts{
+        m_proxy->rowFilter().isEmpty()
+            ? Conversation::levels(m_model.rowCount())
+            : tr("%1 of %2 shown").arg(m_proxy->rowCount()).arg(Conversation::levels(m_model.rowCount()))};
     if (unsaved)
         parts << QStringLiteral("%1 with unsaved edits").arg(unsaved);
     if (unreadable)
@@ -570,7 +576,10 @@ void PackWindow::paste()
 void PackWindow::pasteByName(const QList<QStringList> &grid)
 {
     QString error;
-    if (!m_model.pasteByName(grid, &error) && !error.isEmpty())
+    std::function<bool(int)> shown;
+    if (!m_proxy->rowFilter().isEmpty())
+        shown = [this](int row) { return isShown(row); };
+    if (!m_model.pasteByName(grid, &error, shown) && !error.isEmpty())
         refuse(error + u' ' + tr("Nothing was pasted."));
 }
 
@@ -579,9 +588,15 @@ void PackWindow::pasteByName(const QList<QStringList> &grid)
 // that leads anywhere else is not opened, as the single window would write through it.
 void PackWindow::activate(const QModelIndex &index)
 {
-    if (!index.isValid() || index.column() != PackModel::NameColumn || m_work.busy())
+    if (index.isValid() && index.column() == PackModel::NameColumn)
+        openRow(toSource(index));
+}
+
+// Opens the level of the pack model's row source, shown in the table or hidden by the filter.
+void PackWindow::openRow(QModelIndex source)
+{
+    if (m_work.busy())
         return;
-    QModelIndex source = toSource(index);
     if (!source.data(PackModel::LinkRole).toString().isEmpty()) {
         const int linked = source.data(PackModel::LinkedRowRole).toInt();
         if (linked < 0) {
@@ -613,7 +628,7 @@ void PackWindow::openDropped(const QString &file)
     for (int row = 0; row < m_model.rowCount(); ++row) {
         const QModelIndex name = m_model.index(row, PackModel::NameColumn);
         if (name.data(PackModel::PathRole).toString() == path) {
-            activate(m_proxy->mapFromSource(name));
+            openRow(name);
             return;
         }
     }
@@ -747,6 +762,74 @@ void PackWindow::showHelp()
                           tr("Could not open the help file %1").arg(FileName::readable(helpFilePath(folder))),
                           QString());
     });
+}
+
+// The filter field stands in a bar of its own above the table; Ctrl+F takes the keyboard to it.
+void PackWindow::buildFilter()
+{
+    auto *bar = new QToolBar(tr("Filter"), this);
+    bar->setObjectName(QStringLiteral("PackFilterBar"));
+    bar->setMovable(false);
+    bar->setFloatable(false);
+    bar->toggleViewAction()->setVisible(false);
+    m_filter = new PackFilterField(bar);
+    bar->addWidget(m_filter);
+    addToolBar(Qt::TopToolBarArea, bar);
+
+    QAction *find = new QAction(tr("&Filter Levels"), this);
+    find->setObjectName(QStringLiteral("PackFind"));
+    find->setShortcuts(standardKeys(QKeySequence::Find, Qt::CTRL | Qt::Key_F));
+    find->setToolTip(tr("Shows only the levels whose names or settings match what is typed"));
+    connect(find, &QAction::triggered, this, [this] {
+        m_filter->setFocus(Qt::ShortcutFocusReason);
+        m_filter->selectAll();
+    });
+    if (auto *view = findChild<QMenu *>(QStringLiteral("PackView")))
+        view->insertAction(view->actions().value(0), find);
+
+    connect(m_filter, &QLineEdit::textChanged, this, &PackWindow::applyFilter);
+    connect(m_filter, &PackFilterField::leaveRequested, this, &PackWindow::leaveFilter);
+    connect(m_filter, &PackFilterField::applyRequested, this, [this] {
+        m_proxy->judgeRowsAgain();
+        updateSpans();
+        updateStatus();
+        leaveFilter();
+    });
+}
+
+// The filter follows each key typed. A text with a wrong term leaves the filter applied before it
+// in place, so a half-typed term never shows every level at once, and says why in the field and the
+// status bar.
+void PackWindow::applyFilter()
+{
+    QString why;
+    const std::optional<PackFilter> filter = PackFilter::read(m_filter->text(), why);
+    if (filter)
+        m_proxy->setRowFilter(*filter);
+    const QString trouble = filter ? QString() : tr("The filter is unchanged: %1").arg(why);
+    if (trouble != m_filterTrouble) {
+        if (!m_filterTrouble.isEmpty() && statusBar()->currentMessage() == m_filterTrouble)
+            statusBar()->clearMessage();
+        if (!trouble.isEmpty())
+            statusBar()->showMessage(trouble);
+        m_filterTrouble = trouble;
+    }
+    m_filter->setTrouble(trouble);
+    updateSpans();
+    updateStatus();
+}
+
+// The table takes the keyboard, at its first row when no cell of it is current.
+void PackWindow::leaveFilter()
+{
+    if (!m_table->currentIndex().isValid() && m_proxy->rowCount() > 0)
+        m_table->setCurrentIndex(m_proxy->index(0, PackModel::NameColumn));
+    m_table->setFocus(Qt::OtherFocusReason);
+}
+
+bool PackWindow::isShown(int sourceRow) const
+{
+    return m_proxy->rowFilter().isEmpty() || m_proxy->mapFromSource(m_model.index(sourceRow, 0)).isValid();
 }
 
 void PackWindow::closeEvent(QCloseEvent *event)

@@ -12,6 +12,7 @@
 #include <memory>
 
 class PackDelegate;
+class PackFilterField;
 class PackProxy;
 class PackTable;
 class Prompts;
@@ -93,6 +94,7 @@ private:
     void paste();
     void pasteByName(const QList<QStringList> &grid);
     void activate(const QModelIndex &index);
+    void openRow(QModelIndex source);
     void openDropped(const QString &file);
     void refuse(const QString &why);
     bool saveRows(const QList<int> &rows);
@@ -100,6 +102,12 @@ private:
     QString namedLevels(const QList<int> &rows) const;
     std::function<QString()> m_levelFile;
     void showHelp();
+
+    void buildFilter();
+    void applyFilter();
+    void leaveFilter();
+    // Whether the filter keeps the row: no filter, or the row shown in the table.
+    bool isShown(int sourceRow) const;
 
     PackModel m_model;
     PictureStore m_pictures;
@@ -111,4 +119,6 @@ private:
     std::unique_ptr<Prompts> m_ownPrompts;
     BusyWork m_work; // loads and saves under way, and the busy pointer while they wait
     QAction *m_setTo = nullptr;
+    PackFilterField *m_filter = nullptr;
+    QString m_filterTrouble; // why the filter's text is not the filter applied; empty when it is
 };

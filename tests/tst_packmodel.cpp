@@ -4,6 +4,7 @@
 // the folder. The model tester watches every model here.
 
 #include "headerbytes.h"
+#include "packfilter.h"
 #include "packmodel.h"
 #include "watchesusedup.h"
 #include "testfiles.h"
@@ -202,6 +203,8 @@ private slots:
     void paste();
     void pasteByName_data();
     void pasteByName();
+    void filter_data();
+    void filter();
     void copy();
     void repair();
     void saveReportsEachFile();
@@ -905,6 +908,8 @@ void TstPackModel::pasteByName_data()
     QTest::newRow("a name twice") << "twice" << "The pasted text names \"LEVL\\xFF4.HDR\" twice." << before;
     QTest::newRow("a wrong value") << "wrong" << "LEVL0002.HDR: tribes takes a number from 1 to 4, not \"9\"" << before;
     QTest::newRow("an edit in a link's row") << "link" << "" << before;
+    QTest::newRow("a level the table hides")
+        << "hidden" << "The pasted text names \"LEVL0002.HDR\", which the filter hides." << before;
 }
 // clang-format on
 
@@ -949,11 +954,16 @@ void TstPackModel::pasteByName()
         lines.append(lines[0]);
     } else if (change == u"wrong") {
         setCell(lines, 3, TribesColumn, QStringLiteral("9"));
+    } else if (change == u"hidden") {
+        setCell(lines, 2, TribesColumn, QStringLiteral("1")); // LEVL0003.HDR's, which is shown
     } else if (change == u"link") {
         setCell(lines, 1, TribesColumn, QStringLiteral("3")); // LEVL0005.HDR's, a link to LEVL0001.HDR
     }
     QString why;
-    QCOMPARE(pack.model.pasteByName(grid(lines), &why), change == u"sort");
+    std::function<bool(int)> shown;
+    if (change == u"hidden")
+        shown = [](int row) { return row != 1; };
+    QCOMPARE(pack.model.pasteByName(grid(lines), &why, shown), change == u"sort");
     QCOMPARE(why, error);
     QCOMPARE(pack.model.undoStack().count(), change == u"sort" ? 1 : 0);
     QCOMPARE(pack.copyAll(), expected);
@@ -961,6 +971,79 @@ void TstPackModel::pasteByName()
     const QStringList files = {"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR", "LEVL0005.HDR", oddName};
     for (int n = 0; n < files.size(); ++n)
         QCOMPARE(int(pack.byte(files[n], 88)), tribes[n]);
+}
+
+// clang-format off
+void TstPackModel::filter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("kept"); // the rows kept, by name
+    QTest::addColumn<QString>("error");    // why the text is no filter; empty when it is one
+    const QStringList all = {"LEVL0001.HDR", "LEVL0002.HDR", "levl0003.hdr", "LEVL0004.HDR", "LEVL0005.HDR",
+                             "LEVL0006.HDR", "LEVL0007.HDR"};
+    QTest::newRow("nothing") << "  " << all << "";
+    QTest::newRow("name text, in another case") << "L0003" << QStringList{"levl0003.hdr"} << "";
+    QTest::newRow("two words of the name") << "levl 02" << QStringList{"LEVL0002.HDR"} << "";
+    QTest::newRow("a word not in a link's own name, only in its target")
+        << "0001" << QStringList{"LEVL0001.HDR"} << "";
+    QTest::newRow("the name of a row that could not be read") << "0004" << QStringList{"LEVL0004.HDR"} << "";
+    QTest::newRow("a term, held by a link to a header through that header's values")
+        << "spell.volcano=on" << QStringList{"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0005.HDR"} << "";
+    QTest::newRow("a term in another case, its number as set reads it")
+        << "TRIBES=04" << QStringList{"LEVL0001.HDR", "levl0003.hdr", "LEVL0005.HDR", "LEVL0007.HDR"} << "";
+    QTest::newRow("two terms") << "spell.volcano=on tribes=4" << QStringList{"LEVL0001.HDR", "LEVL0005.HDR"} << "";
+    QTest::newRow("a term and a word") << "0002\tspell.volcano=on" << QStringList{"LEVL0002.HDR"} << "";
+    QTest::newRow("a term that no row holds") << "tribes=3" << QStringList{} << "";
+    QTest::newRow("a term beside the name of a row that could not be read") << "0004 tribes=2" << QStringList{} << "";
+    QTest::newRow("a pattern: every key it matches has the value")
+        << "spell.*=off" << QStringList{"levl0003.hdr"} << "";
+    QTest::newRow("a pattern in a shell's quotes")
+        << "'spell.*=off' \"levl\"" << QStringList{"levl0003.hdr"} << "";
+    QTest::newRow("a pattern that one key of each row breaks") << "spell.*=on" << QStringList{} << "";
+    QTest::newRow("a mistyped key")
+        << "fog=off spell.volcanoo=on" << QStringList{}
+        << "spell.volcanoo=on: no key \"spell.volcanoo\"; did you mean spell.volcano?";
+    QTest::newRow("a value out of range")
+        << "tribes=7" << QStringList{} << "tribes=7: tribes takes a number from 1 to 4, not \"7\"";
+    QTest::newRow("a pattern that matches no key")
+        << "spells.*=on" << QStringList{}
+        << "spells.*=on: no key matches \"spells.*\"; \"glimmerdeck-hdr fields\" lists the keys";
+    QTest::newRow("a control character in a wrong value")
+        << "fog=\x1b" << QStringList{} << "fog=\\x1B: fog takes on or off, not \"\\x1B\"";
+}
+// clang-format on
+
+// A filter keeps the rows whose names hold every word, in any case, and whose stored values hold
+// every term as set reads it; a row that shows no values holds no term. A wrong term is no filter,
+// and says why with what the user typed escaped.
+void TstPackModel::filter()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, kept);
+    QFETCH(QString, error);
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{2, 0x01}, {88, 4}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{2, 0x01}, {88, 2}, {98, 0x01}})));
+    QVERIFY(pack.write(QStringLiteral("levl0003.hdr"), headerBytes({{88, 4}})));
+    QCOMPARE(::mkfifo(nativeName(pack.path(QStringLiteral("LEVL0004.HDR"))).constData(), 0644), 0);
+    QVERIFY(pack.link("LEVL0001.HDR", QStringLiteral("LEVL0005.HDR")));
+    QVERIFY(pack.link("gone", QStringLiteral("LEVL0006.HDR")));
+    QVERIFY(pack.write(QStringLiteral("LEVL0007.HDR"), headerBytes({{1, 0x08}, {88, 4}})));
+    pack.open();
+    QCOMPARE(pack.model.rowCount(), 7);
+
+    QString why;
+    const std::optional<PackFilter> filter = PackFilter::read(text, why);
+    QCOMPARE(why, error);
+    QCOMPARE(filter.has_value(), error.isEmpty());
+    if (!filter)
+        return;
+    QCOMPARE(filter->isEmpty(), text.trimmed().isEmpty());
+    QStringList matched;
+    for (int row = 0; row < pack.model.rowCount(); ++row)
+        if (filter->matches(pack.model, row))
+            matched << pack.cell(row, 0).data(PackModel::ValueRole).toString();
+    QCOMPARE(matched, kept);
 }
 
 // Copy gives the cells as tab-separated text that a paste reads back.
