@@ -271,7 +271,8 @@ bool PackWindow::openFolder(const QString &folder)
     }
     if (!read)
         statusBar()->showMessage(tr("Opening %1 was cancelled: no folder is open")
-                                     .arg(FileName::readable(QDir::toNativeSeparators(FileName::absolute(folder)))));
+                                     .arg(FileName::readable(QDir::toNativeSeparators(FileName::absolute(folder)))),
+                                 15000);
     updateTitle();
     sizeColumns();
     updateSpans();
@@ -396,6 +397,11 @@ void PackWindow::reload()
 
 void PackWindow::updateTitle()
 {
+    if (m_model.folder().isEmpty()) {
+        setWindowTitle(QStringLiteral("[*]") + QString::fromLatin1(Title));
+        setWindowModified(false);
+        return;
+    }
     setWindowTitle(Conversation::literalTitle(FileName::readable(QDir::toNativeSeparators(m_model.folder())))
                    + QStringLiteral("[*] - ") + QString::fromLatin1(Title));
     setWindowModified(m_model.showsUnsavedEdits());

@@ -208,6 +208,7 @@ void TstPackProgress::cancelledOpenLeavesNoFolder()
     QCOMPARE(f.pack.model().rowCount(), 0);
     QVERIFY(f.pack.model().folder().isEmpty());
     QVERIFY2(f.message().contains(QStringLiteral("was cancelled: no folder is open")), qPrintable(f.message()));
+    QCOMPARE(f.pack.windowTitle().remove(QStringLiteral("[*]")), QStringLiteral("Glimmerdeck pack"));
     QVERIFY(!f.seen.constLast().visible);
 
     f.during = nullptr;
