@@ -100,6 +100,7 @@ private slots:
     void cancelledSaveKeepsWhatWasWritten_data();
     void cancelledSaveKeepsWhatWasWritten();
     void cancelledOpenLeavesNoFolder();
+    void reloadReadsOnWhenAskedToStop();
     void otherInputGoesNowhere();
 };
 
@@ -214,6 +215,24 @@ void TstPackProgress::cancelledOpenLeavesNoFolder()
     f.during = nullptr;
     QVERIFY(f.pack.openFolder(f.dir.path()));
     QCOMPARE(f.pack.model().rowCount(), 3);
+}
+
+// Reload cannot be cancelled, since it would leave some rows read again and some not: a stop
+// asked for by the hook is passed over and every changed file is read.
+void TstPackProgress::reloadReadsOnWhenAskedToStop()
+{
+    ProgressFixture f;
+    QVERIFY(f.pack.openFolder(f.dir.path()));
+    for (int n = 1; n <= 3; ++n)
+        QVERIFY(writeFile(f.path(n), headerBytes({{TribesByte, 3}})));
+    const ProgressHook shows = f.pack.model().progress();
+    f.pack.model().setProgress([shows](const ProgressWork &work) {
+        shows(work);
+        return false;
+    });
+    f.pack.findChild<QAction *>(QStringLiteral("PackReload"))->trigger();
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(f.tribes(row).data(PackModel::ValueRole).toInt(), 3);
 }
 
 // While the bar shows, keys and clicks other than Cancel and Escape do nothing, neither then nor
