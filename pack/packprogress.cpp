@@ -9,6 +9,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // How often the window is drawn while the work runs: often enough to look alive, seldom enough
