@@ -10,16 +10,19 @@
 
 int main(int argc, char *argv[])
 {
-    const CommandLine line = parseCommandLine(FileName::arguments(argc, argv));
-    if (!line.startWindow)
-        return endWithoutWindow(line);
+    const QStringList arguments = FileName::arguments(argc, argv);
+    if (const CommandLine asked = parseCommandLine(arguments); !asked.startWindow)
+        return endWithoutWindow(asked);
 
     setRuntimeFolderIfUnset();
     ignoreFileSizeSignal();
-    // Qt is given the program's path alone: every argument is the program's own, and after "--"
-    // a file name, which Qt must not read as one of its options (-reverse, -style=...).
-    int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    // Qt takes its own options (-style, -reverse, ...) out of what comes before "--"; the file
+    // names after it never reach Qt. What Qt leaves is read again, without Qt's options.
+    QtArguments qt(argc, argv);
+    QApplication app(qt.argc(), qt.argv());
+    const CommandLine line = parseCommandLine(qt.left(arguments), QtOptions::TakenOut);
+    if (!line.startWindow)
+        return endWithoutWindow(line);
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerdeck.Glimmerdeck"));
     MainWindow window;
     AppWindows windows(window);

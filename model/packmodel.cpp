@@ -10,6 +10,8 @@
 #include "packrow.h"
 #include "rules.h"
 
+#include <QLocale>
+
 #include <algorithm>
 #include <array>
 #include <cerrno>
@@ -64,6 +66,22 @@ QString shortName(const Field &field)
     default:
         return field.displayName();
     }
+}
+
+// How far a read of the folder has come, the counts as the user's locale writes them.
+QString readingText(int done, int total)
+{
+    return total == 1
+               ? PackModel::tr("Reading %1 of 1 level…").arg(done)
+               : PackModel::tr("Reading %1 of %2 levels…").arg(QLocale().toString(done), QLocale().toString(total));
+}
+
+// How far a save has come, the counts as the user's locale writes them.
+QString savingText(int done, int total)
+{
+    return total == 1
+               ? PackModel::tr("Saving %1 of 1 level…").arg(done)
+               : PackModel::tr("Saving %1 of %2 levels…").arg(QLocale().toString(done), QLocale().toString(total));
 }
 
 } // namespace
@@ -222,7 +240,7 @@ bool PackModel::setData(const QModelIndex &index, const QVariant &value, int rol
     return false;
 }
 
-void PackModel::open(const QString &folder)
+bool PackModel::open(const QString &folder)
 {
     const bool wasUnsaved = m_unsavedRows > 0;
     beginResetModel();
@@ -239,9 +257,21 @@ void PackModel::open(const QString &folder)
         connect(m_watcher.get(), &FolderWatch::lookDue, this, &PackModel::refresh);
     }
     m_watcher->follow(m_folder);
-    look(true);
+    const bool read = look(true, true);
+    if (!read) {
+        beginResetModel();
+        m_rows.clear();
+        m_folder.clear();
+        m_folderError.clear();
+        m_linkRows = 0;
+        m_lookAgain = false;
+        endResetModel();
+        m_watcher.reset();
+        countUnsaved();
+    }
     if (wasUnsaved)
         emit unsavedEditsChanged(false);
+    return read;
 }
 
 QString PackModel::folder() const
@@ -278,6 +308,16 @@ void PackModel::setWait(const HeaderFile::Wait &wait)
 void PackModel::setClock(std::function<std::chrono::steady_clock::time_point()> clock)
 {
     m_clock = std::move(clock);
+}
+
+void PackModel::setProgress(ProgressHook hook)
+{
+    m_progress = std::move(hook);
+}
+
+const ProgressHook &PackModel::progress() const
+{
+    return m_progress;
 }
 
 // The system's words for a used-up watch limit ("Too many open files", "No space left on device")
@@ -608,16 +648,24 @@ PackModel::SaveReport PackModel::save(const QList<int> &rows, const QList<SaveRe
             chosen.append(r);
     std::sort(chosen.begin(), chosen.end());
     chosen.erase(std::unique(chosen.begin(), chosen.end()), chosen.end());
+    chosen.removeIf([this](int r) { return r < 0 || r >= rowCount() || !m_rows[size_t(r)].unsaved(); });
     SaveReport report;
     QList<int> held;
-    for (int r : std::as_const(chosen)) {
-        if (r < 0 || r >= rowCount() || !m_rows[size_t(r)].unsaved())
-            continue;
-        if (!saveRow(r, accepted, report))
-            held.append(r);
+    m_working = true;
+    {
+        ProgressWork work(m_progress, int(chosen.size()), savingText, true);
+        for (int r : std::as_const(chosen)) {
+            if (!saveRow(r, accepted, report))
+                held.append(r);
+            if (!work.step()) {
+                report.cancelled = true;
+                break;
+            }
+        }
     }
+    m_working = false;
     // The files held locked are tried again together, all within one wait's limit.
-    if (!held.isEmpty()) {
+    if (!held.isEmpty() && !report.cancelled) {
         m_waiting = true;
         const auto until = (m_clock ? m_clock() : std::chrono::steady_clock::now()) + m_wait.limit;
         while (!held.isEmpty() && keepWaiting(until))
@@ -704,13 +752,13 @@ void PackModel::reload()
 
 // A folder that cannot be listed keeps its rows as they were: not knowing what is there is not
 // knowing that the files went.
-void PackModel::look(bool waiting)
+bool PackModel::look(bool waiting, bool cancellable)
 {
     if (m_folder.isEmpty())
-        return;
-    if (m_waiting) {
+        return true;
+    if (m_waiting || m_working) {
         m_lookAgain = true;
-        return;
+        return true;
     }
     FolderListing listing(m_folder);
     const QString folderErrorBefore = m_folderError;
@@ -718,9 +766,22 @@ void PackModel::look(bool waiting)
     if (m_folderError != folderErrorBefore)
         emit folderErrorChanged();
     if (listing.error() != 0)
-        return;
+        return true;
     stamp(listing);
-    merge(listing);
+    if (waiting) {
+        m_working = true;
+        bool stopped = false;
+        {
+            ProgressWork work(m_progress, int(listing.entries().size()), readingText, cancellable);
+            merge(listing, &work);
+            stopped = work.stopped();
+        }
+        m_working = false;
+        if (stopped)
+            return false;
+    } else {
+        merge(listing);
+    }
     if (waiting)
         waitForLockedRows(listing.fd());
     placeLinks(listing.fd());
@@ -733,6 +794,7 @@ void PackModel::look(bool waiting)
         m_lookAgain = false;
         m_watcher->schedule();
     }
+    return true;
 }
 
 // Only the files that have rows are looked at here; a file new to the table is looked at by the
@@ -761,12 +823,13 @@ void PackModel::stamp(FolderListing &listing) const
 
 // Both lists are sorted by name, so one pass over them finds the rows whose files went, the files
 // new to the table and the files to read again.
-void PackModel::merge(const FolderListing &listing)
+void PackModel::merge(const FolderListing &listing, ProgressWork *work)
 {
+    bool stopped = false;
     const std::vector<FolderListing::Entry> &entries = listing.entries();
     size_t i = 0;
     size_t j = 0;
-    while (i < m_rows.size() || j < entries.size()) {
+    while (!stopped && (i < m_rows.size() || j < entries.size())) {
         if (j == entries.size() || (i < m_rows.size() && nameLess(m_rows[i].name, entries[j].name))) {
             // The row's file is gone: its row goes too, unless it holds edits.
             size_t end = i;
@@ -794,6 +857,10 @@ void PackModel::merge(const FolderListing &listing)
                 if (error == EISDIR)
                     added.pop_back();
                 ++j;
+                if (work && !work->step()) {
+                    stopped = true;
+                    break;
+                }
             }
             if (added.empty())
                 continue;
@@ -813,6 +880,7 @@ void PackModel::merge(const FolderListing &listing)
                 rereadRow(i, listing.fd(), listing.native(entries[j]), &stamp);
             ++i;
             ++j;
+            stopped = work && !work->step();
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "fieldtable.h"
 #include "headerfile.h"
 #include "headerdocument.h"
+#include "progress.h"
 
 #include <QAbstractTableModel>
 #include <QList>
@@ -66,7 +67,9 @@ public:
     bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     // Reads every header of folder into a new table with a new history, and follows the folder.
-    void open(const QString &folder);
+    // False when the progress hook stopped the reading: then no folder is open and the table is
+    // empty, since a folder read in part would look whole.
+    bool open(const QString &folder);
     QString folder() const;
     // Why the folder could not be listed when it was last looked at; empty when it was.
     QString folderError() const;
@@ -85,6 +88,9 @@ public:
     void setWait(const HeaderFile::Wait &wait);
     // The clock that the lock wait's limit is measured by; steady_clock's unless a test counts time.
     void setClock(std::function<std::chrono::steady_clock::time_point()> clock);
+    // What is told how far an open, Reload and save have come, and may stop an open or a save.
+    void setProgress(ProgressHook hook);
+    const ProgressHook &progress() const;
 
     // How often the folder is looked at when its changes cannot be followed as they happen, and
     // while files in it are held locked by another program.
@@ -136,6 +142,7 @@ public:
         QList<int> saved;
         QList<Changed> changedOnDisk;
         QList<Failed> failed;
+        bool cancelled = false; // the progress hook stopped the save: rows not yet written keep their edits
     };
     // Writes the rows with unsaved edits among rows (all rows when empty); a row another program
     // changed is written only when accepted holds it as now found. An accepted file is found by its
@@ -177,13 +184,16 @@ private:
     // Reads the existing row r's file again and takes what changed; stamp, when given, is what the
     // folder's listing saw of it.
     void rereadRow(size_t r, int folder, const char *native, const HeaderFile::Seen *stamp);
-    // Looks at the folder; with waiting, files held locked are waited for as an open waits.
-    void look(bool waiting);
+    // Looks at the folder; with waiting, files held locked are waited for as an open waits, and
+    // the reading is reported to the progress hook, which may stop it when cancellable. False when
+    // it was stopped.
+    bool look(bool waiting, bool cancellable = false);
     // Stamps each listed file that has a row with what its entry shows now, and drops the folders.
     void stamp(FolderListing &listing) const;
     // Makes the rows the listing: rows whose files went go, unless they hold edits; new files are
-    // read into rows of their own; files whose stamps changed are read again.
-    void merge(const FolderListing &listing);
+    // read into rows of their own; files whose stamps changed are read again. Each file listed is
+    // a step of work, when given; a stop leaves the files after it as they were.
+    void merge(const FolderListing &listing, ProgressWork *work = nullptr);
     // Tries the rows whose files were held locked again until all are read or the wait is spent.
     void waitForLockedRows(int folder);
     // Saves row r once, without waiting for a lock, into report; false when its file was held locked.
@@ -237,6 +247,8 @@ private:
     int m_unsavedRows = 0;
     bool m_waiting = false;   // a lock wait is under way: a look asked for meanwhile comes after it
     bool m_lookAgain = false; // a look was asked for during the wait
+    bool m_working = false;   // an open, Reload or save is under way, and the window is drawn meanwhile
+    ProgressHook m_progress;
     int m_linkRows = 0;
     HeaderDocument *m_shared = nullptr;
     QString m_sharedName; // the name of the row that shows m_shared; empty when none does

@@ -8,6 +8,7 @@
 #include "help.h"
 #include "packdelegate.h"
 #include "packfilterfield.h"
+#include "packprogress.h"
 #include "packproxy.h"
 #include "packtable.h"
 #include "prompts.h"
@@ -84,6 +85,9 @@ PackWindow::PackWindow()
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("PackStatus"));
     statusBar()->addWidget(m_status, 1);
+    m_progress = new PackProgress(this);
+    statusBar()->addPermanentWidget(m_progress);
+    m_model.setProgress([this](const ProgressWork &work) { return m_progress->report(work); });
 
     buildMenus();
     buildFilter();
@@ -166,6 +170,11 @@ Prompts &PackWindow::prompts()
 void PackWindow::setLockWait(std::chrono::milliseconds limit)
 {
     m_model.setWait({limit, m_work.whileWaiting()});
+}
+
+void PackWindow::setProgressDelay(std::chrono::milliseconds delay)
+{
+    m_progress->setDelay(delay);
 }
 
 void PackWindow::buildMenus()
@@ -257,23 +266,29 @@ bool PackWindow::openFolder(const QString &folder)
 {
     if (m_work.busy() || !mayLoseEdits())
         return false;
+    const bool wasVisible = isVisible();
+    bool read = false;
     {
         const BusyWork::Guard busy(m_work);
-        m_model.open(FileName::absolute(folder));
+        read = m_model.open(FileName::absolute(folder));
     }
+    if (!read)
+        statusBar()->showMessage(tr("Opening %1 was cancelled: no folder is open")
+                                     .arg(FileName::readable(QDir::toNativeSeparators(FileName::absolute(folder)))),
+                                 15000);
     updateTitle();
     sizeColumns();
     updateSpans();
     updateStatus();
     if (m_proxy->rowCount() > 0)
         m_table->setCurrentIndex(m_proxy->index(0, PackModel::NameColumn));
-    if (!isVisible())
+    if (!wasVisible)
         fitToTable();
     show();
     raise();
     activateWindow();
     m_table->setFocus();
-    return true;
+    return read;
 }
 
 void PackWindow::chooseFolder()
@@ -388,6 +403,11 @@ void PackWindow::reload()
 
 void PackWindow::updateTitle()
 {
+    if (m_model.folder().isEmpty()) {
+        setWindowTitle(QStringLiteral("[*]") + QString::fromLatin1(Title));
+        setWindowModified(false);
+        return;
+    }
     setWindowTitle(Conversation::literalTitle(FileName::readable(QDir::toNativeSeparators(m_model.folder())))
                    + QStringLiteral("[*] - ") + QString::fromLatin1(Title));
     setWindowModified(m_model.showsUnsavedEdits());
@@ -655,6 +675,7 @@ bool PackWindow::saveRows(const QList<int> &rows)
     using Report = PackModel::SaveReport;
     QList<Report::Failed> failed;
     int saved = 0;
+    bool stopped = false;
     const std::optional<Answer> ended = Conversation::saveInRounds<Report>(
         m_work,
         [this, &rows](const Report *accepted) {
@@ -665,7 +686,7 @@ bool PackWindow::saveRows(const QList<int> &rows)
                 again << changed.row;
             return m_model.save(again, accepted->changedOnDisk);
         },
-        [](const Report &report) { return !report.changedOnDisk.isEmpty(); },
+        [](const Report &report) { return !report.cancelled && !report.changedOnDisk.isEmpty(); },
         [this](const Report &report) {
             QStringList lines;
             for (const auto &changed : report.changedOnDisk)
@@ -682,11 +703,12 @@ bool PackWindow::saveRows(const QList<int> &rows)
                                      "changes are kept."),
                 {Answer::Overwrite, Answer::Skip, Answer::Cancel}, Answer::Skip);
         },
-        [&failed, &saved](const Report &report) {
+        [&failed, &saved, &stopped](const Report &report) {
             failed += report.failed;
             saved += int(report.saved.size());
+            stopped = stopped || report.cancelled;
         });
-    const bool cancelled = ended == Answer::Cancel;
+    const bool cancelled = stopped || ended == Answer::Cancel;
     if (!failed.isEmpty()) {
         QStringList lines;
         for (const auto &failure : std::as_const(failed))
@@ -696,7 +718,12 @@ bool PackWindow::saveRows(const QList<int> &rows)
                                              : QStringLiteral("%1 files could not be saved:").arg(failed.size()),
                           lines.join(u'\n'));
     }
-    if (saved > 0)
+    if (stopped)
+        statusBar()->showMessage((saved == 1 ? tr("Saving was cancelled: 1 file saved")
+                                             : tr("Saving was cancelled: %1 files saved").arg(saved))
+                                     + tr("; the other levels keep their unsaved edits"),
+                                 15000);
+    else if (saved > 0)
         statusBar()->showMessage(
             saved == 1 ? QStringLiteral("1 file saved") : QStringLiteral("%1 files saved").arg(saved), 5000);
     updateStatus();

@@ -13,6 +13,7 @@
 
 class PackDelegate;
 class PackFilterField;
+class PackProgress;
 class PackProxy;
 class PackTable;
 class Prompts;
@@ -36,6 +37,8 @@ public:
     void setLevelFile(std::function<QString()> levelFile);
     // How long a whole open, Reload or Save All waits for the files other programs hold locked.
     void setLockWait(std::chrono::milliseconds limit);
+    // How long an open, Reload or Save All runs before its progress shows in the status bar.
+    void setProgressDelay(std::chrono::milliseconds delay);
 
     PackModel &model() { return m_model; }
     PackTable *table() const { return m_table; }
@@ -118,6 +121,7 @@ private:
     Prompts *m_prompts = nullptr;
     std::unique_ptr<Prompts> m_ownPrompts;
     BusyWork m_work; // loads and saves under way, and the busy pointer while they wait
+    PackProgress *m_progress = nullptr;
     QAction *m_setTo = nullptr;
     PackFilterField *m_filter = nullptr;
     QString m_filterTrouble; // why the filter's text is not the filter applied; empty when it is

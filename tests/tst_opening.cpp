@@ -101,6 +101,10 @@ private slots:
     void programReportsAFullStandardOutput_data();
     void programReportsAFullStandardOutput();
     void qtReadsNoArgumentAfterDoubleDash();
+    void whatQtLeavesIsReadAgain_data();
+    void whatQtLeavesIsReadAgain();
+    void qtTakesItsOptionsBeforeDoubleDash_data();
+    void qtTakesItsOptionsBeforeDoubleDash();
     void failingFileArgumentSaysWhyOnStandardError();
     void fileArgumentLoadsAsTheDialogDoes();
     void missingFileArgumentCreatesNothing();
@@ -150,6 +154,23 @@ void TstOpening::commandLine_data()
         << none;
     QTest::newRow("two files") << QStringList{"glimmerdeck", "A.HDR", "B.HDR"} << false << 2 << none
                                << QStringLiteral("More than one file given.\n\n") + usage << none;
+    QTest::newRow("Qt's option and its value, then a file")
+        << QStringList{"glimmerdeck", "-style", "fusion", "LEVL0001.HDR"} << true << 0 << none << none
+        << QStringLiteral("LEVL0001.HDR");
+    QTest::newRow("Qt's option with =, then a file")
+        << QStringList{"glimmerdeck", "-style=fusion", "LEVL0001.HDR"} << true << 0 << none << none
+        << QStringLiteral("LEVL0001.HDR");
+    QTest::newRow("Qt's option without a value, then a file")
+        << QStringList{"glimmerdeck", "-reverse", "LEVL0001.HDR"} << true << 0 << none << none
+        << QStringLiteral("LEVL0001.HDR");
+    QTest::newRow("Qt's option after --") << QStringList{"glimmerdeck", "--", "-style"} << true << 0 << none << none
+                                          << QStringLiteral("-style");
+    QTest::newRow("Qt's option without its value")
+        << QStringList{"glimmerdeck", "-style"} << false << 2 << none
+        << QStringLiteral("Missing value after '-style'.\n\n") + usage << none;
+    QTest::newRow("a value is never taken from after --")
+        << QStringList{"glimmerdeck", "-style", "--", "LEVL0001.HDR"} << false << 2 << none
+        << QStringLiteral("Missing value after '-style'.\n\n") + usage << none;
 }
 // clang-format on
 
@@ -267,6 +288,79 @@ void TstOpening::qtReadsNoArgumentAfterDoubleDash()
     program.kill();
     program.waitForFinished();
     QVERIFY2(!err.contains(QStringLiteral("nosuchstyle")), qPrintable(err));
+}
+
+// clang-format off
+void TstOpening::whatQtLeavesIsReadAgain_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("an option of Qt's it did not take") << QStringList{"glimmerdeck", "-geometry", "10x10"} << 2 << QString();
+    QTest::newRow("a file") << QStringList{"glimmerdeck", "LEVL0001.HDR"} << 0 << QStringLiteral("LEVL0001.HDR");
+    QTest::newRow("a file named as Qt's option") << QStringList{"glimmerdeck", "--", "-reverse"} << 0 << QStringLiteral("-reverse");
+}
+// clang-format on
+
+// Once Qt has taken its options out, what it left is read again with the program's own options
+// alone: an option of Qt's that this Qt did not take (-geometry away from X11) is a mistake rather
+// than passed over.
+void TstOpening::whatQtLeavesIsReadAgain()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(int, exitCode);
+    QFETCH(QString, file);
+    const CommandLine line = parseCommandLine(arguments, QtOptions::TakenOut);
+    QCOMPARE(line.exitCode, exitCode);
+    QCOMPARE(line.startWindow, exitCode == 0);
+    QCOMPARE(line.file.value_or(QString()), file);
+    if (exitCode != 0)
+        QVERIFY2(line.errors.startsWith(QStringLiteral("Unknown option '-geometry'.")), qPrintable(line.errors));
+}
+
+// clang-format off
+void TstOpening::qtTakesItsOptionsBeforeDoubleDash_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("styleWarning"); // whether Qt warns of the style "nosuchstyle"
+    QTest::addColumn<QString>("file");
+    QTest::newRow("nothing") << QStringList{} << false << false << QStringLiteral("(none)");
+    QTest::newRow("-reverse") << QStringList{"-reverse", "LEVL0001.HDR"} << true << false << QStringLiteral("LEVL0001.HDR");
+    QTest::newRow("--reverse") << QStringList{"--reverse", "LEVL0001.HDR"} << true << false << QStringLiteral("LEVL0001.HDR");
+    QTest::newRow("-style and its value") << QStringList{"-style", "nosuchstyle", "LEVL0001.HDR"} << false << true
+                                          << QStringLiteral("LEVL0001.HDR");
+    QTest::newRow("-style=") << QStringList{"-style=nosuchstyle", "LEVL0001.HDR"} << false << true
+                             << QStringLiteral("LEVL0001.HDR");
+    QTest::newRow("-- -reverse") << QStringList{"--", "-reverse"} << false << false << QStringLiteral("-reverse");
+    QTest::newRow("-- -style=") << QStringList{"--", "-style=nosuchstyle"} << false << false
+                                << QStringLiteral("-style=nosuchstyle");
+    QTest::newRow("-reverse -- -reverse") << QStringList{"-reverse", "--", "-reverse"} << true << false
+                                          << QStringLiteral("-reverse");
+}
+// clang-format on
+
+// Qt is given the arguments before "--" and takes its own options out of them, and the command line
+// reads what is left: an application started as main starts it, which prints what came of them.
+void TstOpening::qtTakesItsOptionsBeforeDoubleDash()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, styleWarning);
+    QFETCH(QString, file);
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    program.setProcessEnvironment(environment);
+    program.start(QStringLiteral(GLIMMERDECK_QT_PROBE), arguments);
+    QVERIFY(program.waitForFinished(30000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    const QByteArray output = program.readAllStandardOutput(), errors = program.readAllStandardError();
+    QVERIFY2(program.exitCode() == 0, errors.constData());
+    QVERIFY2(output.startsWith(rightToLeft ? "direction right-to-left\n" : "direction left-to-right\n"),
+             output.constData());
+    QVERIFY2(output.endsWith("\nfile " + file.toUtf8() + '\n'), output.constData());
+    QCOMPARE(errors.contains("nosuchstyle"), styleWarning);
 }
 
 // A file named on the command line that fails to load is also reported on standard error, with
