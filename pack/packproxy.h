@@ -21,7 +21,10 @@ public:
     // A column header's small picture, drawn by the header itself in place of text.
     static constexpr int HeaderPictureRole = Qt::UserRole + 100;
     // The height of those pictures, which the header makes room for.
-    static constexpr int HeaderPictureHeight = 28;
+    static constexpr int HeaderPictureHeight = 24;
+    // Whether a column header draws its name turned upright: a picture column's while names are
+    // shown instead of pictures.
+    static constexpr int HeaderRotatedRole = Qt::UserRole + 101;
 
     PackProxy(const PictureStore &pictures, QObject *parent = nullptr);
 
@@ -31,11 +34,17 @@ public:
 
     // The field a column shows, or -1 for the file name.
     int fieldOf(int column) const;
+    // Shows the fields' names in the headers of the picture columns instead of their pictures.
+    void setNamesShown(bool shown);
+    bool namesShown() const { return m_namesShown; }
 
 protected:
     bool lessThan(const QModelIndex &left, const QModelIndex &right) const override;
 
 private:
+    QPixmap headerPicture(int field) const;
+
     const PictureStore &m_pictures;
     mutable std::array<QPixmap, FieldCount> m_headerPictures;
+    bool m_namesShown = false;
 };

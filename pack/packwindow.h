@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class PackColumns;
 class PackDelegate;
 class PackProxy;
 class PackTable;
@@ -111,4 +112,5 @@ private:
     std::unique_ptr<Prompts> m_ownPrompts;
     BusyWork m_work; // loads and saves under way, and the busy pointer while they wait
     QAction *m_setTo = nullptr;
+    PackColumns *m_columns = nullptr;
 };
