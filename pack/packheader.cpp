@@ -62,6 +62,14 @@ bool PackHeader::rotated(int section) const
     return model()->headerData(section, orientation(), PackProxy::HeaderRotatedRole).toBool();
 }
 
+void PackHeader::setCovered(int width)
+{
+    if (width != m_covered) {
+        m_covered = width;
+        viewport()->update();
+    }
+}
+
 QString PackHeader::groupOf(int section) const
 {
     const int field = fieldOfSection(model(), section);
@@ -165,7 +173,7 @@ void PackHeader::paintSection(QPainter *painter, const QRect &rect, int logicalI
 }
 
 // The sections' pictures are drawn over them, and the group bands over their upper strip, one
-// across each run of columns of a group that the viewport shows.
+// across each run of columns of a group that the viewport shows, named in the part not covered.
 void PackHeader::paintEvent(QPaintEvent *event)
 {
     QHeaderView::paintEvent(event);
@@ -206,7 +214,10 @@ void PackHeader::paintEvent(QPaintEvent *event)
             opt.textAlignment = Qt::AlignCenter;
             opt.position = QStyleOptionHeader::Middle;
             opt.state |= QStyle::State_Raised;
-            style()->drawControl(QStyle::CE_Header, &opt, &painter, this);
+            style()->drawControl(QStyle::CE_HeaderSection, &opt, &painter, this);
+            opt.rect = opt.rect.intersected(QRect(m_covered, 0, viewport()->width() - m_covered, band));
+            if (!opt.rect.isEmpty())
+                style()->drawControl(QStyle::CE_HeaderLabel, &opt, &painter, this);
         }
         start = end + 1;
     }

@@ -16,6 +16,8 @@ public:
     // The group name of a column, empty for the file name.
     QString groupOf(int section) const;
     QSize sizeHint() const override;
+    // How much of the header's left edge something else covers, where a group's name would be hidden.
+    void setCovered(int width);
 
 signals:
     // The header's menu was asked for over a section (-1 beside the last) at a point of the screen.
@@ -32,4 +34,6 @@ private:
     QString bandOf(int section) const;
     int bandHeight() const;
     bool rotated(int section) const;
+
+    int m_covered = 0;
 };

@@ -74,6 +74,7 @@ void PackNames::place()
     setGeometry(viewport.left(), viewport.top() - header, width, viewport.height() + header);
     verticalScrollBar()->setValue(m_table->verticalScrollBar()->value());
     setVisible(model() && model()->columnCount() > 0 && !m_table->isColumnHidden(PackModel::NameColumn));
+    static_cast<PackHeader *>(m_table->horizontalHeader())->setCovered(isVisible() ? width : 0);
 }
 
 // A click in the names gives the keyboard to the table, whose keys then act on the name clicked.
