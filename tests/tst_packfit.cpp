@@ -330,7 +330,8 @@ void TstPackFit::aSecondSortKeepsTheFirstForTies()
 
 // Scrolled to the last column, the names still show at the table's left edge, in the rows' order
 // after a sort; a click on one selects that name cell, leaves the columns where they are and the
-// keyboard with the table, whose Enter opens the level. Screen readers hear each row by its name.
+// keyboard with the table, whose Enter opens the level; Shift+click extends the names selected.
+// Screen readers hear each row by its name.
 void TstPackFit::namesStayInView()
 {
     FitFixture f;
@@ -352,6 +353,7 @@ void TstPackFit::namesStayInView()
     QVERIFY(names && names->isVisible());
     QCOMPARE(names->mapTo(f.table(), QPoint(0, 0)).x(), f.table()->viewport()->mapTo(f.table(), QPoint(0, 0)).x());
     QCOMPARE(names->width(), f.table()->columnWidth(PackModel::NameColumn));
+    QCOMPARE(names->indexAt(QPoint(4, 4)).column(), PackModel::NameColumn);
     const QModelIndex second = names->model()->index(1, PackModel::NameColumn);
     QCOMPARE(second.data().toString(), QStringLiteral("LEVL0002.HDR"));
     QCOMPARE(names->model()->index(0, 0).data().toString(), QStringLiteral("LEVL0003.HDR"));
@@ -363,6 +365,11 @@ void TstPackFit::namesStayInView()
     QVERIFY(f.table()->hasFocus());
     QTest::keyClick(f.table(), Qt::Key_Return);
     QCOMPARE(f.editor.window.currentFile(), f.editor.dir.filePath(QStringLiteral("LEVL0002.HDR")));
+    const QModelIndex third = names->model()->index(2, PackModel::NameColumn);
+    QTest::mouseClick(names->viewport(), Qt::LeftButton, Qt::ShiftModifier, names->visualRect(third).center());
+    QCOMPARE(f.table()->selectionModel()->selectedIndexes().size(), 2);
+    QVERIFY(f.table()->selectionModel()->isSelected(second) && f.table()->selectionModel()->isSelected(third));
+    QCOMPARE(f.table()->horizontalScrollBar()->value(), scrolled);
 
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(f.table());
     QVERIFY(table && table->tableInterface());
