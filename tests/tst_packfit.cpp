@@ -228,14 +228,10 @@ void TstPackFit::fitsTheScreen()
     f.get("PackShowNames")->setChecked(names);
     const int needed = f.table()->neededWidth();
     QVERIFY2(needed <= ScreenWidth - 16, qPrintable(QString::number(needed)));
-    QCOMPARE(f.table()->horizontalScrollBar()->maximum() > 0 && f.table()->width() >= needed, false);
     const QScreen *screen = QGuiApplication::primaryScreen();
     if (screen->availableGeometry().width() < ScreenWidth)
         QSKIP("the platform gave no screen of 1600 px to open the window on");
-    if (!names)
-        QVERIFY2(f.pack()->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(f.pack()->width()).arg(needed)));
-    else
-        QVERIFY(f.pack()->width() >= needed || f.pack()->width() >= ScreenWidth - 16);
+    QVERIFY2(f.pack()->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(f.pack()->width()).arg(needed)));
     QTRY_COMPARE(f.table()->horizontalScrollBar()->maximum(), 0);
 }
 
