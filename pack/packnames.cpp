@@ -4,7 +4,7 @@
 #include "packheader.h"
 #include "packmodel.h"
 
-#include <QContextMenuEvent>
+#include <QEvent>
 #include <QHeaderView>
 #include <QScrollBar>
 
