@@ -42,7 +42,7 @@ PackNames::PackNames(QTableView *table)
     });
     connect(this, &QAbstractItemView::activated, table, &QAbstractItemView::activated);
     connect(this, &QWidget::customContextMenuRequested, table, [this](const QPoint &at) {
-        emit m_table->customContextMenuRequested(m_table->viewport()->mapFrom(this, viewport()->mapTo(this, at)));
+        emit m_table->customContextMenuRequested(m_table->viewport()->mapFromGlobal(viewport()->mapToGlobal(at)));
     });
     connect(static_cast<PackHeader *>(horizontalHeader()), &PackHeader::sectionMenuRequested,
             static_cast<PackHeader *>(table->horizontalHeader()), &PackHeader::sectionMenuRequested);

@@ -326,7 +326,8 @@ void TstPackFit::aSecondSortKeepsTheFirstForTies()
 
 // Scrolled to the last column, the names still show at the table's left edge, in the rows' order
 // after a sort; a click on one selects that name cell, leaves the columns where they are and the
-// keyboard with the table, whose Enter opens the level; Shift+click extends the names selected.
+// keyboard with the table, whose Enter opens the level; Shift+click extends the names selected, and
+// the right button opens the cell menu on the name under it.
 // Screen readers hear each row by its name.
 void TstPackFit::namesStayInView()
 {
@@ -366,6 +367,14 @@ void TstPackFit::namesStayInView()
     QCOMPARE(f.table()->selectionModel()->selectedIndexes().size(), 2);
     QVERIFY(f.table()->selectionModel()->isSelected(second) && f.table()->selectionModel()->isSelected(third));
     QCOMPARE(f.table()->horizontalScrollBar()->value(), scrolled);
+
+    const QPoint first = names->visualRect(names->model()->index(0, PackModel::NameColumn)).center();
+    QContextMenuEvent menuKey(QContextMenuEvent::Mouse, first, names->viewport()->mapToGlobal(first));
+    QCoreApplication::sendEvent(names->viewport(), &menuKey);
+    auto *cellMenu = f.pack()->findChild<QMenu *>(QStringLiteral("PackCellMenu"));
+    QVERIFY(cellMenu && cellMenu->isVisible());
+    cellMenu->close();
+    QCOMPARE(f.table()->currentIndex(), names->model()->index(0, PackModel::NameColumn));
 
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(f.table());
     QVERIFY(table && table->tableInterface());
