@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 // Opening a folder of level headers in the pack view and showing the table, until the table has
 // painted once, against a plain program that reads the same files; the memory the table adds per
-// header; and scrolling the table from top to bottom, which must open no file.
+// header; scrolling the table from top to bottom, which must open no file; and scrolling it
+// sideways a column at a time to the last, each frame drawn whole and timed.
 //
 //   bench_packview [HEADERS...]     (100 1000 10000 by default; each size in a process of its own)
 
@@ -220,12 +221,34 @@ int runOne(int count)
     const double scrollMs = double(timer.nsecsElapsed()) / 1e6;
     const long scrollOpens = opens.load() - opensBefore;
 
+    // Sideways as the Right key goes, in a narrow window so that there is a way to go; each
+    // column's frame is the fastest of three passes, so that a moment another process took is not
+    // counted as the table's.
+    window.resize(900, 640);
+    QCoreApplication::processEvents();
+    const int columns = window.table()->model()->columnCount();
+    std::vector<double> frames(size_t(columns), 1e9);
+    for (int pass = 0; pass < 3; ++pass) {
+        bar->setValue(0);
+        window.table()->scrollTo(window.table()->model()->index(0, 0));
+        window.repaint();
+        for (int column = 0; column < columns; ++column) {
+            QElapsedTimer frame;
+            frame.start();
+            window.table()->scrollTo(window.table()->model()->index(0, column));
+            window.repaint();
+            frames[size_t(column)] = std::min(frames[size_t(column)], double(frame.nsecsElapsed()) / 1e6);
+        }
+    }
+    const double slowestFrame = *std::max_element(frames.begin(), frames.end());
+
     const double v = median(view), p = median(plain), m = median(model), f = median(fresh);
     std::printf(
         "%6d headers: table shown %9.2f ms (the pack model's open alone %.2f ms, %.2f ms new), plain read %.2f ms, "
         "ratio %5.2f; %6.0f bytes per header; %ld files opened to show it; scroll %d pages in %.1f ms, %ld "
-        "files opened\n",
-        count, v, m, f, p, v / p, double(after - before) / count, opensShowing, pages, scrollMs, scrollOpens);
+        "files opened; sideways to the last column, slowest frame %.1f ms\n",
+        count, v, m, f, p, v / p, double(after - before) / count, opensShowing, pages, scrollMs, scrollOpens,
+        slowestFrame);
     std::fflush(stdout);
     return 0;
 }

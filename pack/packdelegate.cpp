@@ -13,6 +13,20 @@
 
 #include <algorithm>
 
+namespace {
+
+// The edge of a flag's box: the cell's text mixed with its ground, so that an unticked box shows
+// as plainly as a ticked one under a light palette and a dark one alike, where some styles draw
+// it in a shade of the ground.
+QColor boxEdge(const QPalette &palette)
+{
+    const QColor text = palette.color(QPalette::Text), ground = palette.color(QPalette::Base);
+    const auto mix = [](int a, int b) { return (a * 3 + b * 2) / 5; };
+    return QColor(mix(text.red(), ground.red()), mix(text.green(), ground.green()), mix(text.blue(), ground.blue()));
+}
+
+} // namespace
+
 void PackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const auto *proxy = qobject_cast<const PackProxy *>(index.model());
@@ -47,8 +61,8 @@ void PackDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, 
     }
 }
 
-// The style's check box of a state, drawn once and then copied into each cell, which is far
-// cheaper than drawing it in every cell of a scroll.
+// The style's check box of a state, with an edge that stands out from the ground, drawn once and then copied into each
+// cell, which is far cheaper than drawing it in every cell of a scroll.
 const QPixmap &PackDelegate::checkMark(bool on, const QStyleOptionViewItem &option, QPaintDevice *device) const
 {
     const QWidget *widget = option.widget;
@@ -70,6 +84,9 @@ const QPixmap &PackDelegate::checkMark(bool on, const QStyleOptionViewItem &opti
             check.state =
                 (enabled ? QStyle::State_Enabled : QStyle::State_None) | (state ? QStyle::State_On : QStyle::State_Off);
             style->drawPrimitive(QStyle::PE_IndicatorItemViewItemCheck, &check, &paint, widget);
+            paint.setPen(boxEdge(option.palette));
+            paint.setBrush(Qt::NoBrush);
+            paint.drawRect(QRectF(0.5, 0.5, side - 1, side - 1));
         }
     }
     return m_checks[on];

@@ -5,7 +5,9 @@
 #include "packmodel.h"
 #include "packproxy.h"
 
+#include <QContextMenuEvent>
 #include <QPainter>
+#include <QSortFilterProxyModel>
 
 #include <algorithm>
 
@@ -26,6 +28,9 @@ constexpr GroupRow Groups[] = {
 };
 static_assert(std::size(Groups) == size_t(FieldKind::Script) + 1, "every kind of field names its group");
 
+// The strip below each section's name or picture that holds the sort arrow.
+constexpr int ArrowRoom = 9;
+
 int fieldOfSection(const QAbstractItemModel *model, int section)
 {
     const QVariant field = model ? model->headerData(section, Qt::Horizontal, PackModel::FieldRole) : QVariant();
@@ -41,6 +46,28 @@ PackHeader::PackHeader(QWidget *parent)
     setSectionsClickable(true);
     setHighlightSections(true);
     setDefaultAlignment(Qt::AlignCenter);
+    // The arrow, drawn here in its own strip, shows the model's sort; the header's own would move
+    // with every click.
+    setSortIndicatorShown(false);
+}
+
+void PackHeader::contextMenuEvent(QContextMenuEvent *event)
+{
+    emit sectionMenuRequested(logicalIndexAt(event->pos()), event->globalPos());
+    event->accept();
+}
+
+bool PackHeader::rotated(int section) const
+{
+    return model()->headerData(section, orientation(), PackProxy::HeaderRotatedRole).toBool();
+}
+
+void PackHeader::setCovered(int width)
+{
+    if (width != m_covered) {
+        m_covered = width;
+        viewport()->update();
+    }
 }
 
 QString PackHeader::groupOf(int section) const
@@ -70,39 +97,83 @@ int PackHeader::bandHeight() const
     return fontMetrics().height() + 6;
 }
 
+// As high as the highest section, measured again each time, since names shown upright change it.
 QSize PackHeader::sizeHint() const
 {
     QSize size = QHeaderView::sizeHint();
-    size.setHeight(std::max(size.height(), PackProxy::HeaderPictureHeight + 8 + bandHeight()));
+    int height = PackProxy::HeaderPictureHeight + 8 + ArrowRoom + bandHeight();
+    for (int section = 0; model() && section < count(); ++section)
+        if (!isSectionHidden(section))
+            height = std::max(height, sectionSizeFromContents(section).height());
+    size.setHeight(height);
     return size;
 }
 
-// A section with a picture is as wide as its picture; its name is for tooltips and screen readers.
+// A section with a picture is as wide as its picture, and one with a name turned upright as a line
+// of text is high; their names are for tooltips and screen readers. Other names are measured in
+// bold, as the header shows the selected columns'.
 QSize PackHeader::sectionSizeFromContents(int logicalIndex) const
 {
     const QPixmap picture =
         model()->headerData(logicalIndex, orientation(), PackProxy::HeaderPictureRole).value<QPixmap>();
-    QSize size = picture.isNull() ? QHeaderView::sectionSizeFromContents(logicalIndex)
-                                  : picture.deviceIndependentSize().toSize() + QSize(14, 0);
-    size.setHeight(std::max(size.height(), PackProxy::HeaderPictureHeight + 8) + bandHeight());
+    const QString name = model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString();
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+    QSize size;
+    if (!picture.isNull())
+        size = picture.deviceIndependentSize().toSize() + QSize(6, 0);
+    else if (rotated(logicalIndex))
+        size = QSize(metrics.height() + 2 * margin, metrics.horizontalAdvance(name) + 4 * margin);
+    else
+        size = QSize(metrics.horizontalAdvance(name) + 2 * margin + 4, metrics.height());
+    size.setHeight(std::max(size.height(), PackProxy::HeaderPictureHeight + 8) + ArrowRoom + bandHeight());
     return size;
 }
 
+// The style draws each section's frame and, when it has neither picture nor upright name, its
+// name; the arrow is drawn in its own strip instead of over the name.
 void PackHeader::initStyleOptionForIndex(QStyleOptionHeader *option, int logicalIndex) const
 {
     QHeaderView::initStyleOptionForIndex(option, logicalIndex);
-    if (!model()->headerData(logicalIndex, orientation(), PackProxy::HeaderPictureRole).value<QPixmap>().isNull())
+    option->sortIndicator = QStyleOptionHeader::None;
+    if (rotated(logicalIndex)
+        || !model()->headerData(logicalIndex, orientation(), PackProxy::HeaderPictureRole).value<QPixmap>().isNull())
         option->text.clear();
 }
 
 void PackHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const
 {
-    QHeaderView::paintSection(painter, rect.adjusted(0, bandOf(logicalIndex).isEmpty() ? 0 : bandHeight(), 0, 0),
-                              logicalIndex);
+    const QRect lower = rect.adjusted(0, bandOf(logicalIndex).isEmpty() ? 0 : bandHeight(), 0, 0);
+    painter->save();
+    QHeaderView::paintSection(painter, lower, logicalIndex);
+    painter->restore();
+    if (rotated(logicalIndex)) {
+        const int margin = style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, this);
+        const QRect text = lower.adjusted(0, margin, 0, -ArrowRoom - margin);
+        painter->save();
+        painter->setPen(palette().color(QPalette::ButtonText));
+        painter->translate(text.left(), text.bottom());
+        painter->rotate(-90);
+        painter->drawText(QRect(0, 0, text.height(), text.width()), Qt::AlignLeft | Qt::AlignVCenter,
+                          model()->headerData(logicalIndex, orientation(), Qt::DisplayRole).toString());
+        painter->restore();
+    }
+    const auto *sorted = qobject_cast<const QSortFilterProxyModel *>(model());
+    if (sorted && sorted->sortColumn() == logicalIndex) {
+        QStyleOptionHeader arrow;
+        arrow.initFrom(this);
+        arrow.rect =
+            QRect(lower.center().x() - ArrowRoom / 2, lower.bottom() - ArrowRoom + 1, ArrowRoom, ArrowRoom - 2);
+        arrow.sortIndicator =
+            sorted->sortOrder() == Qt::AscendingOrder ? QStyleOptionHeader::SortDown : QStyleOptionHeader::SortUp;
+        style()->drawPrimitive(QStyle::PE_IndicatorHeaderArrow, &arrow, painter, this);
+    }
 }
 
 // The sections' pictures are drawn over them, and the group bands over their upper strip, one
-// across each run of columns of a group that the viewport shows.
+// across each run of columns of a group that the viewport shows, named in the part not covered.
 void PackHeader::paintEvent(QPaintEvent *event)
 {
     QHeaderView::paintEvent(event);
@@ -120,7 +191,7 @@ void PackHeader::paintEvent(QPaintEvent *event)
             model()->headerData(section, orientation(), PackProxy::HeaderPictureRole).value<QPixmap>();
         if (picture.isNull())
             continue;
-        const QRect lower(sectionViewportPosition(section), band, sectionSize(section), height() - band);
+        const QRect lower(sectionViewportPosition(section), band, sectionSize(section), height() - band - ArrowRoom);
         const QSize size = picture.deviceIndependentSize().toSize();
         painter.drawPixmap(QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, lower).topLeft(), picture);
     }
@@ -143,7 +214,10 @@ void PackHeader::paintEvent(QPaintEvent *event)
             opt.textAlignment = Qt::AlignCenter;
             opt.position = QStyleOptionHeader::Middle;
             opt.state |= QStyle::State_Raised;
-            style()->drawControl(QStyle::CE_Header, &opt, &painter, this);
+            style()->drawControl(QStyle::CE_HeaderSection, &opt, &painter, this);
+            opt.rect = opt.rect.intersected(QRect(m_covered, 0, viewport()->width() - m_covered, band));
+            if (!opt.rect.isEmpty())
+                style()->drawControl(QStyle::CE_HeaderLabel, &opt, &painter, this);
         }
         start = end + 1;
     }

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QPainter>
 #include <QStyle>
 
 namespace {
@@ -21,6 +22,47 @@ const char *pictureOf(int field)
         if (row.role == WindowLayout::Role::Icon && row.field && Fields[field].key == row.field)
             return row.picture;
     return nullptr;
+}
+
+// The colours of the tribes an alliance joins, by the first letters of its key's two halves.
+struct TribeColour
+{
+    char initial;
+    QRgb rgb;
+};
+
+constexpr TribeColour TribeColours[] = {
+    {'b', 0x2f6fe0},
+    {'r', 0xd83a2e},
+    {'y', 0xe8c31a},
+    {'g', 0x2fa84a},
+};
+
+QColor tribeColour(char initial)
+{
+    for (const TribeColour &tribe : TribeColours)
+        if (tribe.initial == initial)
+            return QColor(tribe.rgb);
+    return Qt::gray;
+}
+
+// An alliance's header: the two tribes' colours side by side, in a column no wider than its box.
+QPixmap alliancePicture(const Field &field, qreal ratio)
+{
+    const std::string_view pair = field.key.substr(field.key.find('.') + 1);
+    const char first = pair.front(), second = pair.substr(pair.find('-') + 1).front();
+    constexpr int Side = 10, Gap = 2;
+    QPixmap picture(QSize(2 * Side + Gap, PackProxy::HeaderPictureHeight) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    QPainter paint(&picture);
+    paint.setPen(QColor(40, 40, 40));
+    const int top = (PackProxy::HeaderPictureHeight - Side) / 2;
+    paint.setBrush(tribeColour(first));
+    paint.drawRect(QRect(0, top, Side - 1, Side - 1));
+    paint.setBrush(tribeColour(second));
+    paint.drawRect(QRect(Side + Gap, top, Side - 1, Side - 1));
+    return picture;
 }
 
 } // namespace
@@ -159,10 +201,15 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
     }
 }
 
+// A row's header is its number to the eye and its file's name to screen readers, which announce
+// it as the name of the row.
 QVariant PackProxy::headerData(int section, Qt::Orientation orientation, int role) const
 {
-    if (orientation != Qt::Horizontal)
+    if (orientation != Qt::Horizontal) {
+        if (role == Qt::AccessibleTextRole && section >= 0 && section < rowCount())
+            return index(section, PackModel::NameColumn).data(Qt::DisplayRole);
         return QSortFilterProxyModel::headerData(section, orientation, role);
+    }
     const int field = fieldOf(section);
     const QString name = field < 0 ? QStringLiteral("File") : Fields[field].displayName();
     switch (role) {
@@ -171,20 +218,40 @@ QVariant PackProxy::headerData(int section, Qt::Orientation orientation, int rol
     case Qt::AccessibleTextRole:
         return name;
     case HeaderPictureRole:
-        if (const char *picture = field >= 0 ? pictureOf(field) : nullptr) {
-            QPixmap &small = m_headerPictures[size_t(field)];
-            if (small.isNull()) {
-                const QPixmap full = m_pictures.picture(QLatin1StringView(picture));
-                if (full.isNull())
-                    return {};
-                small = full.scaledToHeight(HeaderPictureHeight, Qt::SmoothTransformation);
-            }
-            return small;
-        }
-        return {};
+        if (m_namesShown || field < 0)
+            return {};
+        return headerPicture(field);
+    case HeaderRotatedRole:
+        return m_namesShown && field >= 0 && !headerPicture(field).isNull();
     default:
         return QSortFilterProxyModel::headerData(section, orientation, role);
     }
+}
+
+void PackProxy::setNamesShown(bool shown)
+{
+    if (shown == m_namesShown)
+        return;
+    m_namesShown = shown;
+    if (columnCount() > 0)
+        emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+}
+
+// The small picture a field's column header shows: the window's own picture of a spell or hut,
+// an alliance's two colours; null for other fields.
+QPixmap PackProxy::headerPicture(int field) const
+{
+    QPixmap &small = m_headerPictures[size_t(field)];
+    if (!small.isNull())
+        return small;
+    if (Fields[field].kind == FieldKind::Alliance) {
+        small = alliancePicture(Fields[field], qApp->devicePixelRatio());
+    } else if (const char *picture = pictureOf(field)) {
+        const QPixmap full = m_pictures.picture(QLatin1StringView(picture));
+        if (!full.isNull())
+            small = full.scaledToHeight(HeaderPictureHeight, Qt::SmoothTransformation);
+    }
+    return small;
 }
 
 // A value cell is typed into wherever the pack model lets it be changed, which a link's row never is.

@@ -23,7 +23,10 @@ public:
     // A column header's small picture, drawn by the header itself in place of text.
     static constexpr int HeaderPictureRole = Qt::UserRole + 100;
     // The height of those pictures, which the header makes room for.
-    static constexpr int HeaderPictureHeight = 28;
+    static constexpr int HeaderPictureHeight = 24;
+    // Whether a column header draws its name turned upright: a picture column's while names are
+    // shown instead of pictures.
+    static constexpr int HeaderRotatedRole = Qt::UserRole + 101;
 
     PackProxy(const PictureStore &pictures, QObject *parent = nullptr);
 
@@ -33,6 +36,9 @@ public:
 
     // The field a column shows, or -1 for the file name.
     int fieldOf(int column) const;
+    // Shows the fields' names in the headers of the picture columns instead of their pictures.
+    void setNamesShown(bool shown);
+    bool namesShown() const { return m_namesShown; }
 
     // Keeps only the rows the filter matches; an empty filter keeps every row. Each row is judged
     // when the filter is set or the row comes into the pack, and keeps its place while it is
@@ -47,10 +53,13 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    QPixmap headerPicture(int field) const;
+
     const PictureStore &m_pictures;
     mutable std::array<QPixmap, FieldCount> m_headerPictures;
     PackFilter m_filter;
     // Whether the filter keeps a row, by its file's path; forgotten when the file leaves the pack or
     // another folder opens, so that a file that comes back is judged afresh.
     mutable QHash<QString, bool> m_judged;
+    bool m_namesShown = false;
 };

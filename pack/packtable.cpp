@@ -4,6 +4,7 @@
 #include "fieldtable.h"
 #include "packheader.h"
 #include "packmodel.h"
+#include "packnames.h"
 #include "packproxy.h"
 #include "picturestore.h"
 #include "rules.h"
@@ -12,6 +13,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QScrollBar>
 #include <QToolTip>
 
 namespace {
@@ -32,14 +34,60 @@ PackTable::PackTable(const PictureStore &pictures, QWidget *parent)
     setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed
                     | QAbstractItemView::DoubleClicked);
     setContextMenuPolicy(Qt::CustomContextMenu);
-    setSortingEnabled(true);
+    // A click on a column's header selects the column; sorting is a command of its own.
+    setSortingEnabled(false);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     setWordWrap(false);
     setAlternatingRowColors(true);
     setTabKeyNavigation(false);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
-    horizontalHeader()->setSortIndicatorShown(true);
+    m_names = new PackNames(this);
+}
+
+void PackTable::setModel(QAbstractItemModel *model)
+{
+    QTableView::setModel(model);
+    m_names->follow();
+}
+
+QModelIndex PackTable::indexAt(const QPoint &point) const
+{
+    if (m_names->isVisible() && point.x() >= 0 && point.x() < m_names->width() && model()) {
+        const int row = rowAt(point.y());
+        return row < 0 ? QModelIndex() : model()->index(row, PackModel::NameColumn);
+    }
+    return QTableView::indexAt(point);
+}
+
+void PackTable::scrollTo(const QModelIndex &index, ScrollHint hint)
+{
+    QScrollBar *sideways = horizontalScrollBar();
+    const int was = sideways->value();
+    QTableView::scrollTo(index, hint);
+    if (!index.isValid() || !m_names->isVisible())
+        return;
+    if (index.column() == PackModel::NameColumn) {
+        sideways->setValue(was);
+        return;
+    }
+    const QRect cell = visualRect(index);
+    if (cell.left() < m_names->width())
+        sideways->setValue(sideways->value() - (m_names->width() - cell.left()));
+}
+
+void PackTable::updateGeometries()
+{
+    QTableView::updateGeometries();
+    if (m_names)
+        m_names->place();
+}
+
+int PackTable::neededWidth() const
+{
+    return verticalHeader()->sizeHint().width() + horizontalHeader()->length() + 2 * frameWidth()
+           + verticalScrollBar()->sizeHint().width();
 }
 
 // Space, copy and paste belong to the table whenever it has the keyboard, also when the item view

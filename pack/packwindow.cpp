@@ -6,6 +6,7 @@
 #include "fieldtext.h"
 #include "filename.h"
 #include "help.h"
+#include "packcolumns.h"
 #include "packdelegate.h"
 #include "packfilterfield.h"
 #include "packprogress.h"
@@ -36,6 +37,9 @@
 namespace {
 
 constexpr const char *Title = "Glimmerdeck pack";
+
+// What a desktop's window frame takes of the screen's width, at most.
+constexpr int WindowFrame = 16;
 
 using Conversation::standardKeys;
 
@@ -223,13 +227,10 @@ void PackWindow::buildMenus()
 
     auto *view = menuBar()->addMenu(QStringLiteral("&View"));
     view->setObjectName(QStringLiteral("PackView"));
-    QAction *sort = view->addAction(QStringLiteral("&Sort by This Column"), this, [this] {
-        const int column = std::max(0, m_table->currentIndex().column());
-        auto *header = m_table->horizontalHeader();
-        const bool again =
-            header->sortIndicatorSection() == column && header->sortIndicatorOrder() == Qt::AscendingOrder;
-        m_table->sortByColumn(column, again ? Qt::DescendingOrder : Qt::AscendingOrder);
-    });
+    m_columns = new PackColumns(m_table, m_proxy, this);
+    connect(m_columns, &PackColumns::headersChanged, this, &PackWindow::sizeColumns);
+    QAction *sort = view->addAction(QStringLiteral("&Sort by This Column"), this,
+                                    [this] { m_columns->sortBy(std::max(0, m_table->currentIndex().column())); });
     sort->setObjectName(QStringLiteral("PackSort"));
     sort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
     sort->setToolTip(QStringLiteral("Sorts the rows by the current cell's column; again, the other way round"));
@@ -238,6 +239,8 @@ void PackWindow::buildMenus()
     reloadItem->setObjectName(QStringLiteral("PackReload"));
     reloadItem->setShortcuts(standardKeys(QKeySequence::Refresh, Qt::Key_F5));
     reloadItem->setToolTip(tr("Reads every level without unsaved edits again, and the folder's new files"));
+    view->addSeparator();
+    m_columns->addTo(view);
 
     auto *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("PackHelp"));
@@ -302,7 +305,8 @@ void PackWindow::chooseFolder()
         openFolder(*folder);
 }
 
-// The name column fits the names; every other column its header's picture or name and a value.
+// The name column fits the names; a flag's column its header and a check box; every other column
+// its header and a value.
 void PackWindow::sizeColumns()
 {
     auto *header = m_table->horizontalHeader();
@@ -316,18 +320,19 @@ void PackWindow::sizeColumns()
     header->resizeSection(PackModel::NameColumn,
                           names + names / 8 + boldMetrics.horizontalAdvance(QStringLiteral(" *")));
     const int value = m_table->fontMetrics().horizontalAdvance(QStringLiteral("255")) + 18;
+    const int check = m_table->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, m_table) + 10;
     for (int c = PackModel::NameColumn + 1; c < m_proxy->columnCount(); ++c)
-        header->resizeSection(c, std::max(header->sectionSizeHint(c), value));
+        header->resizeSection(
+            c, std::max(header->sectionSizeHint(c), FieldText::isOnOff(Fields[m_proxy->fieldOf(c)]) ? check : value));
+    m_table->updateGeometries();
 }
 
-// The window as wide as the whole table, where the screen has room for it.
+// The window as wide as the whole table, where the screen has room for it beside the window's frame.
 void PackWindow::fitToTable()
 {
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1280, 800);
-    const int wanted = m_table->verticalHeader()->sizeHint().width() + m_table->horizontalHeader()->length()
-                       + 2 * m_table->frameWidth() + m_table->verticalScrollBar()->sizeHint().width();
-    resize(std::clamp(wanted, 480, screen.width() * 95 / 100), height());
+    resize(std::clamp(m_table->neededWidth(), 480, screen.width() - WindowFrame), height());
 }
 
 // A row that could not be read says why across its value cells.

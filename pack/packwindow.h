@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class PackColumns;
 class PackDelegate;
 class PackFilterField;
 class PackProgress;
@@ -125,4 +126,5 @@ private:
     QAction *m_setTo = nullptr;
     PackFilterField *m_filter = nullptr;
     QString m_filterTrouble; // why the filter's text is not the filter applied; empty when it is
+    PackColumns *m_columns = nullptr;
 };

@@ -641,7 +641,7 @@ void TstPackView::pasteGoesByNames()
 }
 
 // Every column has a name, the spells and huts show their own pictures, the groups are labelled,
-// and sorting by a column changes no file.
+// and sorting by a column (Ctrl+T) changes no file.
 void TstPackView::headersNameEachColumn()
 {
     PackFixture f;
@@ -665,11 +665,9 @@ void TstPackView::headersNameEachColumn()
     QCOMPARE(header->groupOf(f.column(QStringLiteral("Vuziv"))), QStringLiteral("Scripts"));
 
     const QByteArray before = readFile(f.path(1)) + readFile(f.path(2)) + readFile(f.path(3));
-    const int tribes = f.column(QStringLiteral("Tribes"));
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(header->sectionViewportPosition(tribes) + 4, header->height() - 4));
-    QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      QPoint(header->sectionViewportPosition(tribes) + 4, header->height() - 4));
+    f.click(0, QStringLiteral("Tribes"));
+    QTest::keyClick(f.table(), Qt::Key_T, Qt::ControlModifier);
+    QTest::keyClick(f.table(), Qt::Key_T, Qt::ControlModifier);
     QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), (QStringList{"4", "3", "2"}));
     QCOMPARE(f.columnTexts(QStringLiteral("File")), (QStringList{"LEVL0003.HDR", "LEVL0002.HDR", "LEVL0001.HDR"}));
     QCOMPARE(readFile(f.path(1)) + readFile(f.path(2)) + readFile(f.path(3)), before);
