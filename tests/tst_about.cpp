@@ -379,7 +379,8 @@ void TstAbout::helpTextCoversThePack_data()
     QTest::newRow("main menu's help") << QStringLiteral("Help > Help (or the F1 key)");
     QTest::newRow("pack's help")      << QStringLiteral("- Help > Help (F1) shows this text, as in the main window.");
     QTest::newRow("selection keys")   << QStringLiteral("  Shift; Shift+Space selects the row, Ctrl+Space the column, Ctrl+A all.");
-    QTest::newRow("sort")             << QStringLiteral("  Click a column's header, or press Ctrl+T (View > Sort by This Column),");
+    QTest::newRow("header click")     << QStringLiteral("  Click a column's header to select the column, Shift+click or");
+    QTest::newRow("sort")             << QStringLiteral("- Ctrl+T (View > Sort by This Column) sorts by the current cell's");
     QTest::newRow("space")            << QStringLiteral("- Space switches the selected flags: all on if any is off, else all off.");
     QTest::newRow("copy and paste")   << QStringLiteral("- Ctrl+C copies the selected cells as tab-separated text, which a");
     QTest::newRow("paste by names")   << QStringLiteral("- With the name column selected (after Ctrl+A, say), Ctrl+V pastes by");
