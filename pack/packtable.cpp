@@ -90,6 +90,12 @@ int PackTable::neededWidth() const
            + verticalScrollBar()->sizeHint().width();
 }
 
+int PackTable::neededHeight() const
+{
+    const int rows = model() ? model()->rowCount() : 0;
+    return horizontalHeader()->sizeHint().height() + rows * verticalHeader()->defaultSectionSize() + 2 * frameWidth();
+}
+
 // Space, copy and paste belong to the table whenever it has the keyboard, also when the item view
 // would otherwise take them for its own selection or copy.
 void PackTable::keyPressEvent(QKeyEvent *event)

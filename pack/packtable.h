@@ -25,6 +25,8 @@ public:
     void scrollTo(const QModelIndex &index, ScrollHint hint = EnsureVisible) override;
     // The width the whole table needs to show every column without scrolling sideways.
     int neededWidth() const;
+    // The height that shows every row and the header, without scrolling.
+    int neededHeight() const;
     // Lays the header, the names kept in view and the scroll bars out again, now.
     void updateGeometries() override;
 

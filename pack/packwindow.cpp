@@ -327,12 +327,14 @@ void PackWindow::sizeColumns()
     m_table->updateGeometries();
 }
 
-// The window as wide as the whole table, where the screen has room for it beside the window's frame.
+// The window as large as the whole table, where the screen has room for it beside the window's frame.
 void PackWindow::fitToTable()
 {
     const QRect screen = QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
                                                           : QRect(0, 0, 1280, 800);
-    resize(std::clamp(m_table->neededWidth(), 480, screen.width() - WindowFrame), height());
+    const int chrome = sizeHint().height() - m_table->sizeHint().height();
+    resize(std::clamp(m_table->neededWidth(), 480, screen.width() - WindowFrame),
+           std::clamp(chrome + m_table->neededHeight(), std::min(400, screen.height()), screen.height() * 85 / 100));
 }
 
 // A row that could not be read says why across its value cells.
