@@ -213,17 +213,23 @@ private slots:
 void TstPackFit::fitsTheScreen_data()
 {
     QTest::addColumn<bool>("names");
-    QTest::newRow("pictures") << false;
-    QTest::newRow("names") << true;
+    QTest::addColumn<int>("levels");
+    QTest::newRow("pictures")            << false << 3;
+    QTest::newRow("names")               << true  << 3;
+    QTest::newRow("thirty levels, high") << false << 30;
 }
 // clang-format on
 
 // At the default font the whole table, row numbers, frame and scroll bar included, fits a screen
-// 1600 px wide beside a window frame, and the window opens as wide as the table.
+// 1600 px wide beside a window frame, and the window opens as wide as the table and as high as its
+// rows need.
 void TstPackFit::fitsTheScreen()
 {
     QFETCH(bool, names);
+    QFETCH(int, levels);
     FitFixture f;
+    for (int n = 4; n <= levels; ++n)
+        f.editor.write(headerBytes({}), QStringLiteral("LEVL%1.HDR").arg(n, 4, 10, QChar(u'0')));
     QVERIFY(f.open());
     f.get("PackShowNames")->setChecked(names);
     const int needed = f.table()->neededWidth();
@@ -233,6 +239,8 @@ void TstPackFit::fitsTheScreen()
         QSKIP("the platform gave no screen of 1600 px to open the window on");
     QVERIFY2(f.pack()->width() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(f.pack()->width()).arg(needed)));
     QTRY_COMPARE(f.table()->horizontalScrollBar()->maximum(), 0);
+    if (!names)
+        QTRY_COMPARE(f.table()->verticalScrollBar()->maximum(), 0);
 }
 
 // clang-format off
