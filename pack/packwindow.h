@@ -17,6 +17,7 @@ class PackTable;
 class Prompts;
 class QAction;
 class QLabel;
+class QMenu;
 
 // The pack view: every header of one folder in a table of its own window, changed many at a time
 // with one history, saved together, and followed while the folder changes.
@@ -92,6 +93,12 @@ private:
     void copy();
     void paste();
     void pasteByName(const QList<QStringList> &grid);
+    // The spreadsheet's commands beyond copy and paste: Fill Down, Copy with Names and Copy
+    // Settings From…, in the Edit menu and the cell menu.
+    void addSheetCommands(QMenu *edit, QMenu *cellMenu);
+    void fillDown();
+    void copyWithNames();
+    void copySettingsFrom();
     void activate(const QModelIndex &index);
     void openDropped(const QString &file);
     void refuse(const QString &why);
