@@ -86,6 +86,7 @@ CopyFromDialog::CopyFromDialog(const QList<std::pair<QString, int>> &levels, int
     m_keys = new QLineEdit(this);
     m_keys->setObjectName(QStringLiteral("PackCopyKeys"));
     m_keys->setPlaceholderText(QStringLiteral("spell.blast, alliance.blue-*"));
+    m_keys->setMinimumWidth(m_keys->fontMetrics().horizontalAdvance(m_keys->placeholderText()) + 24);
     m_keys->setToolTip(tr("Keys or patterns of keys, separated by commas, as glimmerdeck-hdr set --from -k "
                           "takes them"));
     keys->addRow(tr("&More keys:"), m_keys);

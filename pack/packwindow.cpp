@@ -602,7 +602,7 @@ void PackWindow::addSheetCommands(QMenu *edit, QMenu *cellMenu)
     named->setToolTip(tr("Copies the selected values with a first row of keys and a first column of file "
                          "names, which a paste puts back by key and name"));
     connect(named, &QAction::triggered, this, &PackWindow::copyWithNames);
-    QAction *from = new QAction(tr("Copy Settings &From…"), this);
+    QAction *from = new QAction(tr("Copy &Settings From…"), this);
     from->setObjectName(QStringLiteral("PackCopySettingsFrom"));
     from->setToolTip(tr("Copies chosen settings of one level into the selected levels"));
     connect(from, &QAction::triggered, this, &PackWindow::copySettingsFrom);
@@ -645,24 +645,26 @@ void PackWindow::copyWithNames()
         QGuiApplication::clipboard()->setText(m_model.copyWithNames(toSource(cells)));
 }
 
-// The levels offered are those that can be read, in the table's order; the copy goes into the
-// levels selected when the dialog closes, as one step. The level chosen is found again by its path,
-// as the folder's rows may come and go while the dialog is open.
+// The levels offered are every level of the pack that can be read, by name, shown in the table or
+// not, the first one outside the selection chosen; the copy goes into the levels selected when the dialog closes, as
+// one step. The level chosen is found again by its path, as the folder's rows may come and go while the dialog is open.
 void PackWindow::copySettingsFrom()
 {
     if (selectedRows().isEmpty() || m_work.busy())
         return;
     QList<std::pair<QString, int>> levels;
     QStringList paths;
-    for (int row = 0; row < m_proxy->rowCount(); ++row) {
-        const QModelIndex name = toSource(m_proxy->index(row, PackModel::NameColumn));
-        if (m_model.canCopyFrom(name.row())) {
-            levels.append({rowName(name.row()), int(paths.size())});
-            paths.append(name.data(PackModel::PathRole).toString());
+    int first = -1; // the first level offered that is not copied into
+    const QList<int> targets = selectedRows();
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (m_model.canCopyFrom(row)) {
+            if (first < 0 && !targets.contains(row))
+                first = int(paths.size());
+            levels.append({rowName(row), int(paths.size())});
+            paths.append(m_model.index(row, PackModel::NameColumn).data(PackModel::PathRole).toString());
         }
     }
-    const QString current = toSource(m_table->currentIndex()).siblingAtColumn(0).data(PackModel::PathRole).toString();
-    CopyFromDialog dialog(levels, int(paths.indexOf(current)), int(selectedRows().size()), this);
+    CopyFromDialog dialog(levels, first, int(targets.size()), this);
     if (dialog.exec() != QDialog::Accepted || dialog.source() < 0)
         return;
     int source = -1;

@@ -223,8 +223,9 @@ void TstPackEditing::copySettingsFromTheDialog_data()
 }
 // clang-format on
 
-// Copy Settings From… in the cell menu asks in its dialog for the level and the settings, and copies
-// them into the selected levels as one step; patterns that match nothing keep the dialog open.
+// Copy Settings From… in the cell menu asks in its dialog for the level (the first one outside the
+// selection offered first) and the settings, and copies them into the selected levels as one step;
+// patterns that match nothing keep the dialog open.
 void TstPackEditing::copySettingsFromTheDialog()
 {
     QFETCH(QString, keys);
@@ -239,7 +240,7 @@ void TstPackEditing::copySettingsFromTheDialog()
         QVERIFY(dialog && dialog->objectName() == u"PackCopyFrom");
         auto *level = dialog->findChild<QComboBox *>(QStringLiteral("PackCopyFromLevel"));
         QCOMPARE(level->count(), 9);
-        level->setCurrentIndex(level->findText(QStringLiteral("LEVL0001.HDR")));
+        QCOMPARE(level->currentText(), QStringLiteral("LEVL0001.HDR")); // the first level not copied into
         if (tribes)
             QTest::mouseClick(dialog->findChild<QCheckBox *>(QStringLiteral("PackCopyTribes")), Qt::LeftButton);
         QTest::keyClicks(dialog->findChild<QLineEdit *>(QStringLiteral("PackCopyKeys")), keys);
