@@ -12,6 +12,7 @@
 #include "table.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
@@ -358,27 +359,26 @@ QList<std::pair<QModelIndex, QString>> PackModel::repeated(const QList<QStringLi
     const qsizetype width = block.constFirst().size();
     if (std::ranges::any_of(block, [width](const QStringList &row) { return row.size() != width; }))
         return {};
-    QList<int> rows, columns;
-    for (const QModelIndex &cell : selection) {
-        if (!rows.contains(cell.row()))
-            rows.append(cell.row());
-        if (!columns.contains(cell.column()))
-            columns.append(cell.column());
-    }
-    std::sort(rows.begin(), rows.end());
-    std::sort(columns.begin(), columns.end());
+    // Each selected row's and column's place in the selection, counted as the table shows them.
+    QMap<int, qsizetype> rows, columns;
     QSet<std::pair<int, int>> cells;
-    for (const QModelIndex &cell : selection)
+    for (const QModelIndex &cell : selection) {
+        rows.insert(cell.row(), 0);
+        columns.insert(cell.column(), 0);
         cells.insert({cell.row(), cell.column()});
+    }
     if (cells.size() != rows.size() * columns.size() || rows.size() % block.size() != 0 || columns.size() % width != 0
         || cells.size() <= block.size() * width)
         return {};
+    qsizetype place = 0;
+    for (qsizetype &n : rows)
+        n = place++;
+    place = 0;
+    for (qsizetype &n : columns)
+        n = place++;
     QList<std::pair<QModelIndex, QString>> filled;
-    for (const QModelIndex &cell : selection) {
-        const qsizetype r = rows.indexOf(cell.row()) % block.size();
-        const qsizetype c = columns.indexOf(cell.column()) % width;
-        filled.append({cell, block[r][c]});
-    }
+    for (const QModelIndex &cell : selection)
+        filled.append({cell, block[rows.value(cell.row()) % block.size()][columns.value(cell.column()) % width]});
     return filled;
 }
 

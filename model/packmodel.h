@@ -105,8 +105,9 @@ public:
     bool setValue(const QModelIndexList &cells, int value, QString *error = nullptr);
     // Flag cells: all on if any is off, else all off.
     bool toggle(const QModelIndexList &cells);
-    // Each cell's text read as the command line reads a value; the first wrong one, named by file
-    // and key, refuses them all.
+    // Each cell's text read as an applied table's cell (Table::cellValue): a value outside the
+    // range the window writes only keeps what the level holds. The first wrong one, or one that
+    // would change a level to a value outside that range, refuses them all, named by file and key.
     bool setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QString *error = nullptr);
     // Pastes rows of cells by the files they name: each row's first cell is a name as the name column
     // shows it and copy writes it, and its other cells go to that file's row from the first field
