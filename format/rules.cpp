@@ -3,6 +3,9 @@
 
 #include "levelheader.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Windows-1252 characters of the codes 128-159 (0 where the code names no character).
@@ -40,6 +43,29 @@ QString landscapeLabel(int scheme)
     else if (code > 160 && code <= 255 && code != 0xAD)
         c = char16_t(code);
     return c ? QString(QChar(c)) : QString::number(scheme);
+}
+
+std::optional<int> landscapeOfLabel(QStringView text)
+{
+    int scheme = -1;
+    if (text.size() == 1) {
+        const char16_t c = text.front().unicode();
+        if (c >= u'0' && c <= u'9')
+            scheme = c - u'0';
+        else if (c >= u'a' && c < 127)
+            scheme = c - 87;
+        else if (c > 160 && c <= 255)
+            scheme = c - 87;
+        else if (const auto *high = std::find(std::begin(Cp1252High), std::end(Cp1252High), c);
+                 c != 0 && high != std::end(Cp1252High))
+            scheme = int(high - std::begin(Cp1252High)) + 128 - 87;
+    } else if (text.size() <= 3
+               && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) {
+        scheme = text.toInt();
+    }
+    if (scheme < 0 || scheme > 255 || landscapeLabel(scheme) != text)
+        return std::nullopt;
+    return scheme;
 }
 
 int landscapePreview(int scheme)

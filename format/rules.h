@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <bitset>
+#include <optional>
 
 class LevelHeader;
 
@@ -17,6 +18,9 @@ enum class Step { Next, Previous };
 // The character a landscape scheme is shown as: "0"-"9", then "a"-"z" and on through the
 // single-byte character codes; a scheme whose code names no printable character shows its number.
 QString landscapeLabel(int scheme);
+// The scheme of a byte (0-255) whose label is text, exactly as landscapeLabel writes it; none when
+// no scheme shows it, so that every label the window shows reads back to its own value.
+std::optional<int> landscapeOfLabel(QStringView text);
 
 // The preview picture of a scheme or style: its own up to the last one there is, else the first.
 int landscapePreview(int scheme);

@@ -17,28 +17,13 @@
 namespace {
 
 using FieldText::Change;
+using Table::cellValue;
 
 const QString FileColumn = QStringLiteral("file");
 
 QString keyText(int field)
 {
     return QString::fromLatin1(Fields[field].key.data(), qsizetype(Fields[field].key.size()));
-}
-
-// The value of a table's cell: as set takes it, or for a whole-byte field any byte, which apply
-// only keeps where the file holds it already, so that a row show wrote goes back unchanged.
-std::optional<int> cellValue(int field, QStringView text, QString &error)
-{
-    if (const std::optional<int> value = FieldText::parseValue(field, text, error))
-        return value;
-    if (Fields[field].isBit() || text.isEmpty() || text.size() > 3
-        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
-        return std::nullopt;
-    if (const int n = text.toInt(); n <= 255) {
-        error.clear();
-        return n;
-    }
-    return std::nullopt;
 }
 
 // Where the rows of a table go, their file names checked: present, without a NUL byte, each named
@@ -455,6 +440,26 @@ std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QSt
     if (format == Format::Json)
         return readJson(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes, folder, headersOnly, error);
     return readCsv(text, folder, headersOnly, error);
+}
+
+std::optional<int> cellValue(int field, QStringView text, QString &error)
+{
+    if (const std::optional<int> value = FieldText::parseValue(field, text, error))
+        return value;
+    if (Fields[field].kind == FieldKind::Landscape) {
+        if (const std::optional<int> scheme = Rules::landscapeOfLabel(text)) {
+            error.clear();
+            return scheme;
+        }
+    }
+    if (Fields[field].isBit() || text.isEmpty() || text.size() > 3
+        || !std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+        return std::nullopt;
+    if (const int n = text.toInt(); n <= 255) {
+        error.clear();
+        return n;
+    }
+    return std::nullopt;
 }
 
 bool change(const QList<Change> &changes, const LevelHeader &before, LevelHeader &after, QString &error)

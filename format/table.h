@@ -50,6 +50,12 @@ struct Row
 std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QString &folder, bool headersOnly,
                                QString &error);
 
+// A table's cell as a field's value: as set takes it; for landscape also any label the window
+// shows (Rules::landscapeOfLabel); for any whole-byte field any byte, which change only keeps where
+// the file holds it already, so that a row that show or a copy wrote goes back unchanged. On failure
+// sets error to what the field takes.
+std::optional<int> cellValue(int field, QStringView text, QString &error);
+
 // Makes a row's changes to after, a copy of before: a cell holding what the file stores leaves that
 // field as it is. A value that set does not write, where the file holds another, sets error to say
 // so and returns false; after is then partly changed, for the caller to drop.

@@ -9,11 +9,15 @@
 #include "folderwatch.h"
 #include "packrow.h"
 #include "rules.h"
+#include "table.h"
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 namespace {
 
@@ -78,7 +82,7 @@ int PackModel::editableField(const QModelIndex &cell) const
 
 // Each row's record is copied once and every value given for it written there; where a cell is
 // given more than one value, the last is the one it keeps.
-std::vector<PackModel::FieldChange> PackModel::changesOf(std::vector<CellWrite> &&writes) const
+std::vector<PackModel::FieldChange> PackModel::changesOf(std::vector<CellWrite> &&writes, QString *refusal) const
 {
     std::stable_sort(writes.begin(), writes.end(),
                      [](const CellWrite &a, const CellWrite &b) { return a.row < b.row; });
@@ -86,12 +90,42 @@ std::vector<PackModel::FieldChange> PackModel::changesOf(std::vector<CellWrite> 
     for (size_t i = 0; i < writes.size();) {
         const int r = writes[i].row;
         const Row &row = m_rows[size_t(r)];
-        LevelHeader edited = current(row);
+        std::array<std::optional<int>, FieldCount> given;
         for (; i < writes.size() && writes[i].row == r; ++i)
-            Rules::write(edited, Fields[writes[i].field], writes[i].value);
+            given[size_t(writes[i].field)] = writes[i].value;
+        LevelHeader edited = current(row);
+        QList<FieldText::Change> outside;
+        for (int field = 0; field < FieldCount; ++field) {
+            const std::optional<int> value = given[size_t(field)];
+            const Field &f = Fields[field];
+            if (value && *value >= f.low && *value <= f.high)
+                Rules::write(edited, f, *value);
+            else if (value)
+                outside.append({field, *value});
+        }
+        QString why;
+        if (!Table::change(outside, current(row), edited, why)) {
+            if (refusal)
+                *refusal = QStringLiteral("%1: %2").arg(row.shown, why);
+            return {};
+        }
         addChanges(row, edited, changes);
     }
     return changes;
+}
+
+bool PackModel::pushWrites(std::vector<CellWrite> &&writes, const std::function<QString(const QString &)> &name,
+                           QString *error)
+{
+    QString refusal;
+    std::vector<FieldChange> changes = changesOf(std::move(writes), &refusal);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    const QString text = name(levels(levelsIn(changes)));
+    return push(std::move(changes), text);
 }
 
 void PackModel::addChanges(const Row &row, const LevelHeader &edited, std::vector<FieldChange> &changes) const
@@ -163,6 +197,8 @@ bool PackModel::toggle(const QModelIndexList &cells)
     return setValue(flags, anyOff ? 1 : 0);
 }
 
+// A cell reads as an applied table's does: a value outside the range the window writes only keeps
+// what the level holds, so that whatever copy wrote pastes back.
 bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QString *error)
 {
     std::vector<CellWrite> writes;
@@ -171,7 +207,7 @@ bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QS
         if (field < 0)
             continue;
         QString why;
-        const std::optional<int> value = FieldText::parseValue(field, text.trimmed(), why);
+        const std::optional<int> value = Table::cellValue(field, text.trimmed(), why);
         if (!value) {
             if (error)
                 *error = QStringLiteral("%1: %2").arg(m_rows[size_t(cell.row())].shown, why);
@@ -179,25 +215,27 @@ bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QS
         }
         writes.push_back({cell.row(), field, *value});
     }
-    std::vector<FieldChange> changes = changesOf(std::move(writes));
-    const QString text = QStringLiteral("Paste in %1").arg(levels(levelsIn(changes)));
-    return push(std::move(changes), text);
+    return pushWrites(
+        std::move(writes), [](const QString &count) { return QStringLiteral("Paste in %1").arg(count); }, error);
 }
 
 // Names are looked up as the name column shows them, which is what copy writes, so that a name
 // with bytes that are not UTF-8 or with control characters comes back to its own row.
-bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error, const std::function<bool(int row)> &shown)
+std::optional<QList<int>> PackModel::rowsNamed(const QList<QStringList> &rows, qsizetype first, QString *error,
+                                               const std::function<bool(int row)> &shown) const
 {
     QHash<QString, int> rowOfShown;
     rowOfShown.reserve(qsizetype(m_rows.size()));
     for (size_t r = 0; r < m_rows.size(); ++r)
         rowOfShown.insert(m_rows[r].shown, rowOfShown.contains(m_rows[r].shown) ? -1 : int(r));
-    QList<std::pair<QModelIndex, QString>> cells;
+    QList<int> found;
     QSet<int> named;
-    for (const QStringList &cellsOfRow : rows) {
-        if (cellsOfRow.isEmpty())
+    for (qsizetype n = first; n < rows.size(); ++n) {
+        if (rows[n].isEmpty()) {
+            found.append(-1);
             continue;
-        const QString &name = cellsOfRow.constFirst();
+        }
+        const QString &name = rows[n].constFirst();
         const int r = rowOfShown.value(name, -2);
         if (r < 0) {
             if (error)
@@ -206,19 +244,32 @@ bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error, cons
                                  : tr("The pasted text names \"%1\", which is the name of more than one file of "
                                       "this pack.")
                                        .arg(FileName::readable(name));
-            return false;
+            return std::nullopt;
         }
         if (shown && !shown(r)) {
             if (error)
                 *error = tr("The pasted text names \"%1\", which the filter hides.").arg(FileName::readable(name));
-            return false;
+            return std::nullopt;
         }
         if (named.contains(r)) {
             if (error)
                 *error = tr("The pasted text names \"%1\" twice.").arg(FileName::readable(name));
-            return false;
+            return std::nullopt;
         }
         named.insert(r);
+        found.append(r);
+    }
+    return found;
+}
+
+bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error, const std::function<bool(int row)> &shown)
+{
+    const std::optional<QList<int>> named = rowsNamed(rows, 0, error, shown);
+    if (!named)
+        return false;
+    QList<std::pair<QModelIndex, QString>> cells;
+    for (qsizetype n = 0; n < rows.size(); ++n) {
+        const QStringList &cellsOfRow = rows[n];
         if (cellsOfRow.size() > columnCount()) {
             if (error)
                 *error = tr("The pasted text has rows of %1 cells, more than the table's %2 columns.")
@@ -227,9 +278,170 @@ bool PackModel::pasteByName(const QList<QStringList> &rows, QString *error, cons
             return false;
         }
         for (qsizetype c = 1; c < cellsOfRow.size(); ++c)
-            cells.append({index(r, int(c)), cellsOfRow[c]});
+            cells.append({index(named->at(n), int(c)), cellsOfRow[c]});
     }
     return setTexts(cells, error);
+}
+
+QString PackModel::copyWithNames(const QModelIndexList &cells) const
+{
+    QList<int> rows;
+    QList<int> columns;
+    QSet<std::pair<int, int>> chosen;
+    for (const QModelIndex &cell : cells) {
+        if (!holds(cell) || fieldOfColumn(cell.column()) < 0)
+            continue;
+        if (!rows.contains(cell.row()))
+            rows.append(cell.row());
+        if (!columns.contains(cell.column()))
+            columns.append(cell.column());
+        chosen.insert({cell.row(), cell.column()});
+    }
+    if (rows.isEmpty())
+        return {};
+    QString text = QStringLiteral("file");
+    for (int column : std::as_const(columns)) {
+        const std::string_view key = Fields[fieldOfColumn(column)].key;
+        text += u'\t' + QString::fromLatin1(key.data(), qsizetype(key.size()));
+    }
+    for (int r : std::as_const(rows)) {
+        const Row &row = m_rows[size_t(r)];
+        const Row *record = recordOf(row);
+        text += u'\n' + row.shown;
+        for (int column : std::as_const(columns)) {
+            text += u'\t';
+            const Field &field = Fields[fieldOfColumn(column)];
+            if (record && chosen.contains({r, column}))
+                text += CellText::shown(field, Rules::value(current(*record), field));
+        }
+    }
+    return text;
+}
+
+bool PackModel::pasteByKeys(const QList<QStringList> &rows, QString *error, const std::function<bool(int row)> &shown)
+{
+    if (rows.isEmpty() || rows.constFirst().value(0) != u"file")
+        return false;
+    const QStringList &keys = rows.constFirst();
+    QList<int> fields;
+    for (qsizetype c = 1; c < keys.size(); ++c) {
+        QString unused;
+        const int field = FieldText::fieldOfKey(keys[c].trimmed(), unused);
+        if (field < 0 || fields.contains(field)) {
+            if (error)
+                *error = field < 0 ? tr("The pasted text's column \"%1\" is no key of this table.")
+                                         .arg(FileName::readable(keys[c]))
+                                   : tr("The pasted text names the key \"%1\" twice.").arg(FileName::readable(keys[c]));
+            return false;
+        }
+        fields.append(field);
+    }
+    const std::optional<QList<int>> named = rowsNamed(rows, 1, error, shown);
+    if (!named)
+        return false;
+    QList<std::pair<QModelIndex, QString>> cells;
+    for (qsizetype n = 1; n < rows.size(); ++n) {
+        const QStringList &cellsOfRow = rows[n];
+        if (cellsOfRow.size() > keys.size()) {
+            if (error)
+                *error = tr("Row %1 of the pasted text has %2 cells, more than the %3 of its first row.")
+                             .arg(n + 1)
+                             .arg(cellsOfRow.size())
+                             .arg(keys.size());
+            return false;
+        }
+        for (qsizetype c = 1; c < cellsOfRow.size(); ++c)
+            if (!cellsOfRow[c].trimmed().isEmpty())
+                cells.append({index(named->at(n - 1), columnOfField(fields[c - 1])), cellsOfRow[c]});
+    }
+    return setTexts(cells, error);
+}
+
+QList<std::pair<QModelIndex, QString>> PackModel::repeated(const QList<QStringList> &block,
+                                                           const QModelIndexList &selection)
+{
+    if (block.isEmpty() || selection.isEmpty())
+        return {};
+    const qsizetype width = block.constFirst().size();
+    if (std::ranges::any_of(block, [width](const QStringList &row) { return row.size() != width; }))
+        return {};
+    // Each selected row's and column's place in the selection, counted as the table shows them.
+    QMap<int, qsizetype> rows, columns;
+    QSet<std::pair<int, int>> cells;
+    for (const QModelIndex &cell : selection) {
+        rows.insert(cell.row(), 0);
+        columns.insert(cell.column(), 0);
+        cells.insert({cell.row(), cell.column()});
+    }
+    if (cells.size() != rows.size() * columns.size() || rows.size() % block.size() != 0 || columns.size() % width != 0
+        || cells.size() <= block.size() * width)
+        return {};
+    qsizetype place = 0;
+    for (qsizetype &n : rows)
+        n = place++;
+    place = 0;
+    for (qsizetype &n : columns)
+        n = place++;
+    QList<std::pair<QModelIndex, QString>> filled;
+    for (const QModelIndex &cell : selection)
+        filled.append({cell, block[rows.value(cell.row()) % block.size()][columns.value(cell.column()) % width]});
+    return filled;
+}
+
+bool PackModel::fillDown(const QModelIndexList &cells, QString *error)
+{
+    QHash<int, int> valueOfColumn; // the first cell's value of each column
+    std::vector<CellWrite> writes;
+    for (const QModelIndex &cell : cells) {
+        const int field = fieldOfColumn(cell.column());
+        if (!holds(cell) || field < 0)
+            continue;
+        if (!valueOfColumn.contains(cell.column())) {
+            const Row *record = recordOf(m_rows[size_t(cell.row())]);
+            if (!record) {
+                if (error)
+                    *error = tr("%1 could not be read: there is nothing to fill down from it.")
+                                 .arg(m_rows[size_t(cell.row())].shown);
+                return false;
+            }
+            valueOfColumn.insert(cell.column(), Rules::value(current(*record), Fields[field]));
+            continue;
+        }
+        if (editableField(cell) >= 0)
+            writes.push_back({cell.row(), field, valueOfColumn.value(cell.column())});
+    }
+    return pushWrites(
+        std::move(writes), [](const QString &count) { return tr("Fill Down in %1").arg(count); }, error);
+}
+
+bool PackModel::canCopyFrom(int row) const
+{
+    return row >= 0 && row < rowCount() && recordOf(m_rows[size_t(row)]);
+}
+
+bool PackModel::copySettings(int source, const std::bitset<FieldCount> &fields, const QList<int> &rows, QString *error)
+{
+    if (!canCopyFrom(source)) {
+        if (error && source >= 0 && source < rowCount())
+            *error = m_rows[size_t(source)].link
+                         ? tr("%1 is a link that leads to no header of this folder: nothing is copied from it.")
+                               .arg(m_rows[size_t(source)].shown)
+                         : tr("%1 could not be read: nothing is copied from it.").arg(m_rows[size_t(source)].shown);
+        return false;
+    }
+    const Row *record = recordOf(m_rows[size_t(source)]);
+    std::vector<CellWrite> writes;
+    for (int r : rows) {
+        if (r < 0 || r >= rowCount() || !m_rows[size_t(r)].editable() || &m_rows[size_t(r)] == record)
+            continue;
+        for (int field = 0; field < FieldCount; ++field)
+            if (fields[size_t(field)])
+                writes.push_back({r, field, Rules::value(current(*record), Fields[field])});
+    }
+    const QString from = m_rows[size_t(source)].shown;
+    return pushWrites(
+        std::move(writes), [&from](const QString &count) { return tr("Copy settings from %1 in %2").arg(from, count); },
+        error);
 }
 
 bool PackModel::repair(const QList<int> &rows)
@@ -279,7 +491,7 @@ QString PackModel::copy(const QModelIndexList &cells) const
             if (field < 0)
                 text += row.shown;
             else if (const Row *shown = recordOf(row))
-                text += CellText::plain(Fields[field], Rules::value(current(*shown), Fields[field]));
+                text += CellText::shown(Fields[field], Rules::value(current(*shown), Fields[field]));
         }
         text += u'\n';
     }

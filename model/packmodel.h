@@ -12,9 +12,12 @@
 #include <QString>
 #include <QUndoStack>
 
+#include <bitset>
+
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class FolderListing;
@@ -108,8 +111,9 @@ public:
     bool setValue(const QModelIndexList &cells, int value, QString *error = nullptr);
     // Flag cells: all on if any is off, else all off.
     bool toggle(const QModelIndexList &cells);
-    // Each cell's text read as the command line reads a value; the first wrong one, named by file
-    // and key, refuses them all.
+    // Each cell's text read as an applied table's cell (Table::cellValue): a value outside the
+    // range the window writes only keeps what the level holds. The first wrong one, or one that
+    // would change a level to a value outside that range, refuses them all, named by file and key.
     bool setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QString *error = nullptr);
     // Pastes rows of cells by the files they name: each row's first cell is a name as the name column
     // shows it and copy writes it, and its other cells go to that file's row from the first field
@@ -120,8 +124,35 @@ public:
                      const std::function<bool(int row)> &shown = {});
     // Applies what the single window repairs when it loads a file to these rows.
     bool repair(const QList<int> &rows);
-    // The cells' values as tab-separated text, rows and columns in the order given.
+    // The cells' values as tab-separated text, as the cells show them (a landscape by its label),
+    // rows and columns in the order given.
     QString copy(const QModelIndexList &cells) const;
+
+    // As copy, with a first row of "file" and the keys of the copied value columns, and each row's
+    // name, as the name column shows it, before its values: a block that pasteByKeys puts back.
+    QString copyWithNames(const QModelIndexList &cells) const;
+    // Pastes a block that copyWithNames wrote, each value by its column's key and its row's name,
+    // wherever they stand; an empty cell leaves its field as it is. A key that is no column or that
+    // is named twice refuses the whole paste, and so does a name as pasteByName refuses it.
+    bool pasteByKeys(const QList<QStringList> &rows, QString *error = nullptr,
+                     const std::function<bool(int row)> &shown = {});
+    // The cells of selection, each with its text of block repeated to fill it: selection is a
+    // rectangle of cells of any table (in the order it shows them), whole multiples of the block's
+    // rows and columns and larger than the block. Empty when it is no such rectangle, or the block
+    // has rows of different lengths.
+    static QList<std::pair<QModelIndex, QString>> repeated(const QList<QStringList> &block,
+                                                           const QModelIndexList &selection);
+    // Copies each column's first cell to its other cells: cells in the order the table shows them.
+    // A first cell of a row that could not be read refuses it.
+    bool fillDown(const QModelIndexList &cells, QString *error = nullptr);
+    // Copies the fields of the source row's record to the rows; the source itself and rows that
+    // could not be read or are links are passed over. A source that could not be read, or a link
+    // that leads to no header of the folder, is refused.
+    bool copySettings(int source, const std::bitset<FieldCount> &fields, const QList<int> &rows,
+                      QString *error = nullptr);
+    // Whether copySettings takes the row as its source: its record, or the header a link leads to,
+    // could be read.
+    bool canCopyFrom(int row) const;
 
     // How saving rows went: the files written, those another program changed (not written; with
     // what was found and its description in the window's words), and those that failed.
@@ -215,8 +246,20 @@ private:
     void linkedRowsChanged();
     // The field of a value cell that edits may change; -1 for any other cell.
     int editableField(const QModelIndex &cell) const;
-    // The changes that writing the values makes: rows in table order, each row's fields by index.
-    std::vector<FieldChange> changesOf(std::vector<CellWrite> &&writes) const;
+    // The changes that writing the values makes: rows in table order, each row's fields by index,
+    // a cell given more than one value keeping the last. A value outside the field's range only
+    // keeps what the level holds (Table::change); where it would change it, refusal says why and
+    // there are no changes.
+    std::vector<FieldChange> changesOf(std::vector<CellWrite> &&writes, QString *refusal = nullptr) const;
+    // The row that each row of a pasted block names by its first cell (-1 for an empty row); none,
+    // with error saying why, when a name is no file of the pack, or names more than one, or twice, or
+    // names a row for which shown, when given, is false.
+    std::optional<QList<int>> rowsNamed(const QList<QStringList> &rows, qsizetype first, QString *error,
+                                        const std::function<bool(int row)> &shown = {}) const;
+    // Makes the writes' changes one step, named by name from the count of levels they change;
+    // false when refused (error says why) or when they change nothing.
+    bool pushWrites(std::vector<CellWrite> &&writes, const std::function<QString(const QString &)> &name,
+                    QString *error);
     // Adds the changes that make row's record edited: each field whose stored bits differ.
     void addChanges(const Row &row, const LevelHeader &edited, std::vector<FieldChange> &changes) const;
     // How many rows the changes touch.

@@ -2,6 +2,7 @@
 #include "packwindow.h"
 
 #include "conversation.h"
+#include "copyfromdialog.h"
 #include "fieldtable.h"
 #include "fieldtext.h"
 #include "filename.h"
@@ -257,6 +258,7 @@ void PackWindow::buildMenus()
     cellMenu->addAction(repairItem);
     cellMenu->addSeparator();
     cellMenu->addActions({copyItem, pasteItem});
+    addSheetCommands(edit, cellMenu);
     connect(m_table, &QWidget::customContextMenuRequested, this, [this, cellMenu](const QPoint &at) {
         const QModelIndex index = m_table->indexAt(at);
         if (index.isValid() && !m_table->selectionModel()->isSelected(index))
@@ -502,11 +504,14 @@ void PackWindow::setTo()
     QModelIndexList cells = selectedFieldCells(false, current.column());
     if (cells.isEmpty())
         cells.append(current);
+    // A landscape is asked for by the labels its cells show.
+    const QString values = Fields[field].kind == FieldKind::Landscape
+                               ? tr("0-9, a-z")
+                               : QString::fromStdString(FieldText::valuesOf(Fields[field]));
     const std::optional<QString> text =
         prompts().askText(this, QString::fromLatin1(Title),
                           QStringLiteral("%1 in %2 (%3):")
-                              .arg(Fields[field].displayName(), Conversation::levels(int(cells.size())),
-                                   QString::fromStdString(FieldText::valuesOf(Fields[field]))),
+                              .arg(Fields[field].displayName(), Conversation::levels(int(cells.size())), values),
                           current.data(Qt::EditRole).toString());
     if (text)
         applyTyped(columnCells(current), *text);
@@ -564,6 +569,12 @@ void PackWindow::paste()
     const QModelIndexList selected = selectedCells();
     if (grid.isEmpty() || selected.isEmpty())
         return;
+    if (grid.constFirst().size() > 1 && grid.constFirst().constFirst() == u"file") {
+        QString error;
+        if (!m_model.pasteByKeys(grid, &error, shownRows()) && !error.isEmpty())
+            refuse(error + u' ' + tr("Nothing was pasted."));
+        return;
+    }
     const bool single = grid.size() == 1 && grid.constFirst().size() == 1;
     const bool fromNames =
         std::ranges::any_of(selected, [](const QModelIndex &index) { return index.column() == PackModel::NameColumn; });
@@ -575,6 +586,10 @@ void PackWindow::paste()
     if (single) {
         for (const QModelIndex &index : selectedFieldCells(false))
             cells.append({toSource(index), grid.constFirst().constFirst()});
+    } else if (const auto filled = PackModel::repeated(grid, selected); !filled.isEmpty()) {
+        for (const auto &[index, text] : filled)
+            if (m_proxy->fieldOf(index.column()) >= 0)
+                cells.append({toSource(index), text});
     } else {
         int top = selected.constFirst().row(), left = selected.constFirst().column();
         for (const QModelIndex &index : selected)
@@ -603,11 +618,112 @@ void PackWindow::paste()
 void PackWindow::pasteByName(const QList<QStringList> &grid)
 {
     QString error;
-    std::function<bool(int)> shown;
-    if (!m_proxy->rowFilter().isEmpty())
-        shown = [this](int row) { return isShown(row); };
-    if (!m_model.pasteByName(grid, &error, shown) && !error.isEmpty())
+    if (!m_model.pasteByName(grid, &error, shownRows()) && !error.isEmpty())
         refuse(error + u' ' + tr("Nothing was pasted."));
+}
+
+// Whether the filter shows a row of the model, while a filter is set; empty when none is, so that
+// a paste by names reaches every row.
+std::function<bool(int)> PackWindow::shownRows() const
+{
+    if (m_proxy->rowFilter().isEmpty())
+        return {};
+    return [this](int row) { return isShown(row); };
+}
+
+void PackWindow::addSheetCommands(QMenu *edit, QMenu *cellMenu)
+{
+    QAction *fill = new QAction(tr("Fill &Down"), this);
+    fill->setObjectName(QStringLiteral("PackFillDown"));
+    fill->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    fill->setToolTip(tr("Copies the top selected cell of each column into the selected cells below it"));
+    connect(fill, &QAction::triggered, this, &PackWindow::fillDown);
+    QAction *named = new QAction(tr("Copy with &Names"), this);
+    named->setObjectName(QStringLiteral("PackCopyWithNames"));
+    named->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    named->setToolTip(tr("Copies the selected values with a first row of keys and a first column of file "
+                         "names, which a paste puts back by key and name"));
+    connect(named, &QAction::triggered, this, &PackWindow::copyWithNames);
+    QAction *from = new QAction(tr("Copy &Settings From…"), this);
+    from->setObjectName(QStringLiteral("PackCopySettingsFrom"));
+    from->setToolTip(tr("Copies chosen settings of one level into the selected levels"));
+    connect(from, &QAction::triggered, this, &PackWindow::copySettingsFrom);
+    // After Paste in both menus, where a spreadsheet has them.
+    const auto after = [](QMenu *menu, const char *name) {
+        const QList<QAction *> actions = menu->actions();
+        for (qsizetype i = 0; i < actions.size(); ++i)
+            if (actions[i]->objectName() == QLatin1StringView(name))
+                return i + 1 < actions.size() ? actions[i + 1] : nullptr;
+        return static_cast<QAction *>(nullptr);
+    };
+    QAction *editNext = after(edit, "PackPaste");
+    edit->insertActions(editNext, {named, fill});
+    edit->insertSeparator(editNext);
+    edit->insertAction(editNext, from);
+    cellMenu->addAction(named);
+    cellMenu->addSeparator();
+    cellMenu->addActions({fill, from});
+}
+
+// Each selected column's top cell, as the table shows them, goes to the selected cells below it.
+void PackWindow::fillDown()
+{
+    const QModelIndexList cells = selectedFieldCells(false);
+    QString error;
+    if (cells.isEmpty())
+        return;
+    if (!m_model.fillDown(toSource(cells), &error)) {
+        if (!error.isEmpty())
+            refuse(error + u' ' + tr("Nothing was filled."));
+        else
+            statusBar()->showMessage(tr("Fill Down: the cells below already hold the values above them"), 4000);
+    }
+}
+
+void PackWindow::copyWithNames()
+{
+    const QModelIndexList cells = selectedFieldCells(false);
+    if (!cells.isEmpty())
+        QGuiApplication::clipboard()->setText(m_model.copyWithNames(toSource(cells)));
+}
+
+// The levels offered are every level of the pack that can be read, by name, shown in the table or
+// not, the first one outside the selection chosen; the copy goes into the levels selected when the dialog closes, as
+// one step. The level chosen is found again by its path, as the folder's rows may come and go while the dialog is open.
+void PackWindow::copySettingsFrom()
+{
+    if (selectedRows().isEmpty() || m_work.busy())
+        return;
+    QList<std::pair<QString, int>> levels;
+    QStringList paths;
+    int first = -1; // the first level offered that is not copied into
+    const QList<int> targets = selectedRows();
+    for (int row = 0; row < m_model.rowCount(); ++row) {
+        if (m_model.canCopyFrom(row)) {
+            if (first < 0 && !targets.contains(row))
+                first = int(paths.size());
+            levels.append({rowName(row), int(paths.size())});
+            paths.append(m_model.index(row, PackModel::NameColumn).data(PackModel::PathRole).toString());
+        }
+    }
+    CopyFromDialog dialog(levels, first, int(targets.size()), this);
+    if (dialog.exec() != QDialog::Accepted || dialog.source() < 0)
+        return;
+    int source = -1;
+    for (int row = 0; row < m_model.rowCount(); ++row)
+        if (m_model.index(row, 0).data(PackModel::PathRole).toString() == paths.at(dialog.source()))
+            source = row;
+    if (source < 0) {
+        refuse(tr("%1 has left the folder: nothing was copied.").arg(levels.at(dialog.source()).first));
+        return;
+    }
+    QString error;
+    if (m_model.copySettings(source, dialog.fields(), selectedRows(), &error))
+        return;
+    if (!error.isEmpty())
+        refuse(error);
+    else
+        statusBar()->showMessage(tr("Copy Settings From: the selected levels hold those settings already"), 4000);
 }
 
 // Enter or a double-click on a name opens that level in the single-level window, once its

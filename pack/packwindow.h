@@ -20,6 +20,7 @@ class PackTable;
 class Prompts;
 class QAction;
 class QLabel;
+class QMenu;
 
 // The pack view: every header of one folder in a table of its own window, changed many at a time
 // with one history, saved together, and followed while the folder changes.
@@ -97,6 +98,13 @@ private:
     void copy();
     void paste();
     void pasteByName(const QList<QStringList> &grid);
+    std::function<bool(int)> shownRows() const;
+    // The spreadsheet's commands beyond copy and paste: Fill Down, Copy with Names and Copy
+    // Settings From…, in the Edit menu and the cell menu.
+    void addSheetCommands(QMenu *edit, QMenu *cellMenu);
+    void fillDown();
+    void copyWithNames();
+    void copySettingsFrom();
     void activate(const QModelIndex &index);
     void openRow(QModelIndex source);
     void openDropped(const QString &file);

@@ -1555,6 +1555,8 @@ void TstHdr::aTableWithAMistakeTouchesNoFile_data()
     row("csv: a value out of range in row 3, after a row that writes",
         "file,fog,landscape\r\nLEVL0001.HDR,off,12\r\nLEVL0002.HDR,on,41\r\n",
         "LEVL0002.HDR: landscape is 40 here, and the table's 41 is outside 0 to 35; nothing written\n");
+    row("csv: a landscape by the label a pack cell shows, outside set's range", "file,landscape\r\nLEVL0002.HDR,{\r\n",
+        "LEVL0002.HDR: landscape is 40 here, and the table's 36 is outside 0 to 35; nothing written\n");
     row("json: a number for true or false",
         "[{\"file\": \"LEVL0001.HDR\", \"fields\": {\"fog\": false}}, {\"file\": \"LEVL0002.HDR\", \"fields\": {\"fog\": 1}}]",
         "table: row 2, key fog: fog takes true or false, not 1\n");

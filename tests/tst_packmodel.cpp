@@ -5,6 +5,7 @@
 
 #include "headerbytes.h"
 #include "packfilter.h"
+#include "fieldtext.h"
 #include "packmodel.h"
 #include "watchesusedup.h"
 #include "testfiles.h"
@@ -167,6 +168,44 @@ QList<QStringList> grid(const QStringList &lines)
     return rows;
 }
 
+// A pack of every kind of row, in the table's order: 0 LEVL0001.HDR (2 tribes, landscape 36, Viriri
+// 5, FOG and Blast on), 1 LEVL0002.HDR (3 tribes, landscape 1, Viriri 6), 2 LEVL0004.HDR that cannot
+// be read, 3 LEVL0005.HDR a link to the first, 4 LEVL0006.HDR a link that leads out, and 5 a name
+// with a byte that is no UTF-8 (4 tribes, landscape 2, Viriri 7, Blue + Red by its first bit only).
+struct MixedPack : Pack
+{
+    const QString oddName = QStringLiteral("LEVL") + QChar(0xDCFF) + QStringLiteral("3.HDR");
+
+    MixedPack()
+    {
+        write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}, {96, 36}, {89, 5}, {98, 0x01}, {0, 0x04}}));
+        write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 3}, {96, 1}, {89, 6}}));
+        ::mkfifo(nativeName(path(QStringLiteral("LEVL0004.HDR"))).constData(), 0644);
+        link("LEVL0001.HDR", QStringLiteral("LEVL0005.HDR"));
+        link("/nowhere/LEVL0001.HDR", QStringLiteral("LEVL0006.HDR"));
+        write(oddName, headerBytes({{88, 4}, {96, 2}, {89, 7}, {92, 0x02}}));
+        open();
+    }
+    ~MixedPack() { ::unlink(nativeName(path(oddName)).constData()); }
+
+    QModelIndexList cells(const QList<int> &rows, int column) const
+    {
+        QModelIndexList cells;
+        for (int r : rows)
+            cells.append(model.index(r, column));
+        return cells;
+    }
+
+    // The values of a column in the rows that hold records of their own: 0, 1 and 5.
+    QList<int> values(int column) const
+    {
+        QList<int> values;
+        for (int r : {0, 1, 5})
+            values.append(model.index(r, column).data(PackModel::ValueRole).toInt());
+        return values;
+    }
+};
+
 } // namespace
 
 class TstPackModel : public QObject
@@ -206,6 +245,16 @@ private slots:
     void filter_data();
     void filter();
     void copy();
+    void copiesAndPastesWhatTheCellsShow_data();
+    void copiesAndPastesWhatTheCellsShow();
+    void repeated_data();
+    void repeated();
+    void fillDown_data();
+    void fillDown();
+    void copySettings_data();
+    void copySettings();
+    void copyWithNamesPastesBack_data();
+    void copyWithNamesPastesBack();
     void repair();
     void saveReportsEachFile();
     void refresh_data();
@@ -859,7 +908,9 @@ void TstPackModel::paste_data()
     QTest::newRow("numbers, a label and a word") << QStringList({"3", "c", "ON"}) << "";
     QTest::newRow("a cell pasted twice keeps the last") << QStringList({"4", "c", "on", "3"}) << "";
     QTest::newRow("tribes 7") << QStringList({"7", "c", "on"})
-                              << "LEVL0001.HDR: tribes takes a number from 1 to 4, not \"7\"";
+                              << "LEVL0001.HDR: tribes is 2 here, and the table's 7 is outside 1 to 4; nothing written";
+    QTest::newRow("tribes 300") << QStringList({"300", "c", "on"})
+                                << "LEVL0001.HDR: tribes takes a number from 1 to 4, not \"300\"";
     QTest::newRow("fog yes") << QStringList({"3", "c", "yes"}) << "LEVL0001.HDR: fog takes on or off, not \"yes\"";
     QTest::newRow("empty") << QStringList({"3", "", "on"})
                            << "LEVL0001.HDR: landscape takes a number from 0 to 35, not \"\"";
@@ -906,7 +957,9 @@ void TstPackModel::pasteByName_data()
     QTest::newRow("a name with control characters")
         << "control" << "The pasted text names \"LEVL\\x1B[2J.HDR\", which is no file of this pack." << before;
     QTest::newRow("a name twice") << "twice" << "The pasted text names \"LEVL\\xFF4.HDR\" twice." << before;
-    QTest::newRow("a wrong value") << "wrong" << "LEVL0002.HDR: tribes takes a number from 1 to 4, not \"9\"" << before;
+    QTest::newRow("a wrong value") << "wrong"
+                                   << "LEVL0002.HDR: tribes is 2 here, and the table's 9 is outside 1 to 4; nothing written"
+                                   << before;
     QTest::newRow("an edit in a link's row") << "link" << "" << before;
     QTest::newRow("a level the table hides")
         << "hidden" << "The pasted text names \"LEVL0002.HDR\", which the filter hides." << before;
@@ -1056,8 +1109,287 @@ void TstPackModel::copy()
     const QModelIndexList cells = {
         pack.cell(0, 0), pack.cell(0, FogColumn), pack.cell(0, LandscapeColumn), pack.cell(0, TribesColumn),
         pack.cell(1, 0), pack.cell(1, FogColumn), pack.cell(1, LandscapeColumn), pack.cell(1, TribesColumn)};
-    QCOMPARE(pack.model.copy(cells), QStringLiteral("LEVL0001.HDR\ton\t12\t2\nLEVL0002.HDR\toff\t0\t4"));
+    QCOMPARE(pack.model.copy(cells), QStringLiteral("LEVL0001.HDR\ton\tc\t2\nLEVL0002.HDR\toff\t0\t4"));
     QCOMPARE(pack.model.copy({pack.cell(1, TribesColumn), pack.cell(0, FogColumn)}), QStringLiteral("4\t\n\ton"));
+}
+
+// clang-format off
+void TstPackModel::copiesAndPastesWhatTheCellsShow_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<int>("stored");   // the byte LEVL0001.HDR holds; LEVL0002.HDR holds 1 there
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("refusal"); // pasting it over LEVL0002.HDR's; empty when taken
+    QTest::newRow("a landscape letter") << LandscapeColumn << 96 << 12 << "c" << "";
+    QTest::newRow("a landscape past the letters")
+        << LandscapeColumn << 96 << 36 << "{"
+        << "LEVL0002.HDR: landscape is 1 here, and the table's 36 is outside 0 to 35; nothing written";
+    QTest::newRow("a landscape shown by its number")
+        << LandscapeColumn << 96 << 40 << "40"
+        << "LEVL0002.HDR: landscape is 1 here, and the table's 40 is outside 0 to 35; nothing written";
+    QTest::newRow("a landscape of a code page sign")
+        << LandscapeColumn << 96 << 41 << "\u20AC"
+        << "LEVL0002.HDR: landscape is 1 here, and the table's 41 is outside 0 to 35; nothing written";
+    QTest::newRow("six tribes")
+        << TribesColumn << 88 << 6 << "6"
+        << "LEVL0002.HDR: tribes is 1 here, and the table's 6 is outside 1 to 4; nothing written";
+    QTest::newRow("tree style 9")
+        << TreeColumn << 97 << 9 << "9"
+        << "LEVL0002.HDR: tree-style is 1 here, and the table's 9 is outside 0 to 6; nothing written";
+    QTest::newRow("a flag") << GodColumn << 98 << 0x02 << "on" << "";
+}
+// clang-format on
+
+// Copy writes a value as its cell shows it, and a paste reads back whatever copy writes: over the
+// level it came from it changes nothing; over another level a value the window writes is taken, and
+// one outside that range is refused, as an applied table's is.
+void TstPackModel::copiesAndPastesWhatTheCellsShow()
+{
+    QFETCH(int, column);
+    QFETCH(int, offset);
+    QFETCH(int, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, refusal);
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}, {offset, quint8(stored)}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 2}, {offset, 1}})));
+    pack.open();
+    QCOMPARE(pack.model.copy({pack.cell(0, column)}), shown);
+
+    QString why;
+    QVERIFY(!pack.model.setTexts({{pack.cell(0, column), shown}}, &why));
+    QCOMPARE(why, QString());
+    QCOMPARE(pack.model.undoStack().count(), 0);
+
+    QCOMPARE(pack.model.setTexts({{pack.cell(1, column), shown}}, &why), refusal.isEmpty());
+    QCOMPARE(why, refusal);
+    QCOMPARE(pack.model.undoStack().count(), refusal.isEmpty() ? 1 : 0);
+    QCOMPARE(pack.cell(1, column).data(PackModel::ValueRole),
+             refusal.isEmpty() ? pack.cell(0, column).data(PackModel::ValueRole) : 1);
+}
+
+// clang-format off
+void TstPackModel::repeated_data()
+{
+    QTest::addColumn<QStringList>("block");
+    QTest::addColumn<int>("rows");     // the selection: rows 0 to rows - 1 of Viriri and the columns after it
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<QStringList>("after"); // each row's Viriri and Rezezuv afterwards; empty when not repeated
+    QTest::newRow("a row over four rows") << QStringList{"7\t8"} << 4 << 2
+                                          << QStringList{"7 8", "7 8", "7 8", "7 8"};
+    QTest::newRow("two rows over four") << QStringList{"1\t2", "3\t4"} << 4 << 2
+                                        << QStringList{"1 2", "3 4", "1 2", "3 4"};
+    QTest::newRow("a cell over a rectangle") << QStringList{"9"} << 3 << 2 << QStringList{"9 9", "9 9", "9 9", "0 0"};
+    QTest::newRow("a column over two columns") << QStringList{"5", "6"} << 2 << 2
+                                               << QStringList{"5 5", "6 6", "0 0", "0 0"};
+    QTest::newRow("two rows over three") << QStringList{"1\t2", "3\t4"} << 3 << 2 << QStringList{};
+    QTest::newRow("two columns over one") << QStringList{"7\t8"} << 4 << 1 << QStringList{};
+    QTest::newRow("three columns over two") << QStringList{"7\t8\t9"} << 4 << 2 << QStringList{};
+    QTest::newRow("the block's own size") << QStringList{"1\t2", "3\t4"} << 2 << 2 << QStringList{};
+    QTest::newRow("rows of different lengths") << QStringList{"1\t2", "3"} << 4 << 2 << QStringList{};
+}
+// clang-format on
+
+// A block repeats over a selection that is a whole multiple of it in both directions and larger;
+// over any other selection it does not, and the window pastes it as before. What it fills is one
+// paste.
+void TstPackModel::repeated()
+{
+    QFETCH(QStringList, block);
+    QFETCH(int, rows);
+    QFETCH(int, columns);
+    QFETCH(QStringList, after);
+    Pack pack;
+    for (int n = 1; n <= 4; ++n)
+        QVERIFY(pack.write(QStringLiteral("LEVL000%1.HDR").arg(n), headerBytes({{88, 2}})));
+    pack.open();
+    QModelIndexList selection;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            selection.append(pack.cell(r, ViririColumn + c));
+    const QList<std::pair<QModelIndex, QString>> filled = PackModel::repeated(grid(block), selection);
+    QCOMPARE(filled.isEmpty(), after.isEmpty());
+    if (after.isEmpty())
+        return;
+    QCOMPARE(filled.size(), selection.size());
+    QVERIFY(pack.model.setTexts(filled));
+    QCOMPARE(pack.model.undoStack().text(0), QStringLiteral("Paste in %1 levels").arg(rows));
+    QStringList values;
+    for (int r = 0; r < 4; ++r)
+        values.append(
+            pack.model.copy({pack.cell(r, ViririColumn), pack.cell(r, ViririColumn + 1)}).replace(u'\t', u' '));
+    QCOMPARE(values, after);
+
+    // A selection with a cell missing is no rectangle.
+    QVERIFY(PackModel::repeated(grid(block), selection.mid(1)).isEmpty());
+}
+
+// clang-format off
+void TstPackModel::fillDown_data()
+{
+    QTest::addColumn<QList<int>>("tribes"); // the rows of the Tribes cells, in the order the table shows them
+    QTest::addColumn<QList<int>>("viriri"); // likewise of Viriri
+    QTest::addColumn<QString>("result");    // the step, or the refusal
+    QTest::addColumn<QList<int>>("tribesAfter"); // in rows 0, 1 and 5
+    QTest::addColumn<QList<int>>("viririAfter");
+    const QList<int> tribes = {2, 3, 4}, viriri = {5, 6, 7};
+    QTest::newRow("from the top") << QList<int>{0, 1, 5} << QList<int>{} << "Fill Down in 2 levels"
+                                  << QList<int>{2, 2, 2} << viriri;
+    QTest::newRow("in the order the table shows") << QList<int>{5, 1, 0} << QList<int>{} << "Fill Down in 2 levels"
+                                                  << QList<int>{4, 4, 4} << viriri;
+    QTest::newRow("each column from its own top") << QList<int>{0, 1, 5} << QList<int>{1, 5}
+                                                  << "Fill Down in 2 levels" << QList<int>{2, 2, 2}
+                                                  << QList<int>{5, 6, 6};
+    QTest::newRow("links and unreadable rows below are passed over")
+        << QList<int>{1, 2, 3, 4, 5} << QList<int>{} << "Fill Down in 1 level" << QList<int>{2, 3, 3} << viriri;
+    QTest::newRow("from a link to a header") << QList<int>{3, 1} << QList<int>{} << "Fill Down in 1 level"
+                                             << QList<int>{2, 2, 4} << viriri;
+    QTest::newRow("the same values") << QList<int>{0} << QList<int>{} << "" << tribes << viriri;
+    QTest::newRow("from a row that cannot be read")
+        << QList<int>{2, 5} << QList<int>{} << "LEVL0004.HDR could not be read: there is nothing to fill down from it."
+        << tribes << viriri;
+}
+// clang-format on
+
+// Fill Down copies each column's first cell, as the table shows the rows, into that column's other
+// cells as one step.
+void TstPackModel::fillDown()
+{
+    QFETCH(QList<int>, tribes);
+    QFETCH(QList<int>, viriri);
+    QFETCH(QString, result);
+    QFETCH(QList<int>, tribesAfter);
+    QFETCH(QList<int>, viririAfter);
+    MixedPack pack;
+    QString error;
+    const bool made = pack.model.fillDown(pack.cells(tribes, TribesColumn) + pack.cells(viriri, ViririColumn), &error);
+    QCOMPARE(made, result.startsWith(u"Fill Down"));
+    QCOMPARE(made ? pack.model.undoStack().text(0) : error, result);
+    QCOMPARE(pack.values(TribesColumn), tribesAfter);
+    QCOMPARE(pack.values(ViririColumn), viririAfter);
+    pack.model.undoStack().undo();
+    QCOMPARE(pack.values(TribesColumn), (QList<int>{2, 3, 4}));
+}
+
+// clang-format off
+void TstPackModel::copySettings_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QString>("patterns");
+    QTest::addColumn<QList<int>>("rows");
+    QTest::addColumn<QString>("result"); // the step, or the refusal
+    QTest::addColumn<QList<int>>("tribesAfter"); // in rows 0, 1 and 5
+    QTest::addColumn<QList<int>>("landscapeAfter");
+    QTest::addColumn<QList<int>>("blueRedAfter");
+    const QList<int> tribes = {2, 3, 4}, landscape = {36, 1, 2}, blueRed = {0, 0, 1};
+    const QList<int> all = {0, 1, 2, 3, 4, 5};
+    QTest::newRow("two keys into every level") << 1 << "tribes,landscape" << all
+                                               << "Copy settings from LEVL0002.HDR in 2 levels"
+                                               << QList<int>{3, 3, 3} << QList<int>{1, 1, 1} << blueRed;
+    QTest::newRow("a pattern, from a link to a header") << 3 << "tri*" << QList<int>{1, 5}
+                                                        << "Copy settings from LEVL0005.HDR in 2 levels"
+                                                        << QList<int>{2, 2, 2} << landscape << blueRed;
+    QTest::newRow("a source among the targets changes nothing in it")
+        << 5 << "alliance.*" << QList<int>{1, 5} << "Copy settings from LEVL\\xFF3.HDR in 1 level"
+        << tribes << landscape << QList<int>{0, 1, 1};
+    QTest::newRow("a value outside the range, where it would change the level")
+        << 0 << "landscape" << QList<int>{1}
+        << "LEVL0002.HDR: landscape is 1 here, and the table's 36 is outside 0 to 35; nothing written"
+        << tribes << landscape << blueRed;
+    QTest::newRow("from a row that cannot be read") << 2 << "tribes" << all
+                                                    << "LEVL0004.HDR could not be read: nothing is copied from it."
+                                                    << tribes << landscape << blueRed;
+    QTest::newRow("from a link that leads out")
+        << 4 << "tribes" << all
+        << "LEVL0006.HDR is a link that leads to no header of this folder: nothing is copied from it."
+        << tribes << landscape << blueRed;
+}
+// clang-format on
+
+// Copy Settings From copies the fields that key patterns match from one level into many as one
+// step; the source is never changed, even where writing its own value would tidy it.
+void TstPackModel::copySettings()
+{
+    QFETCH(int, source);
+    QFETCH(QString, patterns);
+    QFETCH(QList<int>, rows);
+    QFETCH(QString, result);
+    QFETCH(QList<int>, tribesAfter);
+    QFETCH(QList<int>, landscapeAfter);
+    QFETCH(QList<int>, blueRedAfter);
+    MixedPack pack;
+    std::bitset<FieldCount> fields;
+    for (const QString &pattern : patterns.split(u',')) {
+        QString error;
+        fields |= FieldText::matching(pattern, error);
+        QVERIFY(error.isEmpty());
+    }
+    QString error;
+    const bool made = pack.model.copySettings(source, fields, rows, &error);
+    QCOMPARE(made, result.startsWith(u"Copy"));
+    QCOMPARE(made ? pack.model.undoStack().text(0) : error, result);
+    QCOMPARE(pack.values(TribesColumn), tribesAfter);
+    QCOMPARE(pack.values(LandscapeColumn), landscapeAfter);
+    QCOMPARE(pack.values(BlueRedColumn), blueRedAfter);
+    QCOMPARE(pack.model.canCopyFrom(source), source != 2 && source != 4);
+}
+
+// clang-format off
+void TstPackModel::copyWithNamesPastesBack_data()
+{
+    QTest::addColumn<QString>("change"); // what is done to the copied block before it is pasted
+    QTest::addColumn<QString>("error");
+    QTest::newRow("rows and columns sorted, one cell edited") << "sort" << "";
+    QTest::newRow("a cell emptied") << "empty" << "";
+    QTest::newRow("a key that is no column") << "unknown key"
+                                             << "The pasted text's column \"tribe\" is no key of this table.";
+    QTest::newRow("a key twice") << "key twice" << "The pasted text names the key \"tribes\" twice.";
+    QTest::newRow("a name twice") << "name twice" << "The pasted text names \"LEVL\\xFF3.HDR\" twice.";
+    QTest::newRow("a name that is no file") << "unknown name"
+                                            << "The pasted text names \"LEVL0009.HDR\", which is no file of this pack.";
+}
+// clang-format on
+
+// Copy with Names writes a first row of "file" and keys and a first column of names; pasted back,
+// in any order of rows and columns, each value goes to its key and file: only the edited cell
+// changes, out-of-range values stay where they are held, and a name with an escape finds its row.
+void TstPackModel::copyWithNamesPastesBack()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, error);
+    MixedPack pack;
+    const QModelIndexList cells =
+        pack.cells({0, 1, 5}, TribesColumn) + pack.cells({0, 1, 5}, LandscapeColumn) + pack.cells({0, 5}, ViririColumn);
+    const QString copied = pack.model.copyWithNames(cells);
+    QCOMPARE(copied, QStringLiteral("file\ttribes\tlandscape\tscript.viriri\n"
+                                    "LEVL0001.HDR\t2\t{\t5\n"
+                                    "LEVL0002.HDR\t3\t1\t\n"
+                                    "LEVL\\xFF3.HDR\t4\t2\t7"));
+    // As a spreadsheet keeps it after moving the columns round and sorting the rows backwards.
+    QList<QStringList> block = grid(copied.split(u'\n'));
+    for (QStringList &row : block)
+        row = QStringList{row[0], row[3], row[2], row[1]};
+    std::reverse(block.begin() + 1, block.end());
+    if (change == u"sort")
+        block[2][3] = QStringLiteral("4"); // LEVL0002.HDR's tribes
+    else if (change == u"empty")
+        block[1][1] = QString(); // the odd name's Viriri
+    else if (change == u"unknown key")
+        block[0][3] = QStringLiteral("tribe");
+    else if (change == u"key twice")
+        block[0][1] = QStringLiteral("TRIBES");
+    else if (change == u"name twice")
+        block.append(block[1]);
+    else if (change == u"unknown name")
+        block[3][0] = QStringLiteral("LEVL0009.HDR");
+    QString why;
+    QCOMPARE(pack.model.pasteByKeys(block, &why), change == u"sort");
+    QCOMPARE(why, error);
+    QCOMPARE(pack.model.undoStack().count(), change == u"sort" ? 1 : 0);
+    QCOMPARE(pack.values(TribesColumn), (QList<int>{2, change == u"sort" ? 4 : 3, 4}));
+    QCOMPARE(pack.values(LandscapeColumn), (QList<int>{36, 1, 2}));
+    QCOMPARE(pack.values(ViririColumn), (QList<int>{5, 6, 7}));
 }
 
 // Repair applies what the window does when it loads a file into a fresh window, as one step:

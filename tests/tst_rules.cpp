@@ -75,6 +75,8 @@ class TstRules : public QObject
 private slots:
     void landscapeLabelAndPreview_data();
     void landscapeLabelAndPreview();
+    void textsThatAreNoLandscapeLabel_data();
+    void textsThatAreNoLandscapeLabel();
     void landscapeStep_data();
     void landscapeStep();
     void treeStyleStepAndPreview_data();
@@ -136,7 +138,30 @@ void TstRules::landscapeLabelAndPreview()
     QFETCH(QString, label);
     QFETCH(int, preview);
     QCOMPARE(Rules::landscapeLabel(scheme), label);
+    QCOMPARE(Rules::landscapeOfLabel(label), std::optional<int>(scheme));
     QCOMPARE(Rules::landscapePreview(scheme), preview);
+}
+
+// clang-format off
+void TstRules::textsThatAreNoLandscapeLabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("empty") << "";
+    QTest::newRow("a number whose label is a letter") << "10";
+    QTest::newRow("a leading zero") << "040";
+    QTest::newRow("past a byte") << "256";
+    QTest::newRow("upper case") << "A";
+    QTest::newRow("two letters") << "ab";
+    QTest::newRow("a code that shows its number") << QString(QChar(0xAD));
+    QTest::newRow("a digit of another script") << QString(QChar(0x0663));
+}
+// clang-format on
+
+// Only the labels landscapeLabel writes read back; a number is a label only where it is shown.
+void TstRules::textsThatAreNoLandscapeLabel()
+{
+    QFETCH(QString, text);
+    QCOMPARE(Rules::landscapeOfLabel(text), std::optional<int>());
 }
 
 // clang-format off
