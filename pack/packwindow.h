@@ -17,6 +17,7 @@ class PackTable;
 class Prompts;
 class QAction;
 class QLabel;
+class QMenu;
 
 // The pack view: every header of one folder in a table of its own window, changed many at a time
 // with one history, saved together, and followed while the folder changes.
@@ -98,6 +99,10 @@ private:
     bool saveRows(const QList<int> &rows);
     QString rowName(int sourceRow) const;
     QString namedLevels(const QList<int> &rows) const;
+    // Apply Table and Export Table, in the File menu (packtables.cpp).
+    void addTableActions(QMenu *file);
+    void applyTable();
+    void exportTable();
     std::function<QString()> m_levelFile;
     void showHelp();
 
