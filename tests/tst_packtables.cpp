@@ -15,6 +15,8 @@
 #include <QStatusBar>
 #include <QUndoStack>
 
+#include <sys/stat.h>
+
 namespace {
 
 constexpr int FogByte = 98, FogBit = 0x01;
@@ -133,10 +135,17 @@ private slots:
 
 void TstPackTables::exportWritesWhatTheTableShows_data()
 {
-    QTest::addColumn<int>("sorts"); // Ctrl+T in the Tribes column: none, ascending, descending
+    QTest::addColumn<int>("sorts");        // Ctrl+T in the Tribes column: none, ascending, descending
+    QTest::addColumn<bool>("rowsLeftOut"); // a link and a file that cannot be read are rows too
     QTest::addColumn<QStringList>("names");
-    QTest::newRow("by name") << 0 << QStringList{"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"};
-    QTest::newRow("by tribes, from most") << 2 << QStringList{"LEVL0003.HDR", "LEVL0002.HDR", "LEVL0001.HDR"};
+    QTest::addColumn<QString>("status");
+    const QString written = QStringLiteral("3 levels written to %1");
+    QTest::newRow("by name") << 0 << false << QStringList{"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"} << written;
+    QTest::newRow("by tribes, from most")
+        << 2 << false << QStringList{"LEVL0003.HDR", "LEVL0002.HDR", "LEVL0001.HDR"} << written;
+    QTest::newRow("without a link and a file that cannot be read")
+        << 0 << true << QStringList{"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"}
+        << written + QStringLiteral("; 2 rows left out, links or files that could not be read");
 }
 
 // Export Table starts in the pack's folder, says that unsaved edits are in the table, and writes
@@ -146,8 +155,14 @@ void TstPackTables::exportWritesWhatTheTableShows_data()
 void TstPackTables::exportWritesWhatTheTableShows()
 {
     QFETCH(int, sorts);
+    QFETCH(bool, rowsLeftOut);
     QFETCH(QStringList, names);
+    QFETCH(QString, status);
     TablesFixture f;
+    if (rowsLeftOut) {
+        QVERIFY(QFile::link(QStringLiteral("LEVL0001.HDR"), f.path(QStringLiteral("LEVL0004.HDR"))));
+        QCOMPARE(::mkfifo(QFile::encodeName(f.path(QStringLiteral("LEVL0005.HDR"))).constData(), 0644), 0);
+    }
     QVERIFY(f.open());
     f.click(0, QStringLiteral("FOG"));
     QTest::keyClick(f.table(), Qt::Key_Space);
@@ -162,7 +177,7 @@ void TstPackTables::exportWritesWhatTheTableShows()
     QCOMPARE(f.editor.prompts->suggestedNames, QStringList{QStringLiteral("levels.csv")});
     QVERIFY(f.editor.prompts->saveNotes.constLast().contains(QStringLiteral("unsaved edits included")));
     QVERIFY(f.editor.prompts->messages.isEmpty());
-    QCOMPARE(f.status(), QStringLiteral("3 levels written to ") + QDir::toNativeSeparators(table));
+    QCOMPARE(f.status(), status.arg(QDir::toNativeSeparators(table)));
     const QByteArray exported = readFile(table);
     QStringList fog;
     QStringList tribes;
@@ -171,8 +186,8 @@ void TstPackTables::exportWritesWhatTheTableShows()
         fog << cellOf(exported, line, "fog");
         tribes << cellOf(exported, line, "tribes");
     }
-    QCOMPARE(fog, f.texts(QStringLiteral("FOG")));
-    QCOMPARE(tribes, f.texts(QStringLiteral("Tribes")));
+    QCOMPARE(fog, f.texts(QStringLiteral("FOG")).mid(0, 3));
+    QCOMPARE(tribes, f.texts(QStringLiteral("Tribes")).mid(0, 3));
     QCOMPARE(fog.at(names.indexOf(QStringLiteral("LEVL0001.HDR"))), QStringLiteral("on"));
     QVERIFY(exported.endsWith("\r\n"));
     QCOMPARE(exported.count('\n'), 4);
