@@ -34,10 +34,11 @@ QString levels(int count)
 
 // Reads the whole file into bytes unless it holds more than limit bytes, which is refused with
 // EFBIG before it is read: by its size when it is a plain file, else once limit bytes are read.
-// The errno value of the call that failed, or 0.
+// A FIFO without a writer reads as empty rather than waiting for one. The errno value of the call
+// that failed, or 0.
 int readLimited(const QString &path, qint64 limit, QByteArray &bytes)
 {
-    const int fd = ::open(FileName::toNative(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(FileName::toNative(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return errno;
     int failure = 0;
