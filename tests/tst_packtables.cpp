@@ -129,6 +129,7 @@ private slots:
     void exportWritesWhatTheTableShows_data();
     void exportWritesWhatTheTableShows();
     void appliedTableIsOneStep();
+    void appliedTableReachesTheLevelWindow();
     void refusedTableChangesNothing_data();
     void refusedTableChangesNothing();
 };
@@ -236,6 +237,27 @@ void TstPackTables::appliedTableIsOneStep()
     QCOMPARE(readFile(f.path(QStringLiteral("LEVL0001.HDR"))), headerBytes({{TribesByte, 2}, {FogByte, FogBit}}));
     QCOMPARE(readFile(f.path(QStringLiteral("LEVL0002.HDR"))), headerBytes({{TribesByte, 3}, {FogByte, FogBit}}));
     QCOMPARE(readFile(f.path(QStringLiteral("LEVL0003.HDR"))), headerBytes({{TribesByte, 1}}));
+}
+
+// A table applied to the level the level window shows changes that window's level at once, checked
+// against its unsaved edits there, and one Ctrl+Z in the pack takes it back in both.
+void TstPackTables::appliedTableReachesTheLevelWindow()
+{
+    TablesFixture f;
+    f.editor.load(f.path(QStringLiteral("LEVL0002.HDR")));
+    f.editor.click("Command1"); // FOG off, unsaved
+    QVERIFY(f.open());
+    const QString table = f.path(QStringLiteral("fixes.csv"));
+    QVERIFY(writeFile(table, "file,fog,tribes\r\nLEVL0002.HDR,off,1\r\n"));
+    f.fileMenu("PackApplyTable", table);
+    QVERIFY(f.editor.prompts->messages.isEmpty());
+    QCOMPARE(f.pack()->model().undoStack().undoText(), QStringLiteral("Apply table fixes.csv to 1 level"));
+    QCOMPARE(f.editor.byte(TribesByte), quint8(1));
+    QCOMPARE(f.editor.byte(FogByte) & FogBit, 0);
+    QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(f.editor.byte(TribesByte), quint8(3));
+    QCOMPARE(f.editor.byte(FogByte) & FogBit, 0);
+    QVERIFY(f.editor.title().endsWith(u'*'));
 }
 
 void TstPackTables::refusedTableChangesNothing_data()
