@@ -12,8 +12,8 @@
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QInputDialog>
-#include <QLabel>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
