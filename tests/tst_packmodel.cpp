@@ -1107,21 +1107,25 @@ void TstPackModel::applyTable()
 }
 
 // The table export writes holds the rows asked for in their order, with unsaved edits, and leaves
-// out links and files that could not be read, counting them.
+// out links and files that could not be read, counting them. A name that is not UTF-8 and holds a
+// comma is escaped and quoted, and the table applied back finds every level and changes nothing.
 void TstPackModel::csvTable()
 {
     Pack pack;
+    const QString oddName = QStringLiteral("LEVL") + QChar(0xDCFF) + QStringLiteral(",5.HDR");
     QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
     QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 7}, {98, 0x01}})));
     QCOMPARE(::mkfifo(nativeName(pack.path(QStringLiteral("LEVL0003.HDR"))).constData(), 0644), 0);
     QVERIFY(pack.link("LEVL0001.HDR", QStringLiteral("LEVL0004.HDR")));
-    QVERIFY(pack.write(QStringLiteral("LEVL=5.HDR"), headerBytes({{88, 3}})));
+    QVERIFY(pack.write(oddName, headerBytes({{88, 3}})));
+    const auto removeOddName = qScopeGuard([&] { ::unlink(nativeName(pack.path(oddName)).constData()); });
     pack.open();
     QCOMPARE(pack.names(), QStringList({"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR",
-                                        QStringLiteral("LEVL0004.HDR → LEVL0001.HDR"), "LEVL=5.HDR"}));
+                                        QStringLiteral("LEVL0004.HDR → LEVL0001.HDR"), "LEVL\\xFF,5.HDR"}));
     QVERIFY(pack.model.setValue({pack.cell(0, FogColumn)}, 1));
     int leftOut = -1;
-    const QList<QByteArray> lines = pack.model.csvTable({4, 3, 2, 1, 0}, &leftOut).split('\n');
+    const QByteArray csv = pack.model.csvTable({4, 3, 2, 1, 0}, &leftOut);
+    const QList<QByteArray> lines = csv.split('\n');
     QCOMPARE(leftOut, 2);
     QCOMPARE(lines.size(), 5);
     QVERIFY(lines[0].startsWith("file,spell.blast,"));
@@ -1130,13 +1134,22 @@ void TstPackModel::csvTable()
     const qsizetype tribes = keys.indexOf("tribes"), fog = keys.indexOf("fog");
     QVERIFY(tribes > 0 && fog > 0);
     const QList<QList<QByteArray>> expected = {
-        {"LEVL=5.HDR", "3", "off"}, {"LEVL0002.HDR", "7", "on"}, {"LEVL0001.HDR", "2", "on"}};
+        {"\"LEVL\\xFF,5.HDR\"", "3", "off"}, {"LEVL0002.HDR", "7", "on"}, {"LEVL0001.HDR", "2", "on"}};
     for (qsizetype n = 0; n < expected.size(); ++n) {
-        const QList<QByteArray> cells = lines[n + 1].chopped(1).split(',');
+        const QByteArray line = lines[n + 1].chopped(1);
+        const qsizetype nameEnd = line.startsWith('"') ? line.indexOf("\",") + 1 : line.indexOf(',');
+        const QList<QByteArray> cells = QList<QByteArray>{line.left(nameEnd)} + line.mid(nameEnd + 1).split(',');
         QCOMPARE(cells.size(), keys.size());
         QCOMPARE(QList<QByteArray>({cells[0], cells[tribes], cells[fog]}), expected[n]);
     }
     QVERIFY(lines[4].isEmpty());
+
+    QTemporaryDir elsewhere;
+    QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("levels.csv")), csv));
+    QString why = QStringLiteral("not set");
+    QVERIFY(!pack.model.applyTable(elsewhere.filePath(QStringLiteral("levels.csv")), &why));
+    QCOMPARE(why, QString());
+    QCOMPARE(pack.model.undoStack().count(), 1);
 }
 
 // Copy gives the cells as tab-separated text that a paste reads back.
