@@ -13,6 +13,7 @@
 #include <QGridLayout>
 #include <QInputDialog>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSettings>
@@ -121,6 +122,36 @@ std::optional<QString> DialogPrompts::chooseFile(QWidget *parent, const QString 
 void DialogPrompts::startAt(const QString &file)
 {
     m_startAt = file;
+}
+
+// A dialog of its own each time, so that the open dialog keeps its folder and filter for Load.
+std::optional<QString> DialogPrompts::chooseSaveFile(QWidget *parent, const QString &filter, const QString &folder,
+                                                     const QString &suggestedName, const QString &note)
+{
+    keepNoDialogSettings();
+    QFileDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("SaveAs1"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setNameFilter(nameFilter(filter));
+    // A name typed without an extension takes the filter's, as "levels" becomes levels.csv.
+    const QString pattern = filter.mid(filter.indexOf(u'|') + 1).section(u' ', 0, 0);
+    if (pattern.startsWith(QStringLiteral("*.")) && pattern.indexOf(u'*', 1) < 0)
+        dialog.setDefaultSuffix(pattern.mid(2));
+    dialog.setDirectory(folder.isEmpty() ? initialFolder(QDir::homePath()) : folder);
+    dialog.selectFile(suggestedName);
+    if (!note.isEmpty()) {
+        if (auto *grid = qobject_cast<QGridLayout *>(dialog.layout())) {
+            auto *line = new QLabel(note, &dialog);
+            line->setObjectName(QStringLiteral("SaveAsNote"));
+            line->setWordWrap(true);
+            grid->addWidget(line, grid->rowCount(), 0, 1, grid->columnCount());
+        }
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QDir::toNativeSeparators(dialog.selectedFiles().constFirst());
 }
 
 std::optional<QString> DialogPrompts::chooseFolder(QWidget *parent, const QString &folder)

@@ -25,6 +25,11 @@ public:
     virtual std::optional<QString> chooseFile(QWidget *parent, const QString &filter, const QString &folder) = 0;
     // The open dialog shows the file's folder and name next time, as if the user had chosen it.
     virtual void startAt(const QString &file) = 0;
+    // Shows the save dialog with the given filter, in folder with suggestedName filled in, and note,
+    // when not empty, as a line of text below the name; the chosen full path, or nothing when
+    // cancelled. A file that is there already is written over only once the user agrees.
+    virtual std::optional<QString> chooseSaveFile(QWidget *parent, const QString &filter, const QString &folder,
+                                                  const QString &suggestedName, const QString &note) = 0;
     // Shows the dialog that picks a folder, starting in folder unless it is empty; the chosen full
     // path, or nothing when cancelled.
     virtual std::optional<QString> chooseFolder(QWidget *parent, const QString &folder) = 0;
@@ -47,6 +52,8 @@ class DialogPrompts : public Prompts
 public:
     std::optional<QString> chooseFile(QWidget *parent, const QString &filter, const QString &folder) override;
     void startAt(const QString &file) override;
+    std::optional<QString> chooseSaveFile(QWidget *parent, const QString &filter, const QString &folder,
+                                          const QString &suggestedName, const QString &note) override;
     std::optional<QString> chooseFolder(QWidget *parent, const QString &folder) override;
     std::optional<QString> askText(QWidget *parent, const QString &title, const QString &label,
                                    const QString &initial) override;

@@ -11,6 +11,7 @@
 #include "rules.h"
 #include "table.h"
 
+#include <QDir>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -18,6 +19,13 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <cerrno>
+#include <cstdlib>
+#include <string>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,6 +33,86 @@ namespace {
 QString levels(int count)
 {
     return count == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(count);
+}
+
+// Reads the whole file into bytes unless it holds more than limit bytes, which is refused with
+// EFBIG before it is read: by its size when it is a plain file, else once limit bytes are read.
+// A FIFO without a writer reads as empty rather than waiting for one. The errno value of the call
+// that failed, or 0.
+int readLimited(const QString &path, qint64 limit, QByteArray &bytes)
+{
+    const int fd = ::open(FileName::toNative(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return errno;
+    int failure = 0;
+    struct stat status = {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > limit)
+        failure = EFBIG;
+    char buffer[1 << 16];
+    while (failure == 0) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            failure = n < 0 ? errno : 0;
+            break;
+        }
+        if (bytes.size() + n > limit)
+            failure = EFBIG;
+        else
+            bytes.append(buffer, n);
+    }
+    ::close(fd);
+    return failure;
+}
+
+// The folder's path with every link resolved, ending in a slash; empty when it cannot be told.
+QString realFolder(const QString &folder)
+{
+    char *real = ::realpath(FileName::toNative(folder).constData(), nullptr);
+    if (!real)
+        return {};
+    QString path = FileName::fromNative(real);
+    std::free(real);
+    return path.endsWith(u'/') ? path : path + u'/';
+}
+
+// Where a table's file name leads from the pack's folder.
+enum class Leads { Here, Below, Outside };
+
+// Where name leads from folder (its path ending in a slash; real, the same with its links
+// resolved, or empty), and with Here the name of the file in the folder as entry. A relative name
+// leads outside as soon as a ".." part leaves the folder, and below when any part passes through
+// a subfolder, even one that a later ".." leaves again; an absolute one goes by its path cleaned.
+Leads entryOf(const QString &name, const QString &folder, const QString &real, QString &entry)
+{
+    if (name.startsWith(u'/')) {
+        const QString path = QDir::cleanPath(name);
+        for (const QString &start : {folder, real}) {
+            if (!start.isEmpty() && path.startsWith(start)) {
+                entry = path.mid(start.size());
+                return entry.contains(u'/') ? Leads::Below : Leads::Here;
+            }
+        }
+        return Leads::Outside;
+    }
+    const QStringList parts = name.split(u'/', Qt::SkipEmptyParts);
+    int depth = 0;
+    bool below = false;
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        if (parts[i] == u".")
+            continue;
+        if (parts[i] == u"..") {
+            if (--depth < 0)
+                return Leads::Outside;
+        } else if (i + 1 < parts.size()) {
+            ++depth;
+            below = true;
+        } else {
+            entry = parts[i];
+        }
+    }
+    return below || entry.isEmpty() ? Leads::Below : Leads::Here;
 }
 
 } // namespace
@@ -460,6 +548,100 @@ bool PackModel::repair(const QList<int> &rows)
     }
     const QString text = QStringLiteral("Repair %1").arg(levels(levelsIn(changes)));
     return push(std::move(changes), text);
+}
+
+// A table's names are taken from the pack's folder; an absolute name may name the folder by its
+// path as opened or with its links resolved. A name that leads outside or through a subfolder,
+// or to no level of the pack, refuses the table, as one that names a level a second time does.
+// Each level's values are checked against its record as the pack holds it, so that a table that
+// export wrote changes nothing.
+bool PackModel::applyTable(const QString &tablePath, QString *error)
+{
+    const auto refused = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString tableName = FileName::readable(tablePath.mid(tablePath.lastIndexOf(u'/') + 1));
+    QByteArray bytes;
+    if (const int failure = readLimited(tablePath, TableSizeLimit, bytes)) {
+        return refused(failure == EFBIG ? tr("%1: the table is larger than %2 MiB, more than a table of levels holds.")
+                                              .arg(tableName, QString::number(TableSizeLimit >> 20))
+                                        : QStringLiteral("%1: %2").arg(tableName, qt_error_string(failure)));
+    }
+    const QString folder = m_folder.endsWith(u'/') ? m_folder : m_folder + u'/';
+    QString why;
+    const std::optional<QList<Table::Row>> rows = Table::read(bytes, Table::Format::ByContent, folder, true, why);
+    if (!rows)
+        return refused(QStringLiteral("%1: %2").arg(tableName, why));
+
+    const QString real = realFolder(m_folder);
+    QHash<int, int> numberOfRow;
+    std::vector<std::pair<int, const Table::Row *>> targets;
+    for (const Table::Row &row : *rows) {
+        const QString name = FileName::readable(row.name);
+        QString entry;
+        const Leads leads = entryOf(row.name, folder, real, entry);
+        if (leads == Leads::Outside)
+            return refused(tr("%1: row %2: \"%3\" lies outside %4, the pack's folder.")
+                               .arg(tableName, QString::number(row.number), name, FileName::readable(m_folder)));
+        if (leads == Leads::Below)
+            return refused(tr("%1: row %2: \"%3\" leads into a subfolder; the pack holds only the files of its "
+                              "own folder.")
+                               .arg(tableName, QString::number(row.number), name));
+        const int r = rowOfName(entry);
+        if (r < 0)
+            return refused(
+                tr("%1: row %2: \"%3\" is no level of this pack.").arg(tableName, QString::number(row.number), name));
+        if (const auto seen = numberOfRow.constFind(r); seen != numberOfRow.constEnd())
+            return refused(tr("%1: row %2: \"%3\" is the same file as row %4 names.")
+                               .arg(tableName, QString::number(row.number), name, QString::number(*seen)));
+        numberOfRow.insert(r, row.number);
+        const Row &level = m_rows[size_t(r)];
+        if (level.link)
+            return refused(tr("%1: row %2: \"%3\" is a symbolic link, which the pack never writes through; name "
+                              "the file it leads to instead.")
+                               .arg(tableName, QString::number(row.number), name));
+        if (!level.readable())
+            return refused(tr("%1: row %2: \"%3\" could not be read (%4), so its settings are not known.")
+                               .arg(tableName, QString::number(row.number), name, level.error));
+        targets.emplace_back(r, &row);
+    }
+    std::sort(targets.begin(), targets.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+
+    std::vector<FieldChange> changes;
+    for (const auto &[r, row] : targets) {
+        const Row &level = m_rows[size_t(r)];
+        LevelHeader after = current(level);
+        if (!Table::change(row->changes, current(level), after, why))
+            return refused(QStringLiteral("%1: %2").arg(FileName::readable(level.name), why));
+        addChanges(level, after, changes);
+    }
+    if (error)
+        error->clear();
+    const int count = levelsIn(changes);
+    const QString text = count == 1 ? tr("Apply table %1 to 1 level").arg(tableName)
+                                    : tr("Apply table %1 to %2 levels").arg(tableName, QString::number(count));
+    return push(std::move(changes), text);
+}
+
+QByteArray PackModel::csvTable(const QList<int> &rows, int *leftOut) const
+{
+    std::string out;
+    Table::appendCsvHeader(out);
+    int left = 0;
+    for (const int r : rows) {
+        if (r < 0 || r >= rowCount())
+            continue;
+        const Row &row = m_rows[size_t(r)];
+        if (row.editable())
+            Table::appendCsvRow(out, row.name, current(row));
+        else
+            ++left;
+    }
+    if (leftOut)
+        *leftOut = left;
+    return QByteArray(out.data(), qsizetype(out.size()));
 }
 
 QString PackModel::copy(const QModelIndexList &cells) const

@@ -153,6 +153,18 @@ public:
     // Whether copySettings takes the row as its source: its record, or the header a link leads to,
     // could be read.
     bool canCopyFrom(int row) const;
+    // The largest table applyTable reads; a larger file is refused before it is read.
+    static constexpr qint64 TableSizeLimit = qint64(64) << 20;
+    // Applies a table of settings, CSV or JSON as glimmerdeck-hdr apply reads it, to the rows its
+    // file names give, taken from the pack's folder, as one step named for the table's file. Each
+    // of its rows must name a level of the pack that edits may change, once, and each value must be
+    // one the level takes as the pack holds it, unsaved edits included; one refusal refuses the
+    // whole table and says why in error. A table that changes nothing makes no step and no error.
+    bool applyTable(const QString &tablePath, QString *error = nullptr);
+    // The CSV that glimmerdeck-hdr show --csv writes, run in the pack's folder, for the files of
+    // rows in that order, with the values the pack holds, unsaved edits included. Rows of links and
+    // rows whose files could not be read are left out, and counted in leftOut.
+    QByteArray csvTable(const QList<int> &rows, int *leftOut = nullptr) const;
 
     // How saving rows went: the files written, those another program changed (not written; with
     // what was found and its description in the window's words), and those that failed.

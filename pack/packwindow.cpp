@@ -192,6 +192,7 @@ void PackWindow::buildMenus()
     QAction *save = file->addAction(QStringLiteral("Save &All"), this, &PackWindow::saveAll);
     save->setObjectName(QStringLiteral("PackSaveAll"));
     save->setShortcuts(standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
+    addTableActions(file);
     file->addSeparator();
     QAction *close = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("PackClose"));

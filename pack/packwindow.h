@@ -112,6 +112,10 @@ private:
     bool saveRows(const QList<int> &rows);
     QString rowName(int sourceRow) const;
     QString namedLevels(const QList<int> &rows) const;
+    // Apply Table and Export Table, in the File menu (packtables.cpp).
+    void addTableActions(QMenu *file);
+    void applyTable();
+    void exportTable();
     std::function<QString()> m_levelFile;
     void showHelp();
 

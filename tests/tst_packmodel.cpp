@@ -244,6 +244,9 @@ private slots:
     void pasteByName();
     void filter_data();
     void filter();
+    void applyTable_data();
+    void applyTable();
+    void csvTable();
     void copy();
     void copiesAndPastesWhatTheCellsShow_data();
     void copiesAndPastesWhatTheCellsShow();
@@ -1097,6 +1100,189 @@ void TstPackModel::filter()
         if (filter->matches(pack.model, row))
             matched << pack.cell(row, 0).data(PackModel::ValueRole).toString();
     QCOMPARE(matched, kept);
+void TstPackModel::applyTable_data()
+{
+    QTest::addColumn<QString>("table");    // the table's file name in a folder of its own
+    QTest::addColumn<QByteArray>("bytes"); // "@" stands for the pack's folder
+    QTest::addColumn<bool>("edited");      // LEVL0001.HDR's tribes are set to 4 first, unsaved
+    QTest::addColumn<QString>("error");    // "@" stands for the pack's folder; empty: no refusal
+    QTest::addColumn<QString>("step");     // the step's name; empty: none is made
+    QTest::addColumn<QList<int>>("values"); // tribes and fog of LEVL0001.HDR, tribes of LEVL0002.HDR
+
+    const QList<int> before = {2, 0, 7};
+    QTest::newRow("CSV") << "LEVELS.csv" << QByteArray("file,tribes,fog\r\nLEVL0001.HDR,3,on\r\n") << false << ""
+                         << "Apply table LEVELS.csv to 1 level" << QList<int>{3, 1, 7};
+    QTest::newRow("JSON, taken by its first character")
+        << "levels.txt"
+        << QByteArray(" [{\"file\": \"LEVL0001.HDR\", \"fields\": {\"fog\": true}},\n"
+                      "  {\"file\": \"LEVL0002.HDR\", \"fields\": {\"tribes\": 1}}]")
+        << false << "" << "Apply table levels.txt to 2 levels" << QList<int>{2, 1, 1};
+    QTest::newRow("a value outside the range, which the file holds, is kept")
+        << "t.csv" << QByteArray("file,tribes,fog\r\nLEVL0002.HDR,7,on\r\nLEVL0001.HDR,2,on\r\n") << false << ""
+        << "Apply table t.csv to 1 level" << QList<int>{2, 1, 7};
+    QTest::newRow("a row short of cells")
+        << "t.csv" << QByteArray("file,fog\r\nLEVL0002.HDR,off\r\nLEVL0001.HDR,on\r\nLEVL0001.HDR\r\n")
+        << false << "t.csv: row 4: 1 cells, but the header line has 2" << "" << before;
+    QTest::newRow("a value outside the range where the file holds another")
+        << "t.csv" << QByteArray("file,fog,tribes\r\nLEVL0002.HDR,off,7\r\nLEVL0001.HDR,on,7\r\n") << false
+        << "LEVL0001.HDR: tribes is 2 here, and the table's 7 is outside 1 to 4; nothing written" << "" << before;
+    QTest::newRow("checked against unsaved edits")
+        << "t.csv" << QByteArray("file,tribes\r\nLEVL0001.HDR,2\r\n") << true << "" << "Apply table t.csv to 1 level"
+        << QList<int>{2, 0, 7};
+    QTest::newRow("what unsaved edits hold already")
+        << "t.csv" << QByteArray("file,tribes\r\nLEVL0001.HDR,4\r\n") << true << "" << "" << QList<int>{4, 0, 7};
+    QTest::newRow("a key that is none")
+        << "t.csv" << QByteArray("file,tribez\r\nLEVL0001.HDR,2\r\n") << false << "t.csv: row 1, column 2: " << ""
+        << before;
+    QTest::newRow("a name that is no level of the pack")
+        << "t.csv" << QByteArray("file,fog\r\nLEVL0001.HDR,on\r\nLEVL0009.HDR,on\r\n") << false
+        << "t.csv: row 3: \"LEVL0009.HDR\" is no level of this pack." << "" << before;
+    QTest::newRow("a name in a subfolder")
+        << "t.csv" << QByteArray("file,fog\r\nsub/LEVL0005.HDR,on\r\n") << false
+        << "t.csv: row 2: \"sub/LEVL0005.HDR\" leads into a subfolder; the pack holds only the files of its own "
+           "folder." << "" << before;
+    QTest::newRow("a name through a subfolder and back")
+        << "t.csv" << QByteArray("file,fog\r\nsub/../LEVL0001.HDR,on\r\n") << false
+        << "t.csv: row 2: \"sub/../LEVL0001.HDR\" leads into a subfolder" << "" << before;
+    QTest::newRow("a name up and out, and back in")
+        << "t.csv" << QByteArray("file,fog\r\n../%/LEVL0001.HDR,on\r\n") << false
+        << "t.csv: row 2: \"../%/LEVL0001.HDR\" lies outside @, the pack's folder." << "" << before;
+    QTest::newRow("an absolute name elsewhere")
+        << "t.csv" << QByteArray("file,fog\r\n/LEVL0001.HDR,on\r\n") << false
+        << "t.csv: row 2: \"/LEVL0001.HDR\" lies outside @, the pack's folder." << "" << before;
+    QTest::newRow("an absolute name inside")
+        << "t.csv" << QByteArray("file,fog\r\n@/./LEVL0001.HDR,on\r\n") << false << ""
+        << "Apply table t.csv to 1 level" << QList<int>{2, 1, 7};
+    QTest::newRow("a name that is no level header")
+        << "t.csv" << QByteArray("file,fog\r\nnotes.txt,on\r\n") << false
+        << "t.csv: row 2, column file: \"notes.txt\" is no level header (LEVL*.HDR)" << "" << before;
+    QTest::newRow("a link's row")
+        << "t.csv" << QByteArray("file,fog\r\nLEVL0004.HDR,on\r\n") << false
+        << "t.csv: row 2: \"LEVL0004.HDR\" is a symbolic link, which the pack never writes through; name the file "
+           "it leads to instead." << "" << before;
+    QTest::newRow("a row that could not be read")
+        << "t.csv" << QByteArray("file,fog\r\nLEVL0001.HDR,on\r\nLEVL0003.HDR,on\r\n") << false
+        << "t.csv: row 3: \"LEVL0003.HDR\" could not be read (" << "" << before;
+    QTest::newRow("a name twice")
+        << "t.csv" << QByteArray("file,fog\r\nLEVL0001.HDR,on\r\nLEVL0001.HDR,on\r\n") << false
+        << "t.csv: row 3, column file: \"LEVL0001.HDR\" is in row 2 already" << "" << before;
+    QTest::newRow("a file twice, by two names")
+        << "t.csv" << QByteArray("file,fog\r\nLEVL0001.HDR,on\r\n./LEVL0001.HDR,off\r\n") << false
+        << "t.csv: row 3: \"./LEVL0001.HDR\" is the same file as row 2 names." << "" << before;
+    QTest::newRow("a control character in a name")
+        << "t.csv" << QByteArray("file,fog\r\n\"LEVL\x1b[2J.HDR\",on\r\n") << false
+        << "t.csv: row 2: \"LEVL\\x1B[2J.HDR\" is no level of this pack." << "" << before;
+    QTest::newRow("too large") << "t.csv" << QByteArray() << false
+                               << "t.csv: the table is larger than 64 MiB, more than a table of levels holds." << ""
+                               << before;
+    QTest::newRow("no such file") << "t.csv" << QByteArray("-") << false
+                                  << "t.csv: " + qt_error_string(ENOENT) << "" << before;
+}
+// clang-format on
+
+// A table applied in the pack is read as glimmerdeck-hdr apply reads it, with names taken from the
+// pack's folder, and checked against the levels as the pack holds them, unsaved edits included: its
+// changes are one step, or a refusal that names the row and changes nothing.
+void TstPackModel::applyTable()
+{
+    QFETCH(QString, table);
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, edited);
+    QFETCH(QString, error);
+    QFETCH(QString, step);
+    QFETCH(QList<int>, values);
+    Pack pack;
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 7}, {98, 0x01}})));
+    QCOMPARE(::mkfifo(nativeName(pack.path(QStringLiteral("LEVL0003.HDR"))).constData(), 0644), 0);
+    QVERIFY(pack.link("LEVL0001.HDR", QStringLiteral("LEVL0004.HDR")));
+    QVERIFY(QDir(pack.dir.path()).mkdir(QStringLiteral("sub")));
+    QVERIFY(pack.write(QStringLiteral("sub/LEVL0005.HDR"), headerBytes({{88, 2}})));
+    pack.open();
+    QCOMPARE(pack.model.rowCount(), 4);
+    if (edited)
+        QVERIFY(pack.model.setValue({pack.cell(0, TribesColumn)}, 4));
+    const int steps = pack.model.undoStack().count();
+
+    QTemporaryDir elsewhere;
+    const QString tablePath = elsewhere.filePath(table);
+    const QString folder = pack.dir.path();
+    if (bytes.isEmpty()) {
+        QFile large(tablePath);
+        QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(PackModel::TableSizeLimit + 1));
+    } else if (bytes != "-") {
+        bytes.replace('@', folder.toUtf8()).replace('%', QFileInfo(folder).fileName().toUtf8());
+        QVERIFY(writeFile(tablePath, bytes));
+    }
+    error.replace(u'@', folder).replace(u'%', QFileInfo(folder).fileName());
+    QString why = QStringLiteral("not set");
+    QCOMPARE(pack.model.applyTable(tablePath, &why), !step.isEmpty());
+    QVERIFY2(error.isEmpty() ? why.isEmpty() : why.startsWith(error), qPrintable(why));
+    QCOMPARE(pack.model.undoStack().count(), steps + (step.isEmpty() ? 0 : 1));
+    if (!step.isEmpty())
+        QCOMPARE(pack.model.undoStack().text(steps), step);
+    const auto shown = [&pack] {
+        return QList<int>{pack.cell(0, TribesColumn).data(PackModel::ValueRole).toInt(),
+                          pack.cell(0, FogColumn).data(PackModel::ValueRole).toInt(),
+                          pack.cell(1, TribesColumn).data(PackModel::ValueRole).toInt()};
+    };
+    QCOMPARE(shown(), values);
+    QCOMPARE(readFile(pack.path(QStringLiteral("LEVL0001.HDR"))), headerBytes({{88, 2}}));
+    if (step.isEmpty())
+        return;
+    pack.model.undoStack().undo();
+    QCOMPARE(shown(), QList<int>({edited ? 4 : 2, 0, 7}));
+    pack.model.undoStack().redo();
+    QVERIFY(pack.model.save().failed.isEmpty());
+    QCOMPARE(int(pack.byte(QStringLiteral("LEVL0001.HDR"), 88)), values[0]);
+    QCOMPARE(pack.byte(QStringLiteral("LEVL0001.HDR"), 98) & 0x01, values[1]);
+    QCOMPARE(int(pack.byte(QStringLiteral("LEVL0002.HDR"), 88)), values[2]);
+}
+
+// The table export writes holds the rows asked for in their order, with unsaved edits, and leaves
+// out links and files that could not be read, counting them. A name that is not UTF-8 and holds a
+// comma is escaped and quoted, and the table applied back finds every level and changes nothing.
+void TstPackModel::csvTable()
+{
+    Pack pack;
+    const QString oddName = QStringLiteral("LEVL") + QChar(0xDCFF) + QStringLiteral(",5.HDR");
+    QVERIFY(pack.write(QStringLiteral("LEVL0001.HDR"), headerBytes({{88, 2}})));
+    QVERIFY(pack.write(QStringLiteral("LEVL0002.HDR"), headerBytes({{88, 7}, {98, 0x01}})));
+    QCOMPARE(::mkfifo(nativeName(pack.path(QStringLiteral("LEVL0003.HDR"))).constData(), 0644), 0);
+    QVERIFY(pack.link("LEVL0001.HDR", QStringLiteral("LEVL0004.HDR")));
+    QVERIFY(pack.write(oddName, headerBytes({{88, 3}})));
+    const auto removeOddName = qScopeGuard([&] { ::unlink(nativeName(pack.path(oddName)).constData()); });
+    pack.open();
+    QCOMPARE(pack.names(), QStringList({"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR",
+                                        QStringLiteral("LEVL0004.HDR → LEVL0001.HDR"), "LEVL\\xFF,5.HDR"}));
+    QVERIFY(pack.model.setValue({pack.cell(0, FogColumn)}, 1));
+    int leftOut = -1;
+    const QByteArray csv = pack.model.csvTable({4, 3, 2, 1, 0}, &leftOut);
+    const QList<QByteArray> lines = csv.split('\n');
+    QCOMPARE(leftOut, 2);
+    QCOMPARE(lines.size(), 5);
+    QVERIFY(lines[0].startsWith("file,spell.blast,"));
+    QVERIFY(lines[0].endsWith(",script.vuziv\r"));
+    const QList<QByteArray> keys = lines[0].chopped(1).split(',');
+    const qsizetype tribes = keys.indexOf("tribes"), fog = keys.indexOf("fog");
+    QVERIFY(tribes > 0 && fog > 0);
+    const QList<QList<QByteArray>> expected = {
+        {"\"LEVL\\xFF,5.HDR\"", "3", "off"}, {"LEVL0002.HDR", "7", "on"}, {"LEVL0001.HDR", "2", "on"}};
+    for (qsizetype n = 0; n < expected.size(); ++n) {
+        const QByteArray line = lines[n + 1].chopped(1);
+        const qsizetype nameEnd = line.startsWith('"') ? line.indexOf("\",") + 1 : line.indexOf(',');
+        const QList<QByteArray> cells = QList<QByteArray>{line.left(nameEnd)} + line.mid(nameEnd + 1).split(',');
+        QCOMPARE(cells.size(), keys.size());
+        QCOMPARE(QList<QByteArray>({cells[0], cells[tribes], cells[fog]}), expected[n]);
+    }
+    QVERIFY(lines[4].isEmpty());
+
+    QTemporaryDir elsewhere;
+    QVERIFY(writeFile(elsewhere.filePath(QStringLiteral("levels.csv")), csv));
+    QString why = QStringLiteral("not set");
+    QVERIFY(!pack.model.applyTable(elsewhere.filePath(QStringLiteral("levels.csv")), &why));
+    QCOMPARE(why, QString());
+    QCOMPARE(pack.model.undoStack().count(), 1);
 }
 
 // Copy gives the cells as tab-separated text that a paste reads back.

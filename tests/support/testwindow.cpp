@@ -19,6 +19,14 @@ Prompts::Answer ScriptedPrompts::ask(QWidget *, const QString &title, const QStr
     return reply;
 }
 
+std::optional<QString> ScriptedPrompts::chooseSaveFile(QWidget *, const QString &filter, const QString &folder,
+                                                       const QString &suggestedName, const QString &note)
+{
+    suggestedNames.append(suggestedName);
+    saveNotes.append(note);
+    return chooseFile(nullptr, filter, folder);
+}
+
 std::optional<QString> ScriptedPrompts::chooseFolder(QWidget *, const QString &folder)
 {
     return chooseFile(nullptr, QStringLiteral("folder"), folder);

@@ -49,7 +49,7 @@ struct AskedQuestion
     Prompts::Answer preferred;
 };
 
-// Answers the open dialog, the folder dialog and the text asked for from a queue (an empty optional
+// Answers the open dialog, the save dialog, the folder dialog and the text asked for from a queue (an empty optional
 // is Cancel) and questions from another (Cancel once it is empty), and records every message and
 // question.
 class ScriptedPrompts : public Prompts
@@ -62,7 +62,12 @@ public:
     QStringList filters;
     QStringList textsAskedFor; // the labels of the text questions
     QString startsAt;
-    QStringList startFolders; // the folder each open or folder dialog was told to start in
+    QStringList startFolders;   // the folder each open or folder dialog was told to start in
+    QStringList suggestedNames; // the name each save dialog offered
+    QStringList saveNotes;      // the line of text each save dialog showed
+
+    std::optional<QString> chooseSaveFile(QWidget *, const QString &filter, const QString &folder,
+                                          const QString &suggestedName, const QString &note) override;
 
     void startAt(const QString &file) override;
     std::optional<QString> chooseFolder(QWidget *, const QString &folder) override;
