@@ -1100,6 +1100,9 @@ void TstPackModel::filter()
         if (filter->matches(pack.model, row))
             matched << pack.cell(row, 0).data(PackModel::ValueRole).toString();
     QCOMPARE(matched, kept);
+}
+
+// clang-format off
 void TstPackModel::applyTable_data()
 {
     QTest::addColumn<QString>("table");    // the table's file name in a folder of its own
