@@ -13,14 +13,17 @@
 
 #include <QDir>
 #include <QHash>
+#include <QLocale>
 #include <QMap>
 #include <QSet>
 
+#include <QScopeGuard>
+
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <cerrno>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include <fcntl.h>
@@ -28,6 +31,13 @@
 #include <unistd.h>
 
 namespace {
+
+// How far the rows of a table applied are checked, for the progress of a large table.
+QString applyingText(int done, int total)
+{
+    return PackModel::tr("Checking row %1 of %2 of the table…")
+        .arg(QLocale().toString(done), QLocale().toString(total));
+}
 
 // A count of levels in a step's name.
 QString levels(int count)
@@ -555,7 +565,7 @@ bool PackModel::repair(const QList<int> &rows)
 // or to no level of the pack, refuses the table, as one that names a level a second time does.
 // Each level's values are checked against its record as the pack holds it, so that a table that
 // export wrote changes nothing.
-bool PackModel::applyTable(const QString &tablePath, QString *error)
+bool PackModel::applyTable(const QString &tablePath, QString *error, const std::function<bool(int row)> &shown)
 {
     const auto refused = [error](const QString &why) {
         if (error)
@@ -571,9 +581,22 @@ bool PackModel::applyTable(const QString &tablePath, QString *error)
     }
     const QString folder = m_folder.endsWith(u'/') ? m_folder : m_folder + u'/';
     QString why;
-    const std::optional<QList<Table::Row>> rows = Table::read(bytes, Table::Format::ByContent, folder, true, why);
+    // Any name is read, so that one that is no level header is refused as no level of the pack, as
+    // the window's other refusals word it, rather than with the command line's option.
+    const std::optional<QList<Table::Row>> rows = Table::read(bytes, Table::Format::ByContent, folder, false, why);
     if (!rows)
         return refused(QStringLiteral("%1: %2").arg(tableName, why));
+
+    // A look at the folder asked for while the progress is drawn waits, as the rows are held by index.
+    m_working = true;
+    const auto done = qScopeGuard([this] {
+        m_working = false;
+        if (m_lookAgain && m_watcher) {
+            m_lookAgain = false;
+            m_watcher->schedule();
+        }
+    });
+    ProgressWork work(m_progress, int(rows->size()), applyingText, false);
 
     const QString real = realFolder(m_folder);
     QHash<int, int> numberOfRow;
@@ -597,6 +620,9 @@ bool PackModel::applyTable(const QString &tablePath, QString *error)
             return refused(tr("%1: row %2: \"%3\" is the same file as row %4 names.")
                                .arg(tableName, QString::number(row.number), name, QString::number(*seen)));
         numberOfRow.insert(r, row.number);
+        if (shown && !shown(r))
+            return refused(tr("%1: row %2: \"%3\" is a level the filter hides.")
+                               .arg(tableName, QString::number(row.number), name));
         const Row &level = m_rows[size_t(r)];
         if (level.link)
             return refused(tr("%1: row %2: \"%3\" is a symbolic link, which the pack never writes through; name "
@@ -606,6 +632,7 @@ bool PackModel::applyTable(const QString &tablePath, QString *error)
             return refused(tr("%1: row %2: \"%3\" could not be read (%4), so its settings are not known.")
                                .arg(tableName, QString::number(row.number), name, level.error));
         targets.emplace_back(r, &row);
+        work.step();
     }
     std::sort(targets.begin(), targets.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
 

@@ -159,8 +159,9 @@ public:
     // file names give, taken from the pack's folder, as one step named for the table's file. Each
     // of its rows must name a level of the pack that edits may change, once, and each value must be
     // one the level takes as the pack holds it, unsaved edits included; one refusal refuses the
-    // whole table and says why in error. A table that changes nothing makes no step and no error.
-    bool applyTable(const QString &tablePath, QString *error = nullptr);
+    // whole table and says why in error, and so does a row of a level for which shown, when given, is
+    // false (a level the table hides). A table that changes nothing makes no step and no error.
+    bool applyTable(const QString &tablePath, QString *error = nullptr, const std::function<bool(int row)> &shown = {});
     // The CSV that glimmerdeck-hdr show --csv writes, run in the pack's folder, for the files of
     // rows in that order, with the values the pack holds, unsaved edits included. Rows of links and
     // rows whose files could not be read are left out, and counted in leftOut.

@@ -35,7 +35,12 @@ void PackWindow::applyTable()
     if (!chosen)
         return;
     QString error;
-    if (m_model.applyTable(*chosen, &error))
+    bool applied = false;
+    {
+        const BusyWork::Guard busy(m_work);
+        applied = m_model.applyTable(*chosen, &error, shownRows());
+    }
+    if (applied)
         return;
     if (!error.isEmpty())
         refuse(error + u' ' + tr("Nothing was applied."));

@@ -12,10 +12,12 @@
 #include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QDropEvent>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QTemporaryDir>
 #include <QUndoStack>
 #include <QUrl>
 
@@ -341,33 +343,57 @@ void TstPackFilter::droppedHiddenLevelOpens()
     QVERIFY(f.pack()->model().index(1, PackModel::NameColumn).data(PackModel::OpenInLevelWindowRole).toBool());
 }
 
+// clang-format off
 void TstPackFilter::pasteByNamesOfHiddenLevels_data()
 {
+    QTest::addColumn<QString>("how"); // names: a paste by names; keys: a copy with names; table: Apply Table
     QTest::addColumn<bool>("hiddenNamed");
-    QTest::newRow("only shown levels named") << false;
-    QTest::newRow("a hidden level named") << true;
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("names, only shown levels") << "names" << false << "";
+    QTest::newRow("names, a hidden level")    << "names" << true
+        << "The pasted text names \"LEVL0004.HDR\", which the filter hides. Nothing was pasted.";
+    QTest::newRow("keys, a hidden level")     << "keys"  << true
+        << "The pasted text names \"LEVL0004.HDR\", which the filter hides. Nothing was pasted.";
+    QTest::newRow("table, only shown levels") << "table" << false << "";
+    QTest::newRow("table, a hidden level")    << "table" << true
+        << "t.csv: row 3: \"LEVL0004.HDR\" is a level the filter hides. Nothing was applied.";
 }
+// clang-format on
 
-// A block pasted by names goes to the levels shown; one that names a level the filter hides is
-// refused, naming it, and nothing is pasted.
+// A block pasted by names or keys, or a table applied, goes to the levels shown; one that names a
+// level the filter hides is refused, naming it, and nothing changes.
 void TstPackFilter::pasteByNamesOfHiddenLevels()
 {
+    QFETCH(QString, how);
     QFETCH(bool, hiddenNamed);
+    QFETCH(QString, refusal);
     FilterFixture f;
     QVERIFY(f.open());
-    QString text = QStringLiteral("LEVL0003.HDR\ton\r\n");
+    const QString separator = how == u"table" ? QStringLiteral(",") : QStringLiteral("\t");
+    QString text = how == u"names" ? QString() : QStringLiteral("file%1spell.blast\r\n").arg(separator);
+    text += QStringLiteral("LEVL0003.HDR%1on\r\n").arg(separator);
     if (hiddenNamed)
-        text += QStringLiteral("LEVL0004.HDR\ton\r\n");
-    QGuiApplication::clipboard()->setText(text);
+        text += QStringLiteral("LEVL0004.HDR%1on\r\n").arg(separator);
+    QTemporaryDir tables;
     f.filter(QStringLiteral("spell.volcano=on"));
     QTest::keyClick(f.field(), Qt::Key_Return);
-    QTest::keyClick(f.table(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+    if (how == u"table") {
+        const QString table = tables.filePath(QStringLiteral("t.csv"));
+        QFile file(table);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        file.close();
+        f.editor.prompts->answers.push_back(table);
+        f.pack()->findChild<QAction *>(QStringLiteral("PackApplyTable"))->trigger();
+    } else {
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(f.table(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f.table(), Qt::Key_V, Qt::ControlModifier);
+    }
     const int blast = f.column(QStringLiteral("Blast"));
     if (hiddenNamed) {
         QCOMPARE(f.editor.prompts->messages.size(), 1);
-        QCOMPARE(f.editor.prompts->messages[0].text,
-                 QStringLiteral("The pasted text names \"LEVL0004.HDR\", which the filter hides. Nothing was pasted."));
+        QCOMPARE(f.editor.prompts->messages[0].text, refusal);
         QCOMPARE(f.pack()->model().undoStack().count(), 0);
     } else {
         QVERIFY(f.editor.prompts->messages.isEmpty());

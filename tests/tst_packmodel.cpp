@@ -1158,7 +1158,7 @@ void TstPackModel::applyTable_data()
         << "Apply table t.csv to 1 level" << QList<int>{2, 1, 7};
     QTest::newRow("a name that is no level header")
         << "t.csv" << QByteArray("file,fog\r\nnotes.txt,on\r\n") << false
-        << "t.csv: row 2, column file: \"notes.txt\" is no level header (LEVL*.HDR)" << "" << before;
+        << "t.csv: row 2: \"notes.txt\" is no level of this pack." << "" << before;
     QTest::newRow("a link's row")
         << "t.csv" << QByteArray("file,fog\r\nLEVL0004.HDR,on\r\n") << false
         << "t.csv: row 2: \"LEVL0004.HDR\" is a symbolic link, which the pack never writes through; name the file "
