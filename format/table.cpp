@@ -12,7 +12,11 @@
 #include <QSet>
 
 #include <algorithm>
+#include <cerrno>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -460,6 +464,24 @@ std::optional<int> cellValue(int field, QStringView text, QString &error)
         return n;
     }
     return std::nullopt;
+}
+
+int readAll(int fd, QByteArray &bytes, qint64 limit)
+{
+    struct stat status = {};
+    if (limit >= 0 && ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > limit)
+        return EFBIG;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : 0;
+        if (limit >= 0 && bytes.size() + n > limit)
+            return EFBIG;
+        bytes.append(buffer, n);
+    }
 }
 
 bool change(const QList<Change> &changes, const LevelHeader &before, LevelHeader &after, QString &error)

@@ -56,6 +56,11 @@ std::optional<QList<Row>> read(const QByteArray &bytes, Format format, const QSt
 // sets error to what the field takes.
 std::optional<int> cellValue(int field, QStringView text, QString &error);
 
+// Reads what is left of the open file fd into bytes; with a limit (not -1), more than limit bytes
+// are refused with EFBIG, a plain file's by its size before any is read. The errno value of the
+// call that failed, or 0.
+int readAll(int fd, QByteArray &bytes, qint64 limit = -1);
+
 // Makes a row's changes to after, a copy of before: a cell holding what the file stores leaves that
 // field as it is. A value that set does not write, where the file holds another, sets error to say
 // so and returns false; after is then partly changed, for the caller to drop.

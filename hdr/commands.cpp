@@ -309,18 +309,7 @@ int readTable(const QString &table, QByteArray &bytes)
     const int fd = standardInput ? STDIN_FILENO : ::open(FileName::toNative(table).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         return errno;
-    int failure = 0;
-    char buffer[1 << 16];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            failure = n < 0 ? errno : 0;
-            break;
-        }
-        bytes.append(buffer, n);
-    }
+    const int failure = Table::readAll(fd, bytes);
     if (!standardInput)
         ::close(fd);
     return failure;

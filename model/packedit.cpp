@@ -54,24 +54,7 @@ int readLimited(const QString &path, qint64 limit, QByteArray &bytes)
     const int fd = ::open(FileName::toNative(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return errno;
-    int failure = 0;
-    struct stat status = {};
-    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size > limit)
-        failure = EFBIG;
-    char buffer[1 << 16];
-    while (failure == 0) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            failure = n < 0 ? errno : 0;
-            break;
-        }
-        if (bytes.size() + n > limit)
-            failure = EFBIG;
-        else
-            bytes.append(buffer, n);
-    }
+    const int failure = Table::readAll(fd, bytes, limit);
     ::close(fd);
     return failure;
 }
