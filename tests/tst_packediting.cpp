@@ -3,11 +3,7 @@
 // larger selection, Fill Down, Copy Settings From…, Copy with Names pasted back, and landscape
 // labels in copy, paste and Set to….
 
-#include "appwindows.h"
-#include "packmodel.h"
-#include "packtable.h"
-#include "packwindow.h"
-#include "testwindow.h"
+#include "packfixture.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -26,7 +22,7 @@ constexpr int TribesByte = 88, LandscapeByte = 96, ViririByte = 89, FogByte = 98
 
 // A main window with scripted prompts and a folder of nine headers: LEVL0001.HDR with 3 tribes,
 // landscape 12 (c), Viriri 9, FOG and Blast on; LEVL0002.HDR with 4 tribes; the others with 2.
-class EditingFixture
+class EditingFixture : public PackFixture
 {
 public:
     EditingFixture()
@@ -37,36 +33,6 @@ public:
         for (int n = 3; n <= 9; ++n)
             editor.write(headerBytes({{TribesByte, 2}}), name(n));
     }
-
-    static QString name(int n) { return QStringLiteral("LEVL000%1.HDR").arg(n); }
-
-    // Opens the folder as the File menu does and waits until the pack window has the keyboard.
-    bool open()
-    {
-        editor.prompts->answers.push_back(editor.dir.path());
-        editor.trigger("OpenFolder1");
-        PackWindow *p = pack();
-        if (!p)
-            return false;
-        p->activateWindow();
-        return QTest::qWaitForWindowActive(p);
-    }
-
-    PackWindow *pack() const { return windows.packWindow(); }
-    PackTable *table() const { return pack()->findChild<PackTable *>(QStringLiteral("PackTable")); }
-    QUndoStack &history() const { return pack()->model().undoStack(); }
-
-    // The column whose header is named name.
-    int column(const QString &name) const
-    {
-        const QAbstractItemModel *m = table()->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString() == name)
-                return c;
-        return -1;
-    }
-
-    QModelIndex cell(int row, const QString &name) const { return table()->model()->index(row, column(name)); }
 
     // The column's cells as the table shows them, top to bottom.
     QStringList shown(const QString &name) const
@@ -86,13 +52,6 @@ public:
         return texts.join(u' ');
     }
 
-    void click(int row, const QString &name, Qt::KeyboardModifiers keys = Qt::NoModifier) const
-    {
-        const QModelIndex at = cell(row, name);
-        table()->scrollTo(at);
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, keys, table()->visualRect(at).center());
-    }
-
     // Selects the rectangle from one cell to another by a click and a Shift+click.
     void select(int firstRow, const QString &first, int lastRow, const QString &last) const
     {
@@ -105,10 +64,7 @@ public:
         QTest::keyClick(table(), key, modifiers);
     }
 
-    QByteArray file(int n) const { return readFile(editor.dir.filePath(name(n))); }
-
-    Editor editor;
-    AppWindows windows{editor.window};
+    QByteArray file(int n) const { return readFile(path(n)); }
 };
 
 } // namespace

@@ -3,11 +3,7 @@
 // wrong term, edits and pastes that reach only the rows shown, undo and Save All over hidden rows,
 // and Escape. The model tester watches the filtering table throughout.
 
-#include "appwindows.h"
-#include "packmodel.h"
-#include "packtable.h"
-#include "packwindow.h"
-#include "testwindow.h"
+#include "packfixture.h"
 
 #include <QAbstractItemModelTester>
 #include <QClipboard>
@@ -36,7 +32,7 @@ constexpr int TribesByte = 88;
 // A main window with scripted prompts and a pack of four headers and a file that cannot be read:
 // LEVL0001.HDR (Volcano on, 2 tribes), LEVL0002.HDR (FOG on, 4 tribes), LEVL0003.HDR (Volcano on,
 // 4 tribes), LEVL0004.HDR (3 tribes) and LEVL0005.HDR, a named pipe.
-class FilterFixture
+class FilterFixture : public PackFixture
 {
 public:
     FilterFixture()
@@ -44,31 +40,23 @@ public:
         bytes = {headerBytes({{VolcanoByte, VolcanoBit}, {TribesByte, 2}}),
                  headerBytes({{FogByte, FogBit}, {TribesByte, 4}}),
                  headerBytes({{VolcanoByte, VolcanoBit}, {TribesByte, 4}}), headerBytes({{TribesByte, 3}})};
-        for (int n = 1; n <= 4; ++n)
-            editor.write(bytes[n - 1], QStringLiteral("LEVL000%1.HDR").arg(n));
+        writeLevels(bytes);
         ::mkfifo(QFile::encodeName(path(5)).constData(), 0644);
         editor.window.setLockWait(std::chrono::milliseconds(200));
     }
 
-    // Opens the folder as the File menu does and waits until the pack window has the keyboard.
+    // Opens the folder as the File menu does, sets the model tester on the table and waits until
+    // the pack window has the keyboard.
     bool open()
     {
-        editor.prompts->answers.push_back(editor.dir.path());
-        editor.trigger("OpenFolder1");
-        PackWindow *p = windows.packWindow();
-        if (!p)
+        if (!openFolder())
             return false;
         tester = std::make_unique<QAbstractItemModelTester>(table()->model(),
                                                             QAbstractItemModelTester::FailureReportingMode::QtTest);
-        p->activateWindow();
-        return QTest::qWaitForWindowActive(p);
+        return activate();
     }
 
-    PackWindow *pack() const { return windows.packWindow(); }
-    PackTable *table() const { return pack()->findChild<PackTable *>(QStringLiteral("PackTable")); }
     QLineEdit *field() const { return pack()->findChild<QLineEdit *>(QStringLiteral("PackFilter")); }
-    QString status() const { return pack()->findChild<QLabel *>(QStringLiteral("PackStatus"))->text(); }
-    QString path(int n) const { return editor.dir.filePath(QStringLiteral("LEVL000%1.HDR").arg(n)); }
 
     // Ctrl+F from the table, then the text typed key by key into whatever has the keyboard.
     void filter(const QString &text) const
@@ -92,19 +80,7 @@ public:
         return pack()->model().index(n - 1, column).data(PackModel::ValueRole).toInt();
     }
 
-    // The table column of a field, found by its header's name.
-    int column(const QString &name) const
-    {
-        const QAbstractItemModel *m = table()->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString() == name)
-                return c;
-        return -1;
-    }
-
     QList<QByteArray> bytes;
-    Editor editor;
-    AppWindows windows{editor.window};
     std::unique_ptr<QAbstractItemModelTester> tester;
 };
 

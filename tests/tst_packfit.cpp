@@ -3,14 +3,10 @@
 // far it is scrolled, a header's click selects its column, sorting is a command, the headers show
 // names or pictures, and columns are hidden and shown again.
 
-#include "appwindows.h"
+#include "packfixture.h"
 #include "packheader.h"
-#include "packmodel.h"
 #include "packnames.h"
 #include "packproxy.h"
-#include "packtable.h"
-#include "packwindow.h"
-#include "testwindow.h"
 
 #include <QAccessible>
 #include <QPalette>
@@ -65,29 +61,15 @@ double contrast(QColor a, QColor b)
 
 // A main window with scripted prompts and a folder of three headers: tribe counts 2, 3 and 4, fog
 // on in the second only.
-class FitFixture
+class FitFixture : public PackFixture
 {
 public:
     FitFixture()
     {
-        editor.write(headerBytes({{TribesByte, 2}}), QStringLiteral("LEVL0001.HDR"));
-        editor.write(headerBytes({{TribesByte, 3}, {FogByte, FogBit}}), QStringLiteral("LEVL0002.HDR"));
-        editor.write(headerBytes({{TribesByte, 4}}), QStringLiteral("LEVL0003.HDR"));
+        writeLevels({headerBytes({{TribesByte, 2}}), headerBytes({{TribesByte, 3}, {FogByte, FogBit}}),
+                     headerBytes({{TribesByte, 4}})});
     }
 
-    // Opens the folder from the File menu and waits until the pack window is active.
-    bool open()
-    {
-        editor.prompts->answers.push_back(editor.dir.path());
-        editor.trigger("OpenFolder1");
-        if (!pack())
-            return false;
-        pack()->activateWindow();
-        return QTest::qWaitForWindowActive(pack());
-    }
-
-    PackWindow *pack() const { return windows.packWindow(); }
-    PackTable *table() const { return pack()->table(); }
     PackHeader *header() const { return static_cast<PackHeader *>(table()->horizontalHeader()); }
     const QSortFilterProxyModel *sorted() const
     {
@@ -102,24 +84,6 @@ public:
         if (!found)
             qWarning("no %s in the pack window", name);
         return found;
-    }
-
-    int column(const QString &name) const
-    {
-        const QAbstractItemModel *m = table()->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString() == name)
-                return c;
-        return -1;
-    }
-
-    QStringList columnTexts(const QString &name) const
-    {
-        QStringList texts;
-        const QAbstractItemModel *m = table()->model();
-        for (int row = 0; row < m->rowCount(); ++row)
-            texts << m->index(row, column(name)).data(Qt::AccessibleTextRole).toString();
-        return texts;
     }
 
     // Clicks the lower part of a column's header, where its name or picture is.
@@ -182,9 +146,6 @@ public:
                 columns << c;
         return columns;
     }
-
-    Editor editor;
-    AppWindows windows{editor.window};
 };
 
 } // namespace

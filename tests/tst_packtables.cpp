@@ -3,11 +3,7 @@
 // table shows, as glimmerdeck-hdr show --csv writes the saved files, and Apply Table reads a table
 // back as one step, or refuses it whole.
 
-#include "appwindows.h"
-#include "packmodel.h"
-#include "packtable.h"
-#include "packwindow.h"
-#include "testwindow.h"
+#include "packfixture.h"
 
 #include <QDir>
 #include <QMenu>
@@ -26,31 +22,15 @@ const QString Title = QStringLiteral("Glimmerdeck pack");
 
 // A main window with scripted prompts and a folder of three headers: LEVL0001.HDR to LEVL0003.HDR
 // with tribe counts 2, 3 and 4, fog on in the second alone.
-class TablesFixture
+class TablesFixture : public PackFixture
 {
 public:
     TablesFixture()
     {
-        editor.write(headerBytes({{TribesByte, 2}}), QStringLiteral("LEVL0001.HDR"));
-        editor.write(headerBytes({{TribesByte, 3}, {FogByte, FogBit}}), QStringLiteral("LEVL0002.HDR"));
-        editor.write(headerBytes({{TribesByte, 4}}), QStringLiteral("LEVL0003.HDR"));
+        writeLevels({headerBytes({{TribesByte, 2}}), headerBytes({{TribesByte, 3}, {FogByte, FogBit}}),
+                     headerBytes({{TribesByte, 4}})});
     }
 
-    // Opens the folder as the File menu does and waits until the pack window has the keyboard.
-    bool open()
-    {
-        editor.prompts->answers.push_back(editor.dir.path());
-        editor.trigger("OpenFolder1");
-        PackWindow *p = pack();
-        if (!p)
-            return false;
-        p->activateWindow();
-        return QTest::qWaitForWindowActive(p);
-    }
-
-    PackWindow *pack() const { return windows.packWindow(); }
-    PackTable *table() const { return pack()->findChild<PackTable *>(QStringLiteral("PackTable")); }
-    QString path(const QString &name) const { return editor.dir.filePath(name); }
     QString folder() const { return QDir::toNativeSeparators(editor.dir.path()); }
 
     // Runs an item of the pack window's File menu, answering its file dialog with answer.
@@ -67,37 +47,6 @@ public:
         }
         QFAIL(item);
     }
-
-    int column(const QString &name) const
-    {
-        const QAbstractItemModel *m = table()->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString() == name)
-                return c;
-        return -1;
-    }
-
-    void click(int row, const QString &name) const
-    {
-        const QModelIndex at = table()->model()->index(row, column(name));
-        table()->scrollTo(at);
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, Qt::NoModifier, table()->visualRect(at).center());
-    }
-
-    // What the table shows in a column, row by row.
-    QStringList texts(const QString &name) const
-    {
-        QStringList texts;
-        for (int row = 0; row < table()->model()->rowCount(); ++row)
-            texts << table()->model()->index(row, column(name)).data(Qt::AccessibleTextRole).toString();
-        return texts;
-    }
-
-    QString status() const { return pack()->statusBar()->currentMessage(); }
-    int steps() const { return pack()->model().undoStack().count(); }
-
-    Editor editor;
-    AppWindows windows{editor.window};
 };
 
 // Runs glimmerdeck-hdr in folder; its standard output, or nothing when it failed.
@@ -178,7 +127,7 @@ void TstPackTables::exportWritesWhatTheTableShows()
     QCOMPARE(f.editor.prompts->suggestedNames, QStringList{QStringLiteral("levels.csv")});
     QVERIFY(f.editor.prompts->saveNotes.constLast().contains(QStringLiteral("unsaved edits included")));
     QVERIFY(f.editor.prompts->messages.isEmpty());
-    QCOMPARE(f.status(), status.arg(QDir::toNativeSeparators(table)));
+    QCOMPARE(f.message(), status.arg(QDir::toNativeSeparators(table)));
     const QByteArray exported = readFile(table);
     QStringList fog;
     QStringList tribes;
@@ -187,8 +136,8 @@ void TstPackTables::exportWritesWhatTheTableShows()
         fog << cellOf(exported, line, "fog");
         tribes << cellOf(exported, line, "tribes");
     }
-    QCOMPARE(fog, f.texts(QStringLiteral("FOG")).mid(0, 3));
-    QCOMPARE(tribes, f.texts(QStringLiteral("Tribes")).mid(0, 3));
+    QCOMPARE(fog, f.columnTexts(QStringLiteral("FOG")).mid(0, 3));
+    QCOMPARE(tribes, f.columnTexts(QStringLiteral("Tribes")).mid(0, 3));
     QCOMPARE(fog.at(names.indexOf(QStringLiteral("LEVL0001.HDR"))), QStringLiteral("on"));
     QVERIFY(exported.endsWith("\r\n"));
     QCOMPARE(exported.count('\n'), 4);
@@ -201,7 +150,7 @@ void TstPackTables::exportWritesWhatTheTableShows()
     f.fileMenu("PackApplyTable", table);
     QVERIFY(f.editor.prompts->messages.isEmpty());
     QCOMPARE(f.steps(), steps);
-    QCOMPARE(f.status(), QStringLiteral("The table changes nothing in this pack"));
+    QCOMPARE(f.message(), QStringLiteral("The table changes nothing in this pack"));
     const QByteArray saved = readFile(f.path(QStringLiteral("LEVL0001.HDR")));
     QVERIFY(hdr(f.editor.dir.path(), {QStringLiteral("apply"), QStringLiteral("levels.csv")}));
     QCOMPARE(readFile(f.path(QStringLiteral("LEVL0001.HDR"))), saved);
@@ -220,16 +169,16 @@ void TstPackTables::appliedTableIsOneStep()
     QCOMPARE(f.editor.prompts->startFolders.constLast(), f.folder());
     QCOMPARE(f.editor.prompts->filters.constLast(), QStringLiteral("Tables (CSV or JSON)|*.csv *.json"));
     QVERIFY(f.editor.prompts->messages.isEmpty());
-    QCOMPARE(f.texts(QStringLiteral("Tribes")), QStringList({"2", "3", "1"}));
-    QCOMPARE(f.texts(QStringLiteral("FOG")), QStringList({"on", "on", "off"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), QStringList({"2", "3", "1"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), QStringList({"on", "on", "off"}));
     QCOMPARE(f.steps(), 1);
     QCOMPARE(f.pack()->model().undoStack().undoText(), QStringLiteral("Apply table fixes.csv to 2 levels"));
     QVERIFY(f.pack()->isWindowModified());
     QCOMPARE(readFile(f.path(QStringLiteral("LEVL0003.HDR"))), headerBytes({{TribesByte, 4}}));
 
     QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(f.texts(QStringLiteral("Tribes")), QStringList({"2", "3", "4"}));
-    QCOMPARE(f.texts(QStringLiteral("FOG")), QStringList({"off", "on", "off"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), QStringList({"2", "3", "4"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), QStringList({"off", "on", "off"}));
     QVERIFY(!f.pack()->isWindowModified());
     QTest::keyClick(f.table(), Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
     QTest::keyClick(f.table(), Qt::Key_S, Qt::ControlModifier);
@@ -295,8 +244,8 @@ void TstPackTables::refusedTableChangesNothing()
     QCOMPARE(shown.title, Title);
     QCOMPARE(shown.text, message.replace(u'@', f.editor.dir.path()).replace(u'%', name));
     QCOMPARE(f.steps(), 0);
-    QCOMPARE(f.texts(QStringLiteral("FOG")), QStringList({"off", "on", "off"}));
-    QCOMPARE(f.texts(QStringLiteral("Tribes")), QStringList({"2", "3", "4"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("FOG")), QStringList({"off", "on", "off"}));
+    QCOMPARE(f.columnTexts(QStringLiteral("Tribes")), QStringList({"2", "3", "4"}));
     QVERIFY(!f.pack()->isWindowModified());
     QCOMPARE(readFile(beside.filePath(QStringLiteral("LEVL0001.HDR"))), headerBytes({{TribesByte, 1}}));
 }

@@ -3,9 +3,9 @@
 // refusals, copy and paste, undo, Save All with its question and message, closing with unsaved
 // edits, following the folder, and opening one level in the main window.
 
-#include "appwindows.h"
 #include "commandline.h"
 #include "help.h"
+#include "packfixture.h"
 #include "packheader.h"
 #include "packmodel.h"
 #include "watchesusedup.h"
@@ -74,69 +74,16 @@ private:
     bool m_held = false;
 };
 
-// A main window with scripted prompts and a folder of three headers: LEVL0001.HDR to LEVL0003.HDR
-// with tribe counts 2, 3 and 4, fog off in all and on in the second.
-class PackFixture
+// The pack over a folder of three headers: LEVL0001.HDR to LEVL0003.HDR with tribe counts 2, 3
+// and 4, fog off in all and on in the second.
+class ViewFixture : public PackFixture
 {
 public:
-    PackFixture()
+    ViewFixture()
     {
-        editor.write(headerBytes({{TribesByte, 2}}), QStringLiteral("LEVL0001.HDR"));
-        editor.write(headerBytes({{TribesByte, 3}, {FogByte, FogBit}}), QStringLiteral("LEVL0002.HDR"));
-        editor.write(headerBytes({{TribesByte, 4}}), QStringLiteral("LEVL0003.HDR"));
+        writeLevels({headerBytes({{TribesByte, 2}}), headerBytes({{TribesByte, 3}, {FogByte, FogBit}}),
+                     headerBytes({{TribesByte, 4}})});
         editor.window.setLockWait(std::chrono::milliseconds(200));
-    }
-
-    // Opens the folder as the File menu does and waits until the pack window has the keyboard.
-    bool open()
-    {
-        editor.prompts->answers.push_back(editor.dir.path());
-        editor.trigger("OpenFolder1");
-        return activate();
-    }
-
-    bool activate()
-    {
-        PackWindow *p = pack();
-        if (!p)
-            return false;
-        p->activateWindow();
-        return QTest::qWaitForWindowActive(p);
-    }
-
-    PackWindow *pack() const { return windows.packWindow(); }
-    PackTable *table() const { return pack()->findChild<PackTable *>(QStringLiteral("PackTable")); }
-    QString status() const { return pack()->findChild<QLabel *>(QStringLiteral("PackStatus"))->text(); }
-    QString path(int n) const { return editor.dir.filePath(QStringLiteral("LEVL000%1.HDR").arg(n)); }
-
-    // The column whose header is named name (its tooltip and accessible name).
-    int column(const QString &name) const
-    {
-        const QAbstractItemModel *m = table()->model();
-        for (int c = 0; c < m->columnCount(); ++c)
-            if (m->headerData(c, Qt::Horizontal, Qt::AccessibleTextRole).toString() == name)
-                return c;
-        return -1;
-    }
-
-    QModelIndex cell(int row, const QString &name) const { return table()->model()->index(row, column(name)); }
-
-    // What a screen reader is told of a cell.
-    QString text(int row, const QString &name) const { return cell(row, name).data(Qt::AccessibleTextRole).toString(); }
-
-    QStringList columnTexts(const QString &name) const
-    {
-        QStringList texts;
-        for (int row = 0; row < table()->model()->rowCount(); ++row)
-            texts << text(row, name);
-        return texts;
-    }
-
-    void click(int row, const QString &name, Qt::KeyboardModifiers keys = Qt::NoModifier) const
-    {
-        const QModelIndex at = cell(row, name);
-        table()->scrollTo(at);
-        QTest::mouseClick(table()->viewport(), Qt::LeftButton, keys, table()->visualRect(at).center());
     }
 
     // Selects rows first to last of a column, by a click and a Shift+click.
@@ -164,13 +111,10 @@ public:
         t.replace(QStringLiteral("[*]"), pack()->isWindowModified() ? QStringLiteral("*") : QString());
         return t.replace(QStringLiteral("\x01"), QStringLiteral("[*]"));
     }
-
-    Editor editor;
-    AppWindows windows{editor.window};
 };
 
 // Opens the pack, then row's level in the level window by Enter on its name.
-bool openInBoth(PackFixture &f, int row)
+bool openInBoth(ViewFixture &f, int row)
 {
     if (!f.open())
         return false;
@@ -180,7 +124,7 @@ bool openInBoth(PackFixture &f, int row)
 }
 
 // The level window's record as it would write it.
-QByteArray levelRecord(const PackFixture &f)
+QByteArray levelRecord(const ViewFixture &f)
 {
     return f.editor.window.header().copyOut();
 }
@@ -308,7 +252,7 @@ void TstPackView::opensFolder_data()
 void TstPackView::opensFolder()
 {
     QFETCH(QString, way);
-    PackFixture f;
+    ViewFixture f;
     f.editor.write(headerBytes({{TribesByte, 1}}), QStringLiteral("levl0004.hdr"));
     f.editor.write(headerBytes(), QStringLiteral("notes.txt"));
     QVERIFY(QDir(f.editor.dir.path()).mkdir(QStringLiteral("sub")));
@@ -367,7 +311,7 @@ void TstPackView::opensFolder()
 // undone and redone by Ctrl+Z and Ctrl+Shift+Z. Nothing is written until a save.
 void TstPackView::spaceTogglesFlagsAndUndoRedo()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     const QByteArray before = readFile(f.path(2));
     f.selectColumnCells(QStringLiteral("FOG"), 0, 2);
@@ -417,7 +361,7 @@ void TstPackView::typedValueSetsTheColumn()
     QFETCH(QString, typed);
     QFETCH(QStringList, after);
     QFETCH(QString, refusal);
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     f.selectColumnCells(column, 0, 1);
     const int steps = f.pack()->model().undoStack().count();
@@ -438,7 +382,7 @@ void TstPackView::typedValueSetsTheColumn()
 // the cell clicked.
 void TstPackView::valueTypedGoesWhereItWasTyped()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     f.selectColumnCells(QStringLiteral("Tribes"), 0, 1);
     QTest::keyClick(f.table(), '1');
@@ -451,7 +395,7 @@ void TstPackView::valueTypedGoesWhereItWasTyped()
 // by the current column: no mouse needed.
 void TstPackView::keyboardAlone()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     QCOMPARE(f.table()->currentIndex().column(), 0);
     for (int c = 0; c < f.column(QStringLiteral("FOG")); ++c)
@@ -477,7 +421,7 @@ void TstPackView::keyboardAlone()
 // The cell menu's Set on and Set off act on the selected flags only.
 void TstPackView::contextMenuSetsOnAndOff()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     f.click(0, QStringLiteral("FOG"));
     f.click(2, QStringLiteral("FOG"), Qt::ControlModifier);
@@ -507,7 +451,7 @@ void TstPackView::contextMenuSetsOnAndOff()
 // the selection's top left cell as one step.
 void TstPackView::copyAndPasteThroughTheClipboard()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     f.click(0, QStringLiteral("FOG"));
     f.click(1, QStringLiteral("Landscape"), Qt::ShiftModifier);
@@ -538,7 +482,7 @@ void TstPackView::copyAndPasteThroughTheClipboard()
 // One wrong value refuses the whole paste and names the cell; nothing changes.
 void TstPackView::wrongPasteIsRefusedWhole()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     QGuiApplication::clipboard()->setText(QStringLiteral("7\t8\n9\t300\n"));
     f.click(0, QStringLiteral("Viriri"));
@@ -578,7 +522,7 @@ void TstPackView::pasteGoesByNames_data()
 void TstPackView::pasteGoesByNames()
 {
     QFETCH(QString, change);
-    PackFixture f;
+    ViewFixture f;
     f.editor.write(headerBytes({{TribesByte, 1}, {FogByte, FogBit}, {ViririByte, 5}}), QStringLiteral("LEVL0004.HDR"));
     QVERIFY(f.open());
     QList<QByteArray> before;
@@ -644,7 +588,7 @@ void TstPackView::pasteGoesByNames()
 // and sorting by a column (Ctrl+T) changes no file.
 void TstPackView::headersNameEachColumn()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     const QAbstractItemModel *m = f.table()->model();
     for (int c = 0; c < m->columnCount(); ++c) {
@@ -679,7 +623,7 @@ void TstPackView::unreadableFileIsARowThatSaysWhy()
 {
     if (::geteuid() == 0)
         QSKIP("file modes do not bind the superuser; run as an ordinary user to see an unreadable file");
-    PackFixture f;
+    ViewFixture f;
     QCOMPARE(::chmod(QFile::encodeName(f.path(2)).constData(), 0), 0);
     QVERIFY(f.open());
     QCOMPARE(f.columnTexts(QStringLiteral("File")), (QStringList{"LEVL0001.HDR", "LEVL0002.HDR", "LEVL0003.HDR"}));
@@ -712,7 +656,7 @@ void TstPackView::aRowNotReadSaysWhyInSight()
 {
     QFETCH(QString, kind);
     QFETCH(QString, says);
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(QFile::remove(f.path(2)));
     if (kind == u"fifo")
         QCOMPARE(::mkfifo(QFile::encodeName(f.path(2)).constData(), 0644), 0);
@@ -728,7 +672,7 @@ void TstPackView::aRowNotReadSaysWhyInSight()
 
 void TstPackView::screenReadersNameColumnsAndCells()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     QAccessibleInterface *table = QAccessible::queryAccessibleInterface(f.table());
     QVERIFY(table && table->tableInterface());
@@ -751,7 +695,7 @@ void TstPackView::screenReadersNameColumnsAndCells()
 // says what the window would do, and a cell with nothing to say names its field and value.
 void TstPackView::landscapeShowsItsPreviewOnHover()
 {
-    PackFixture f;
+    ViewFixture f;
     f.editor.write(headerBytes({{TribesByte, 2}, {96, 40}}), QStringLiteral("LEVL0001.HDR"));
     QVERIFY(f.open());
     f.pack()->show();
@@ -777,7 +721,7 @@ void TstPackView::landscapeShowsItsPreviewOnHover()
 // Repair makes the window's load-time repairs in the selected rows as one step, and only there.
 void TstPackView::repairIsOneStep()
 {
-    PackFixture f;
+    ViewFixture f;
     f.editor.write(headerBytes({{TribesByte, 6}}), QStringLiteral("LEVL0001.HDR"));
     f.editor.write(headerBytes({{TribesByte, 0}}), QStringLiteral("LEVL0003.HDR"));
     QVERIFY(f.open());
@@ -799,7 +743,7 @@ void TstPackView::repairIsOneStep()
 // others are saved, and the failed row keeps its edit.
 void TstPackView::saveAllAsksOnceAndReportsFailures()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     f.selectColumnCells(QStringLiteral("Viriri"), 0, 2);
     f.type(QStringLiteral("7"));
@@ -852,7 +796,7 @@ void TstPackView::closeWithUnsavedEdits()
     QFETCH(Prompts::Answer, answer);
     QFETCH(bool, closes);
     QFETCH(char, fogByteAfter);
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     f.click(0, QStringLiteral("FOG"));
     QTest::keyClick(f.table(), Qt::Key_Space);
@@ -942,7 +886,7 @@ void TstPackView::dialogsStartInTheOpenFolders()
     QFETCH(QString, load);
     QFETCH(QString, levelOpenFolder);
     QFETCH(QString, packOpenFolder);
-    PackFixture f;
+    ViewFixture f;
     QTemporaryDir elsewhere;
     const QString levelFile = elsewhere.filePath(QStringLiteral("LEVL0042.HDR"));
     QVERIFY(writeFile(levelFile, headerBytes({{TribesByte, 2}})));
@@ -995,7 +939,7 @@ void TstPackView::helpOpensFromThePack()
         started.append(command);
         return true;
     });
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     if (byKey) {
         QTest::keyClick(f.table(), Qt::Key_F1);
@@ -1021,7 +965,7 @@ void TstPackView::helpOpensFromThePack()
 // Exit from the main window asks about the pack's unsaved edits too; Cancel keeps everything.
 void TstPackView::exitAsksAboutThePack()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     f.click(0, QStringLiteral("FOG"));
     QTest::keyClick(f.table(), Qt::Key_Space);
@@ -1036,7 +980,7 @@ void TstPackView::exitAsksAboutThePack()
 // read again when its row has no unsaved edits, and marked when it has.
 void TstPackView::followsTheFolder()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     f.editor.write(headerBytes({{TribesByte, 1}}), QStringLiteral("LEVL0004.HDR"));
     QTRY_COMPARE_WITH_TIMEOUT(f.columnTexts(QStringLiteral("File")),
@@ -1079,7 +1023,7 @@ void TstPackView::statusSaysWhatTheFolderAllows()
     std::optional<WatchesUsedUp> usedUp;
     if (trouble == u"used up")
         usedUp.emplace();
-    PackFixture f;
+    ViewFixture f;
     const QByteArray folder = QFile::encodeName(f.editor.dir.path());
     if (trouble == u"no permission")
         QCOMPARE(::chmod(folder.constData(), 0300), 0);
@@ -1111,7 +1055,7 @@ void TstPackView::reloadReadsHeldFilesAgain_data()
 void TstPackView::reloadReadsHeldFilesAgain()
 {
     QFETCH(bool, letGo);
-    PackFixture f;
+    ViewFixture f;
     std::optional<OtherLock> lock(std::in_place, f.path(2));
     QVERIFY(lock->held());
     QVERIFY(f.open());
@@ -1139,7 +1083,7 @@ void TstPackView::reloadReadsHeldFilesAgain()
 // each, then names each in the message of files not saved, whose rows keep their edits.
 void TstPackView::saveAllWaitsOnceForHeldFiles()
 {
-    PackFixture f;
+    ViewFixture f;
     f.editor.write(headerBytes({{TribesByte, 1}}), QStringLiteral("LEVL0004.HDR"));
     QVERIFY(f.open());
     f.selectColumnCells(QStringLiteral("Viriri"), 0, 3);
@@ -1175,7 +1119,7 @@ void TstPackView::saveAllWaitsOnceForHeldFiles()
 // Undo and redo name in the status bar the levels they passed over because their files went.
 void TstPackView::undoNamesTheLevelsItPassedOver()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(f.open());
     f.selectColumnCells(QStringLiteral("Viriri"), 0, 2);
     f.type(QStringLiteral("7"));
@@ -1217,7 +1161,7 @@ void TstPackView::enterOnANameOpensTheLevel()
     QFETCH(bool, rowHasEdits);
     QFETCH(QList<Prompts::Answer>, answers);
     QFETCH(bool, opens);
-    PackFixture f;
+    ViewFixture f;
     const QString other = f.editor.write(headerBytes({{TribesByte, 1}}), QStringLiteral("other.hdr"));
     f.editor.load(other);
     if (mainHasEdits)
@@ -1258,7 +1202,7 @@ void TstPackView::linksAreNeverWrittenThrough()
 {
     QFETCH(QString, target);
     QFETCH(bool, inside);
-    PackFixture f;
+    ViewFixture f;
     Stranger stranger;
     QVERIFY(stranger.write());
     target.replace(u'@', stranger.path);
@@ -1303,7 +1247,7 @@ void TstPackView::enterOnALink()
 {
     QFETCH(QString, target);
     QFETCH(int, opens);
-    PackFixture f;
+    ViewFixture f;
     Stranger stranger;
     QVERIFY(stranger.write());
     target.replace(u'@', stranger.path);
@@ -1335,7 +1279,7 @@ void TstPackView::bothWindowsShowOneLevel_data()
 void TstPackView::bothWindowsShowOneLevel()
 {
     QFETCH(bool, saveInPack);
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(openInBoth(f, 1));
     for (int row = 0; row < 3; ++row)
         QCOMPARE(f.cell(row, QStringLiteral("File")).data(PackModel::OpenInLevelWindowRole).toBool(), row == 1);
@@ -1388,7 +1332,7 @@ void TstPackView::flippingTwiceLeavesNeitherUnsaved_data()
 void TstPackView::flippingTwiceLeavesNeitherUnsaved()
 {
     QFETCH(bool, inPack);
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(openInBoth(f, 1));
     for (int flip = 0; flip < 2; ++flip) {
         if (inPack) {
@@ -1409,7 +1353,7 @@ void TstPackView::flippingTwiceLeavesNeitherUnsaved()
 // then shows the repaired values, not marked unsaved, and a save with another edit writes them.
 void TstPackView::repairedLevelInThePack()
 {
-    PackFixture f;
+    ViewFixture f;
     const Expected::AllianceRow &alliance = Expected::Alliances[0];
     f.editor.write(headerBytes({{TribesByte, 6}, {alliance.first, alliance.firstBit}}), QStringLiteral("LEVL0004.HDR"));
     QVERIFY(openInBoth(f, 3));
@@ -1440,7 +1384,7 @@ void TstPackView::undoPassesOverTheOtherWindowsChange_data()
 void TstPackView::undoPassesOverTheOtherWindowsChange()
 {
     QFETCH(bool, undoInPack);
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(openInBoth(f, 1));
     if (undoInPack) {
         f.editor.click("Command1");
@@ -1474,7 +1418,7 @@ void TstPackView::undoPassesOverTheOtherWindowsChange()
 // level keeps its edits there, whichever window made them.
 void TstPackView::closingThePackKeepsTheLevelWindowsEdits()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(openInBoth(f, 1));
     for (int row = 0; row < 2; ++row) {
         f.click(row, QStringLiteral("FOG"));
@@ -1496,7 +1440,7 @@ void TstPackView::closingThePackKeepsTheLevelWindowsEdits()
 // asking nothing; loading it again brings them back to the level window, and Save All writes them.
 void TstPackView::anotherLevelLeavesTheEditsInThePack()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(openInBoth(f, 1));
     f.editor.click("Command1");
     QVERIFY(f.activate());
@@ -1522,7 +1466,7 @@ void TstPackView::anotherLevelLeavesTheEditsInThePack()
 // level asks about its edits, as it does without a pack.
 void TstPackView::anotherFolderLeavesTheLevelToItsWindow()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(openInBoth(f, 1));
     f.editor.click("Command1");
     QTemporaryDir other;
@@ -1542,7 +1486,7 @@ void TstPackView::anotherFolderLeavesTheLevelToItsWindow()
 // show, the pack about its other levels.
 void TstPackView::exitAsksAboutEachLevelOnce()
 {
-    PackFixture f;
+    ViewFixture f;
     QVERIFY(openInBoth(f, 1));
     f.click(0, QStringLiteral("FOG"));
     QTest::keyClick(f.table(), Qt::Key_Space);
@@ -1560,7 +1504,7 @@ void TstPackView::exitAsksAboutEachLevelOnce()
 // its row is marked, shows those edits, and the pack asks nothing about them when it closes.
 void TstPackView::levelLoadedBeforeThePackOpens()
 {
-    PackFixture f;
+    ViewFixture f;
     f.editor.load(f.path(2));
     f.editor.click("Command1");
     QVERIFY(f.open());
