@@ -6,6 +6,7 @@
 
 #include "aboutbox.h"
 #include "appwindows.h"
+#include "copyfromdialog.h"
 #include "helpwindow.h"
 #include "packheader.h"
 #include "packmodel.h"
@@ -100,8 +101,8 @@ public:
     }
 
     // A text passes when what stands outside the marks is data alone: the scene's file names and
-    // folder, numbers, on and off, punctuation, Qt's unsaved placeholder "[*]", or one character
-    // (a landscape label).
+    // folder, keys of a group and their patterns (spell.blast, alliance.blue-*), numbers, on and
+    // off, punctuation, Qt's unsaved placeholder "[*]", or one character (a landscape label).
     void check(const QString &where, const QString &text)
     {
         if (text.size() <= 1)
@@ -117,6 +118,8 @@ public:
                 outside += c;
         }
         outside.remove(QStringLiteral("[*]"));
+        static const QRegularExpression key(QStringLiteral("\\b(spell|hut|alliance|script)\\.[a-z*-]+"));
+        outside.remove(key);
         for (const QString &data : std::as_const(m_data))
             outside.remove(data);
         static const QRegularExpression word(QStringLiteral("[^\\W\\d_]+"));
@@ -273,12 +276,14 @@ void TstPseudoLanguage::windowsAreMarked()
         scene.triggerInPack("PackShowNames");
     AboutBox about(QPixmap(16, 16));
     HelpWindow help(QStringLiteral("GLIMMERDECK HELP\n"));
+    CopyFromDialog copyFrom({{QStringLiteral("LEVL0001.HDR"), 0}, {QStringLiteral("LEVL0002.HDR"), 1}}, 0, 2);
 
     Unmarked unmarked(dataOf(scene));
     unmarked.checkWidget(QStringLiteral("Main"), &scene.editor.window);
     unmarked.checkWidget(QStringLiteral("Pack"), scene.pack());
     unmarked.checkWidget(QStringLiteral("About"), &about);
     unmarked.checkWidget(QStringLiteral("Help"), &help);
+    unmarked.checkWidget(QStringLiteral("CopyFrom"), &copyFrom);
     unmarked.checkTable(QStringLiteral("PackTable"), scene.table()->model());
     const auto *header = scene.pack()->findChild<PackHeader *>(QStringLiteral("PackHeader"));
     QVERIFY(header);
