@@ -15,6 +15,7 @@
 #include "testwindow.h"
 
 #include <QAbstractItemModel>
+#include <QClipboard>
 #include <QDir>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -319,6 +320,16 @@ void TstPseudoLanguage::saidTextsAreMarked_data()
         auto *filter = s.pack()->findChild<QLineEdit *>(QStringLiteral("PackFilter"));
         QVERIFY(filter);
         filter->setText(QStringLiteral("spel.blast=on"));
+    });
+    QTest::newRow("a paste of a value out of range") << Action([](Scene &s) {
+        s.table()->setCurrentIndex(s.cell(0, "tribes"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("9"));
+        s.triggerInPack("PackPaste");
+    });
+    QTest::newRow("a table with a row that is not closed") << Action([](Scene &s) {
+        const QString table = s.editor.write("file,fog\n\"LEVL0001.HDR,on\n", QStringLiteral("levels.csv"));
+        s.editor.prompts->answers.push_back(table);
+        s.triggerInPack("PackApplyTable");
     });
     QTest::newRow("repair with nothing to repair") << Action([](Scene &s) {
         s.table()->setCurrentIndex(s.cell(0, "tribes"));
