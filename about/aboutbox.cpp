@@ -32,7 +32,7 @@ AboutBox::AboutBox(const QPixmap &icon, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("frmAbout"));
-    setWindowTitle(QStringLiteral("About Tectora Glimmerdeck"));
+    setWindowTitle(tr("About Tectora Glimmerdeck"));
     setModal(false);
     setFixedSize(Twips::toPixels(6600), Twips::toPixels(2250));
 
@@ -42,7 +42,7 @@ AboutBox::AboutBox(const QPixmap &icon, QWidget *parent)
     boxFont.setPointSizeF(8.25);
     setFont(boxFont);
 
-    auto *ok = new QPushButton(QStringLiteral("OK"), this);
+    auto *ok = new QPushButton(tr("OK"), this);
     ok->setObjectName(QStringLiteral("cmdOK"));
     ok->setGeometry(Twips::toPixels(5160, 1800, 1260, 345));
     ok->setDefault(true);
@@ -56,13 +56,14 @@ AboutBox::AboutBox(const QPixmap &icon, QWidget *parent)
     picture->setPixmap(icon);
     picture->setFocusPolicy(Qt::TabFocus);
 
-    blackText(addLabel(this, "lblTitle", QStringLiteral("Tectora Glimmerdeck"), Twips::toPixels(1050, 120, 3885, 480)));
-    addLabel(this, "lblVersion", QStringLiteral("Version " GLIMMERDECK_VERSION), Twips::toPixels(1050, 660, 3885, 225));
-    QLabel *description = blackText(
-        addLabel(this, "lblDescription",
-                 QStringLiteral("Edits Tectora Level Header files to play games with different combinations of "
-                                "spells, huts, allies, available tribes, tree styles and landscapes."),
-                 Twips::toPixels(1080, 1080, 5355, 570)));
+    blackText(addLabel(this, "lblTitle", tr("Tectora Glimmerdeck"), Twips::toPixels(1050, 120, 3885, 480)));
+    addLabel(this, "lblVersion", tr("Version %1").arg(QStringLiteral(GLIMMERDECK_VERSION)),
+             Twips::toPixels(1050, 660, 3885, 225));
+    QLabel *description =
+        blackText(addLabel(this, "lblDescription",
+                           tr("Edits Tectora Level Header files to play games with different combinations of "
+                              "spells, huts, allies, available tribes, tree styles and landscapes."),
+                           Twips::toPixels(1080, 1080, 5355, 570)));
     description->setWordWrap(true);
     description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -72,9 +73,8 @@ AboutBox::AboutBox(const QPixmap &icon, QWidget *parent)
     rule->setFrameShadow(QFrame::Sunken);
     rule->setGeometry(Twips::toPixels(120), Twips::toPixels(1680) - 1, Twips::toPixels(6480 - 120), 2);
 
-    blackText(addLabel(this, "lblDisclaimer", QStringLiteral("MIT License, no warranty."),
-                       Twips::toPixels(120, 1800, 2535, 345)));
-    addLabel(this, "Label1", QStringLiteral("Contact: see the help file"), Twips::toPixels(2640, 1800, 2415, 375));
+    blackText(addLabel(this, "lblDisclaimer", tr("MIT License, no warranty."), Twips::toPixels(120, 1800, 2535, 345)));
+    addLabel(this, "Label1", tr("Contact: see the help file"), Twips::toPixels(2640, 1800, 2415, 375));
 
     QWidget::setTabOrder(ok, picture);
     ok->setFocus();

@@ -11,7 +11,7 @@ HelpWindow::HelpWindow(const QString &text, QWidget *parent)
                           | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Glimmerdeck Help"));
+    setWindowTitle(tr("Glimmerdeck Help"));
     setModal(false);
 
     auto *view = new QPlainTextEdit(this);

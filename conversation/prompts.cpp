@@ -160,8 +160,9 @@ std::optional<QString> DialogPrompts::chooseFolder(QWidget *parent, const QStrin
     const QString start = !folder.isEmpty() ? folder
                           : m_open          ? m_open->directory().absolutePath()
                                             : initialFolder(QDir::homePath());
-    const QString chosen = QFileDialog::getExistingDirectory(
-        parent, QStringLiteral("Open Folder"), start, QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    const QString chosen =
+        QFileDialog::getExistingDirectory(parent, QCoreApplication::translate("Prompts", "Open Folder"), start,
+                                          QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     if (chosen.isEmpty())
         return std::nullopt;
     return QDir::toNativeSeparators(chosen);
@@ -210,10 +211,10 @@ Prompts::Answer DialogPrompts::ask(QWidget *parent, const QString &title, const 
             button = box.addButton(QMessageBox::Discard);
             break;
         case Answer::Overwrite:
-            button = box.addButton(QStringLiteral("Overwrite"), QMessageBox::AcceptRole);
+            button = box.addButton(QCoreApplication::translate("Prompts", "Overwrite"), QMessageBox::AcceptRole);
             break;
         case Answer::Skip:
-            button = box.addButton(QStringLiteral("Skip"), QMessageBox::ActionRole);
+            button = box.addButton(QCoreApplication::translate("Prompts", "Skip"), QMessageBox::ActionRole);
             break;
         case Answer::Cancel:
             button = box.addButton(QMessageBox::Cancel);

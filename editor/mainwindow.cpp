@@ -35,8 +35,7 @@ using Conversation::standardKeys;
 using WindowLayout::ControlRow;
 using WindowLayout::Role;
 
-constexpr const char *Title = "Tectora Glimmerdeck";
-constexpr const char *LoadFilter = "Tectora hdr Files (LEVL*.HDR)|LEVL*.HDR";
+constexpr const char *Title = QT_TRANSLATE_NOOP("MainWindow", "Tectora Glimmerdeck");
 
 // Where the argument of a control's action comes from: none, the step a picker button makes, the
 // tribe button's index, or the control's signal (the tick an alliance box now has, the number a
@@ -69,11 +68,17 @@ struct GuestCard
 };
 
 constexpr GuestCard GuestCards[EditorState::GuestSteps] = {
-    {"Nothing2", "Guest Spells (Cannot be saved)"},
-    {"Bloodlust", "Bloodlust (Cannot be saved)"},
-    {"Teleport", "Teleport (Cannot be saved)"},
-    {"Armageddon", "Armageddon (Cannot be saved)"},
+    {"Nothing2", QT_TRANSLATE_NOOP("MainWindow", "Guest Spells (Cannot be saved)")},
+    {"Bloodlust", QT_TRANSLATE_NOOP("MainWindow", "Bloodlust (Cannot be saved)")},
+    {"Teleport", QT_TRANSLATE_NOOP("MainWindow", "Teleport (Cannot be saved)")},
+    {"Armageddon", QT_TRANSLATE_NOOP("MainWindow", "Armageddon (Cannot be saved)")},
 };
+
+// A caption, tooltip or name of the layout table in the application's language; empty stays empty.
+QString layoutText(const char *text)
+{
+    return text && *text ? QCoreApplication::translate("WindowLayout", text) : QString();
+}
 
 // The picture an unavailable spell or hut shows.
 QLatin1StringView placeholderOf(FieldKind kind)
@@ -105,7 +110,7 @@ MainWindow::MainWindow(QWidget *parent)
     , m_lockLimit(HeaderFile::Wait().limit)
 {
     setObjectName(QStringLiteral("Main"));
-    setWindowTitle(QStringLiteral("Glimmerdeck"));
+    setWindowTitle(tr("Glimmerdeck"));
     setWindowIcon(m_pictures.picture(u"Globe"));
     new Conversation::DropTarget(
         this, [this](const QString &folder) { emit folderRequested(folder); },
@@ -162,7 +167,7 @@ void MainWindow::buildControls()
         QWidget *parent = row.parent ? frames.at(row.parent) : client;
         const int f = row.field ? fieldIndex(row.field) : -1;
         const Field *field = f >= 0 ? &Fields[f] : nullptr;
-        QString caption = row.caption ? QString::fromLatin1(row.caption) : QString();
+        QString caption = layoutText(row.caption);
         if (row.role == Role::Tick)
             caption = field->displayName();
         QWidget *w = nullptr;
@@ -211,11 +216,11 @@ void MainWindow::buildControls()
             frame->setFrameStyle(QFrame::Box | QFrame::Plain);
         w->setGeometry(Twips::toPixels(row.left, row.top, row.width, row.height));
         if (row.tooltip)
-            w->setToolTip(QLatin1StringView(row.tooltip));
+            w->setToolTip(layoutText(row.tooltip));
         else if (row.role == Role::Icon)
             w->setToolTip(field->displayName());
         if (row.accessibleName)
-            w->setAccessibleName(QLatin1StringView(row.accessibleName));
+            w->setAccessibleName(layoutText(row.accessibleName));
         if (row.titleFontPoints > 0)
             w->setFont(WindowFonts::title(row.titleFontPoints));
         if (row.tab >= 0)
@@ -244,29 +249,29 @@ void MainWindow::buildControls()
 
 void MainWindow::buildMenus()
 {
-    auto *file = menuBar()->addMenu(QStringLiteral("&File"));
+    auto *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    m_save = file->addAction(QStringLiteral("&Save"), this, &MainWindow::save);
+    m_save = file->addAction(tr("&Save"), this, &MainWindow::save);
     m_save->setObjectName(QStringLiteral("Save1"));
     m_save->setShortcuts(standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     m_save->setEnabled(false);
-    QAction *loadItem = file->addAction(QStringLiteral("&Load"), this, &MainWindow::load);
+    QAction *loadItem = file->addAction(tr("&Load"), this, &MainWindow::load);
     loadItem->setObjectName(QStringLiteral("Load1"));
     loadItem->setShortcuts(standardKeys(QKeySequence::Open, Qt::CTRL | Qt::Key_O));
-    QAction *folderItem = file->addAction(QStringLiteral("Open &Folder…"), this, &MainWindow::chooseFolder);
+    QAction *folderItem = file->addAction(tr("Open &Folder…"), this, &MainWindow::chooseFolder);
     folderItem->setObjectName(QStringLiteral("OpenFolder1"));
     folderItem->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
     file->addSeparator()->setObjectName(QStringLiteral("Line"));
-    QAction *exitItem = file->addAction(QStringLiteral("E&xit"), this, &MainWindow::exit);
+    QAction *exitItem = file->addAction(tr("E&xit"), this, &MainWindow::exit);
     exitItem->setObjectName(QStringLiteral("Exit1"));
     exitItem->setShortcuts(standardKeys(QKeySequence::Quit, Qt::CTRL | Qt::Key_Q));
 
-    auto *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    auto *edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("Edit1"));
-    QAction *undo = m_document.history().stack().createUndoAction(this, QStringLiteral("&Undo"));
+    QAction *undo = m_document.history().stack().createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("Undo1"));
     undo->setShortcuts(QKeySequence::Undo);
-    QAction *redo = m_document.history().stack().createRedoAction(this, QStringLiteral("&Redo"));
+    QAction *redo = m_document.history().stack().createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("Redo1"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(undo);
@@ -274,13 +279,13 @@ void MainWindow::buildMenus()
     connect(&m_document, &HeaderDocument::changed, this, &MainWindow::apply);
     connect(&m_document, &HeaderDocument::unsavedEditsChanged, this, &QWidget::setWindowModified);
 
-    auto *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    auto *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("Help1"));
-    QAction *helpItem = help->addAction(QStringLiteral("&Help"), this, &MainWindow::showHelp);
+    QAction *helpItem = help->addAction(tr("&Help"), this, &MainWindow::showHelp);
     helpItem->setObjectName(QStringLiteral("Help2"));
     helpItem->setShortcut(QKeySequence(Qt::Key_F1));
     helpItem->setShortcutContext(Qt::WindowShortcut);
-    help->addAction(QStringLiteral("&About"), this, &MainWindow::showAbout)->setObjectName(QStringLiteral("About1"));
+    help->addAction(tr("&About"), this, &MainWindow::showAbout)->setObjectName(QStringLiteral("About1"));
 }
 
 // Sends each control's user action to the document as a value; the document announces what it
@@ -355,7 +360,7 @@ void MainWindow::draw(const View &view)
         icon->setPicture(m_pictures.picture(entry), entry);
         icon->setTag(shown ? QStringLiteral("2") : QStringLiteral("1"));
         icon->setChecked(shown != 0);
-        icon->setAccessibleDescription(shown ? QStringLiteral("available") : QStringLiteral("not available"));
+        icon->setAccessibleDescription(shown ? tr("available") : tr("not available"));
         break;
     }
     case Role::Switch:
@@ -367,8 +372,7 @@ void MainWindow::draw(const View &view)
         auto *box = static_cast<PictureBox *>(view.widget);
         showPreview(*box, row.picture, landscape ? Rules::landscapePreview(value) : Rules::treePreview(value),
                     m_pictures);
-        box->setAccessibleDescription(
-            (landscape ? QStringLiteral("Scheme %1") : QStringLiteral("Style %1")).arg(value));
+        box->setAccessibleDescription((landscape ? tr("Scheme %1") : tr("Style %1")).arg(value));
         break;
     }
     case Role::Number: {
@@ -378,8 +382,8 @@ void MainWindow::draw(const View &view)
         auto *label = static_cast<QLabel *>(view.widget);
         label->setText(text);
         // The label's name for screen readers would otherwise hide the character it shows.
-        const QString name = QLatin1StringView(row.accessibleName);
-        label->setAccessibleName(text.isEmpty() ? name : name + QStringLiteral(": ") + text);
+        const QString name = layoutText(row.accessibleName);
+        label->setAccessibleName(text.isEmpty() ? name : tr("%1: %2").arg(name, text));
         break;
     }
     case Role::Tribe: {
@@ -388,7 +392,7 @@ void MainWindow::draw(const View &view)
         const bool takesPart = index < shown;
         const QPixmap bar = takesPart ? m_pictures.picture(QLatin1StringView(row.picture), index) : QPixmap();
         button->setIcon(bar.isNull() ? QIcon() : QIcon(bar));
-        button->setAccessibleDescription(takesPart ? QStringLiteral("taking part") : QStringLiteral("not taking part"));
+        button->setAccessibleDescription(takesPart ? tr("taking part") : tr("not taking part"));
         break;
     }
     case Role::Tick:
@@ -410,8 +414,8 @@ void MainWindow::drawGuest()
     const GuestCard &card = GuestCards[model().guestStep()];
     auto *guest = static_cast<PictureBox *>(m_guest);
     guest->setPicture(m_pictures.picture(QLatin1StringView(card.picture)), QLatin1StringView(card.picture));
-    guest->setToolTip(QLatin1StringView(card.tooltip));
-    guest->setAccessibleDescription(QStringLiteral("Shown only; guest spells are not saved"));
+    guest->setToolTip(tr(card.tooltip));
+    guest->setAccessibleDescription(tr("Shown only; guest spells are not saved"));
 }
 
 // A cancelled dialog reads the current file again. The current file changes only once a load
@@ -421,7 +425,9 @@ void MainWindow::load()
     if (m_work.busy() || !mayShowAnother())
         return;
     const QString level = levelFolder();
-    loadFile(m_prompts->chooseFile(this, QString::fromLatin1(LoadFilter), level.isEmpty() ? packFolder() : level)
+    loadFile(m_prompts
+                 ->chooseFile(this, tr("Tectora hdr Files (LEVL*.HDR)") + QStringLiteral("|LEVL*.HDR"),
+                              level.isEmpty() ? packFolder() : level)
                  .value_or(m_document.path()),
              HeaderFile::IfMissing::Create);
 }
@@ -485,7 +491,7 @@ void MainWindow::loadFile(const QString &path, HeaderFile::IfMissing missing, Lo
         if (failure == LoadFailure::AlsoOnStandardError)
             std::fprintf(stderr, "glimmerdeck: %s: %s\n", FileName::readable(path).toUtf8().constData(),
                          read.reason().toUtf8().constData());
-        showMessage(QMessageBox::Warning, QStringLiteral("Error loading ") + path, lockDetails(read));
+        showMessage(QMessageBox::Warning, tr("Error loading %1").arg(path), lockDetails(read));
         return;
     }
     setWindowTitle(Conversation::literalTitle(FileName::readable(QFileInfo(path).fileName())) + QStringLiteral("[*]"));
@@ -520,9 +526,9 @@ bool MainWindow::saveFile(Asking asking)
             saved = attempt.outcome == Attempt::Outcome::Saved;
             if (asking == Asking::Allowed)
                 showMessage(saved ? QMessageBox::Information : QMessageBox::Warning,
-                            saved ? m_document.path() + QStringLiteral(" saved")
-                                  : QStringLiteral("Error saving ") + m_document.path()
-                                        + QStringLiteral(". Check that file properties are not set to read-only."),
+                            saved ? tr("%1 saved").arg(m_document.path())
+                                  : tr("Error saving %1. Check that file properties are not set to read-only.")
+                                        .arg(m_document.path()),
                             lockDetails(attempt.result));
         });
     return saved;
@@ -566,8 +572,8 @@ bool MainWindow::mayLoseEdits()
 {
     return !hasUnsavedEdits()
            || Conversation::mayLoseEdits(
-               *m_prompts, this, QString::fromLatin1(Title), tr("Save changes to %1?").arg(fileName()),
-               Prompts::Answer::Save, [this] { return saveFile(Asking::Allowed); }, [] {});
+               *m_prompts, this, tr(Title), tr("Save changes to %1?").arg(fileName()), Prompts::Answer::Save,
+               [this] { return saveFile(Asking::Allowed); }, [] {});
 }
 
 // Asks before another level replaces this one, unless the pack also shows it and keeps its edits.
@@ -582,17 +588,16 @@ bool MainWindow::mayShowAnother()
 bool MainWindow::mayOverwrite(const HeaderDocument::OnDisk &found)
 {
     using Answer = Prompts::Answer;
-    return m_prompts->ask(
-               this, QString::fromLatin1(Title),
-               QStringLiteral("%1 was changed by another program since it was loaded. Overwrite it?").arg(fileName()),
-               m_document.describeChange(found), {Answer::Overwrite, Answer::Cancel}, Answer::Cancel)
+    return m_prompts->ask(this, tr(Title),
+                          tr("%1 was changed by another program since it was loaded. Overwrite it?").arg(fileName()),
+                          m_document.describeChange(found), {Answer::Overwrite, Answer::Cancel}, Answer::Cancel)
            == Answer::Overwrite;
 }
 
 // Messages name files in their readable form, whatever bytes the names hold.
 void MainWindow::showMessage(QMessageBox::Icon icon, const QString &text, const QString &details)
 {
-    m_prompts->message(this, icon, QString::fromLatin1(Title), FileName::readable(text), details);
+    m_prompts->message(this, icon, tr(Title), FileName::readable(text), details);
 }
 
 // The viewer runs on its own; should it fail, the help shows in a window of the program's own.
@@ -600,7 +605,7 @@ void MainWindow::showHelp()
 {
     const QString folder = helpFolder();
     openHelp(folder, this, [this, folder] {
-        showMessage(QMessageBox::Warning, QStringLiteral("Could not open the help file ") + helpFilePath(folder));
+        showMessage(QMessageBox::Warning, tr("Could not open the help file %1").arg(helpFilePath(folder)));
     });
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QtGlobal>
 
@@ -27,7 +28,8 @@ struct Field
     int high = 1;
 
     constexpr bool isBit() const { return mask != 0; }
-    QString displayName() const { return QString::fromLatin1(name.data(), qsizetype(name.size())); }
+    // The name in the window's language; the command line keeps name itself.
+    QString displayName() const { return QCoreApplication::translate("Field", name.data()); }
 };
 
 // How many landscape schemes and tree styles there are: the values the pickers step through
@@ -88,45 +90,47 @@ constexpr Field script(std::string_view key, std::string_view name, int offset)
 // alliances, the script numbers and the tribe count. A loaded header is shown in this order; it
 // matters only for the alliances, whose rows share bytes.
 inline constexpr Field Fields[] = {
-    FieldRow::spell("spell.blast", "Blast", 0, 0x04),
-    FieldRow::spell("spell.lightning", "Lightning", 0, 0x08),
-    FieldRow::spell("spell.tornado", "Tornado", 0, 0x10),
-    FieldRow::spell("spell.swarm", "Swarm", 0, 0x20),
-    FieldRow::spell("spell.invisibility", "Invisibility", 0, 0x40),
-    FieldRow::spell("spell.hypnotise", "Hypnotise", 0, 0x80),
-    FieldRow::spell("spell.firestorm", "Firestorm", 1, 0x01),
-    FieldRow::spell("spell.ghost-army", "Ghost Army", 1, 0x02),
-    FieldRow::spell("spell.erode", "Erode", 1, 0x04),
-    FieldRow::spell("spell.swamp", "Swamp", 1, 0x08),
-    FieldRow::spell("spell.landbridge", "Landbridge", 1, 0x10),
-    FieldRow::spell("spell.angle-of-death", "Angle of death", 1, 0x20),
-    FieldRow::spell("spell.earthquake", "Earthquake", 1, 0x40),
-    FieldRow::spell("spell.flatten", "Flatten", 1, 0x80),
-    FieldRow::spell("spell.volcano", "Volcano", 2, 0x01),
-    FieldRow::spell("spell.convert", "Convert", 2, 0x02),
-    FieldRow::spell("spell.magical-shield", "Magical Shield", 2, 0x08),
-    FieldRow::hut("hut.hut", "Hut", 4, 0x02),
-    FieldRow::hut("hut.guard-tower", "Guard Tower", 4, 0x10),
-    FieldRow::hut("hut.temple", "Temple", 4, 0x20),
-    FieldRow::hut("hut.spy-training-hut", "Spy training hut", 4, 0x40),
-    FieldRow::hut("hut.warrior-hut", "Warrior hut", 4, 0x80),
-    FieldRow::hut("hut.firewarrior-hut", "Firewarrior Hut", 5, 0x01),
-    FieldRow::hut("hut.boat-hut", "Boat Hut", 5, 0x20),
-    FieldRow::hut("hut.balloon-hut", "Balloon Hut", 5, 0x80),
-    FieldRow::onOff("fog", "FOG", 98, 0x01),
-    FieldRow::onOff("god", "GOD", 98, 0x02),
-    FieldRow::byte(FieldKind::Landscape, "landscape", "Landscape", 96, 0, LandscapeCount - 1),
-    FieldRow::byte(FieldKind::TreeStyle, "tree-style", "Tree style", 97, 0, TreeStyleCount - 1),
-    FieldRow::alliance("alliance.blue-red", "Blue + Red", 92, 0x02, 93, 0x01),
-    FieldRow::alliance("alliance.blue-yellow", "Blue + Yellow", 92, 0x04, 94, 0x01),
-    FieldRow::alliance("alliance.blue-green", "Blue + Green", 92, 0x08, 95, 0x01),
-    FieldRow::alliance("alliance.red-yellow", "Red + Yellow", 93, 0x04, 94, 0x02),
-    FieldRow::alliance("alliance.red-green", "Red + Green", 93, 0x08, 95, 0x02),
-    FieldRow::alliance("alliance.yellow-green", "Yellow + Green", 94, 0x08, 95, 0x04),
-    FieldRow::script("script.viriri", "Viriri", 89),
-    FieldRow::script("script.rezezuv", "Rezezuv", 90),
-    FieldRow::script("script.vuziv", "Vuziv", 91),
-    FieldRow::byte(FieldKind::Tribes, "tribes", "Tribes", 88, 1, 4),
+    FieldRow::spell("spell.blast", QT_TRANSLATE_NOOP("Field", "Blast"), 0, 0x04),
+    FieldRow::spell("spell.lightning", QT_TRANSLATE_NOOP("Field", "Lightning"), 0, 0x08),
+    FieldRow::spell("spell.tornado", QT_TRANSLATE_NOOP("Field", "Tornado"), 0, 0x10),
+    FieldRow::spell("spell.swarm", QT_TRANSLATE_NOOP("Field", "Swarm"), 0, 0x20),
+    FieldRow::spell("spell.invisibility", QT_TRANSLATE_NOOP("Field", "Invisibility"), 0, 0x40),
+    FieldRow::spell("spell.hypnotise", QT_TRANSLATE_NOOP("Field", "Hypnotise"), 0, 0x80),
+    FieldRow::spell("spell.firestorm", QT_TRANSLATE_NOOP("Field", "Firestorm"), 1, 0x01),
+    FieldRow::spell("spell.ghost-army", QT_TRANSLATE_NOOP("Field", "Ghost Army"), 1, 0x02),
+    FieldRow::spell("spell.erode", QT_TRANSLATE_NOOP("Field", "Erode"), 1, 0x04),
+    FieldRow::spell("spell.swamp", QT_TRANSLATE_NOOP("Field", "Swamp"), 1, 0x08),
+    FieldRow::spell("spell.landbridge", QT_TRANSLATE_NOOP("Field", "Landbridge"), 1, 0x10),
+    FieldRow::spell("spell.angle-of-death", QT_TRANSLATE_NOOP("Field", "Angle of death"), 1, 0x20),
+    FieldRow::spell("spell.earthquake", QT_TRANSLATE_NOOP("Field", "Earthquake"), 1, 0x40),
+    FieldRow::spell("spell.flatten", QT_TRANSLATE_NOOP("Field", "Flatten"), 1, 0x80),
+    FieldRow::spell("spell.volcano", QT_TRANSLATE_NOOP("Field", "Volcano"), 2, 0x01),
+    FieldRow::spell("spell.convert", QT_TRANSLATE_NOOP("Field", "Convert"), 2, 0x02),
+    FieldRow::spell("spell.magical-shield", QT_TRANSLATE_NOOP("Field", "Magical Shield"), 2, 0x08),
+    FieldRow::hut("hut.hut", QT_TRANSLATE_NOOP("Field", "Hut"), 4, 0x02),
+    FieldRow::hut("hut.guard-tower", QT_TRANSLATE_NOOP("Field", "Guard Tower"), 4, 0x10),
+    FieldRow::hut("hut.temple", QT_TRANSLATE_NOOP("Field", "Temple"), 4, 0x20),
+    FieldRow::hut("hut.spy-training-hut", QT_TRANSLATE_NOOP("Field", "Spy training hut"), 4, 0x40),
+    FieldRow::hut("hut.warrior-hut", QT_TRANSLATE_NOOP("Field", "Warrior hut"), 4, 0x80),
+    FieldRow::hut("hut.firewarrior-hut", QT_TRANSLATE_NOOP("Field", "Firewarrior Hut"), 5, 0x01),
+    FieldRow::hut("hut.boat-hut", QT_TRANSLATE_NOOP("Field", "Boat Hut"), 5, 0x20),
+    FieldRow::hut("hut.balloon-hut", QT_TRANSLATE_NOOP("Field", "Balloon Hut"), 5, 0x80),
+    FieldRow::onOff("fog", QT_TRANSLATE_NOOP("Field", "FOG"), 98, 0x01),
+    FieldRow::onOff("god", QT_TRANSLATE_NOOP("Field", "GOD"), 98, 0x02),
+    FieldRow::byte(FieldKind::Landscape, "landscape", QT_TRANSLATE_NOOP("Field", "Landscape"), 96, 0,
+                   LandscapeCount - 1),
+    FieldRow::byte(FieldKind::TreeStyle, "tree-style", QT_TRANSLATE_NOOP("Field", "Tree style"), 97, 0,
+                   TreeStyleCount - 1),
+    FieldRow::alliance("alliance.blue-red", QT_TRANSLATE_NOOP("Field", "Blue + Red"), 92, 0x02, 93, 0x01),
+    FieldRow::alliance("alliance.blue-yellow", QT_TRANSLATE_NOOP("Field", "Blue + Yellow"), 92, 0x04, 94, 0x01),
+    FieldRow::alliance("alliance.blue-green", QT_TRANSLATE_NOOP("Field", "Blue + Green"), 92, 0x08, 95, 0x01),
+    FieldRow::alliance("alliance.red-yellow", QT_TRANSLATE_NOOP("Field", "Red + Yellow"), 93, 0x04, 94, 0x02),
+    FieldRow::alliance("alliance.red-green", QT_TRANSLATE_NOOP("Field", "Red + Green"), 93, 0x08, 95, 0x02),
+    FieldRow::alliance("alliance.yellow-green", QT_TRANSLATE_NOOP("Field", "Yellow + Green"), 94, 0x08, 95, 0x04),
+    FieldRow::script("script.viriri", QT_TRANSLATE_NOOP("Field", "Viriri"), 89),
+    FieldRow::script("script.rezezuv", QT_TRANSLATE_NOOP("Field", "Rezezuv"), 90),
+    FieldRow::script("script.vuziv", QT_TRANSLATE_NOOP("Field", "Vuziv"), 91),
+    FieldRow::byte(FieldKind::Tribes, "tribes", QT_TRANSLATE_NOOP("Field", "Tribes"), 88, 1, 4),
 };
 
 inline constexpr int FieldCount = int(std::size(Fields));

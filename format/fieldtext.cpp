@@ -4,6 +4,8 @@
 #include "levelheader.h"
 #include "rules.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <charconv>
 
@@ -60,6 +62,13 @@ std::string where(int offset, quint8 mask)
     if (mask)
         text += " bit 0x"s + Hex[mask >> 4] + Hex[mask & 0xF];
     return text;
+}
+
+// A bit mask as two hex digits, "02".
+std::string hexByte(quint8 mask)
+{
+    static constexpr char Hex[] = "0123456789ABCDEF";
+    return {Hex[mask >> 4], Hex[mask & 0xF]};
 }
 
 // A landscape scheme's label in UTF-8, the labels of every byte value made once.
@@ -170,7 +179,7 @@ std::optional<QList<Change>> parseChange(QStringView text, QString &error)
 {
     const qsizetype equals = text.indexOf(u'=');
     if (equals < 0) {
-        error = QStringLiteral("-s takes KEY=VALUE, not \"%1\"").arg(text);
+        error = QCoreApplication::translate("FieldText", "-s takes KEY=VALUE, not \"%1\"").arg(text);
         return std::nullopt;
     }
     const std::bitset<FieldCount> fields = matching(text.left(equals), error);
@@ -206,7 +215,9 @@ std::bitset<FieldCount> matching(QStringView pattern, QString &error)
         uselocale(before);
     }
     if (fields.none())
-        error = QStringLiteral("no key matches \"%1\"; \"glimmerdeck-hdr fields\" lists the keys").arg(pattern);
+        error =
+            QCoreApplication::translate("FieldText", "no key matches \"%1\"; \"glimmerdeck-hdr fields\" lists the keys")
+                .arg(pattern);
     return fields;
 }
 
@@ -222,15 +233,18 @@ int fieldOfKey(QStringView key, QString &error)
     const bool isGroup =
         std::any_of(std::begin(Fields), std::end(Fields), [&](const Field &f) { return keyOf(f).startsWith(group); });
     if (closest.isEmpty() && isGroup) {
-        error = QStringLiteral("no key \"%1\"; the pattern \"%2*\" matches every key of the group").arg(key, group);
+        error = QCoreApplication::translate("FieldText",
+                                            "no key \"%1\"; the pattern \"%2*\" matches every key of the group")
+                    .arg(key, group);
     } else if (closest.isEmpty()) {
-        error = QStringLiteral("no key \"%1\"; \"glimmerdeck-hdr fields\" lists the keys").arg(key);
+        error = QCoreApplication::translate("FieldText", "no key \"%1\"; \"glimmerdeck-hdr fields\" lists the keys")
+                    .arg(key);
     } else {
         QString names = closest.constLast();
         if (closest.size() > 1)
-            names = QStringList(closest.begin(), closest.end() - 1).join(QLatin1StringView(", "))
-                    + QLatin1StringView(" or ") + names;
-        error = QStringLiteral("no key \"%1\"; did you mean %2?").arg(key, names);
+            names = QCoreApplication::translate("FieldText", "%1 or %2")
+                        .arg(QStringList(closest.begin(), closest.end() - 1).join(QLatin1StringView(", ")), names);
+        error = QCoreApplication::translate("FieldText", "no key \"%1\"; did you mean %2?").arg(key, names);
     }
     return -1;
 }
@@ -275,7 +289,7 @@ std::optional<int> parseValue(int fieldIndex, QStringView value, QString &error)
             return 1;
         if (value.compare(u"off", Qt::CaseInsensitive) == 0 || value.compare(u"false", Qt::CaseInsensitive) == 0)
             return 0;
-        error = QStringLiteral("%1 takes on or off, not \"%2\"").arg(keyText, value);
+        error = QCoreApplication::translate("FieldText", "%1 takes on or off, not \"%2\"").arg(keyText, value);
         return std::nullopt;
     }
     if (const std::optional<int> n = decimalValue(value); n && *n >= field.low && *n <= field.high)
@@ -285,7 +299,7 @@ std::optional<int> parseValue(int fieldIndex, QStringView value, QString &error)
         if (c >= u'a' && c <= u'z' && 10 + (c - u'a') <= field.high)
             return 10 + (c - u'a');
     }
-    error = QStringLiteral("%1 takes a number from %2 to %3, not \"%4\"")
+    error = QCoreApplication::translate("FieldText", "%1 takes a number from %2 to %3, not \"%4\"")
                 .arg(keyText)
                 .arg(field.low)
                 .arg(field.high)
@@ -330,7 +344,7 @@ quint8 fieldBits(int offset)
     return FieldBitsTable[size_t(offset)];
 }
 
-std::string note(const LevelHeader &header, int fieldIndex)
+NoteText noteText(const LevelHeader &header, int fieldIndex)
 {
     using When = Rules::LoadRepair::When;
     const Field &f = Fields[fieldIndex];
@@ -338,26 +352,65 @@ std::string note(const LevelHeader &header, int fieldIndex)
     if (f.kind == FieldKind::Spell || f.kind == FieldKind::Hut || f.kind == FieldKind::Switch
         || f.kind == FieldKind::Script)
         return {};
+    const std::string key(f.key);
     const int value = Rules::value(header, f);
     const Rules::LoadRepair repair = Rules::loadRepair(header, f);
     if (repair.when == When::Always)
-        return joined(f.key, " is ", value, ", outside ", f.low, " to ", f.high,
-                      ": the window shows one tribe and stores ", repair.value, " when it loads the file");
+        return {QT_TRANSLATE_NOOP("FieldText", "%1 is %2, outside %3 to %4: the window shows one tribe and stores %5 "
+                                               "when it loads the file"),
+                {key, number(value), number(f.low), number(f.high), number(repair.value)}};
     if (repair.when == When::TickChanges) {
-        const std::string_view shown = repair.value ? "on" : "off";
-        const std::string_view second = repair.value ? "off" : "on";
-        const std::string_view before =
-            repair.value ? "not ticked (as in a new window)" : "ticked (by the level shown before)";
-        return joined(f.key, ": ", where(f.offset, f.mask), " is ", shown, " but ", where(f.pairOffset, f.pairMask),
-                      " is ", second, "; the window shows it ", shown, ", and when it loads the file while the box is ",
-                      before, " it sets both bits ", shown);
+        std::vector<std::string> places{key, number(f.offset), hexByte(f.mask), number(f.pairOffset),
+                                        hexByte(f.pairMask)};
+        if (repair.value)
+            return {QT_TRANSLATE_NOOP("FieldText",
+                                      "%1: byte %2 bit 0x%3 is on but byte %4 bit 0x%5 is off; the window shows it "
+                                      "on, and when it loads the file while the box is not ticked (as in a new "
+                                      "window) it sets both bits on"),
+                    std::move(places)};
+        return {QT_TRANSLATE_NOOP("FieldText",
+                                  "%1: byte %2 bit 0x%3 is off but byte %4 bit 0x%5 is on; the window shows it off, "
+                                  "and when it loads the file while the box is ticked (by the level shown before) it "
+                                  "sets both bits off"),
+                std::move(places)};
     }
     if (f.kind == FieldKind::Landscape && value > f.high)
-        return joined("landscape is ", value, ", above ", f.high, ": the window shows it as \"",
-                      landscapeLabelText(value), "\" with the picture of scheme 0");
+        return {QT_TRANSLATE_NOOP("FieldText",
+                                  "%1 is %2, above %3: the window shows it as \"%4\" with the picture of scheme 0"),
+                {key, number(value), number(f.high), landscapeLabelText(value)}};
     if (f.kind == FieldKind::TreeStyle && value > f.high)
-        return joined("tree-style is ", value, ", above ", f.high, ": the window shows the picture of style 0");
+        return {QT_TRANSLATE_NOOP("FieldText", "%1 is %2, above %3: the window shows the picture of style 0"),
+                {key, number(value), number(f.high)}};
     return {};
+}
+
+std::string note(const LevelHeader &header, int fieldIndex)
+{
+    const NoteText text = noteText(header, fieldIndex);
+    std::string out;
+    if (!text.source)
+        return out;
+    for (const char *c = text.source; *c; ++c) {
+        const size_t arg = c[0] == '%' && c[1] >= '1' && c[1] <= '9' ? size_t(c[1] - '1') : text.args.size();
+        if (arg < text.args.size()) {
+            out += text.args[arg];
+            ++c;
+        } else {
+            out += *c;
+        }
+    }
+    return out;
+}
+
+QString shownNote(const LevelHeader &header, int fieldIndex)
+{
+    const NoteText text = noteText(header, fieldIndex);
+    if (!text.source)
+        return {};
+    QString out = QCoreApplication::translate("FieldText", text.source);
+    for (const std::string &arg : text.args)
+        out = out.arg(QString::fromStdString(arg));
+    return out;
 }
 
 std::vector<std::string> notes(const LevelHeader &header, qint64 size)

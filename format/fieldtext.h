@@ -78,9 +78,23 @@ void appendState(std::string &out, const LevelHeader &header, const Field &field
 // The bits of the byte at offset that some field is stored in.
 quint8 fieldBits(int offset);
 
+// A note as a template marked for translation in the context "FieldText" and the texts of its
+// arguments %1, %2, ..., so that the command line and the window say it from one source.
+struct NoteText
+{
+    const char *source = nullptr; // none when there is nothing to note
+    std::vector<std::string> args;
+};
+
 // Where the window would show something other than the bytes of one field, or change them when it
-// loads the file as Rules::loadRepair says, in one sentence; empty when it shows them as they are.
+// loads the file as Rules::loadRepair says, in one sentence; no source when it shows them as they are.
+NoteText noteText(const LevelHeader &header, int fieldIndex);
+
+// The note in English, as the command line prints it; empty when there is none.
 std::string note(const LevelHeader &header, int fieldIndex);
+
+// The note in the application's language, as the window shows it; empty when there is none.
+QString shownNote(const LevelHeader &header, int fieldIndex);
 
 // Where the window shows something other than the bytes, or changes them when it loads the file
 // as Rules::loadRepair says: one sentence each, in listing order; first, when size (the file's

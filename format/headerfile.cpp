@@ -3,6 +3,7 @@
 
 #include "filename.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <algorithm>
@@ -287,9 +288,10 @@ Seen seenOf(const struct stat &st)
 QString Result::reason() const
 {
     if (error == LockTimedOut)
-        return QStringLiteral("Another program kept the file locked, and waiting for it ran out of time");
+        return QCoreApplication::translate("HeaderFile",
+                                           "Another program kept the file locked, and waiting for it ran out of time");
     if (error == IsLink)
-        return QStringLiteral("It is a symbolic link, which is not followed here");
+        return QCoreApplication::translate("HeaderFile", "It is a symbolic link, which is not followed here");
     return error == 0 ? QString() : qt_error_string(error);
 }
 

@@ -5,6 +5,7 @@
 #include "levelheader.h"
 #include "rules.h"
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -45,23 +46,24 @@ public:
     bool add(const QString &name, int number, const QString &where, QList<Change> changes, QString &error)
     {
         if (name.isEmpty()) {
-            error = QStringLiteral("%1: no file name").arg(where);
+            error = QCoreApplication::translate("Table", "%1: no file name").arg(where);
             return false;
         }
         if (name.contains(QChar(0))) {
-            error = QStringLiteral("%1: \"%2\" holds a NUL byte, which no file name can")
+            error = QCoreApplication::translate("Table", "%1: \"%2\" holds a NUL byte, which no file name can")
                         .arg(where, FileName::readable(name));
             return false;
         }
         if (m_headersOnly && !FileName::isLevelHeader(name)) {
-            error = QStringLiteral("%1: \"%2\" is no level header (LEVL*.HDR); apply writes only those, unless "
-                                   "given --any-file")
+            error = QCoreApplication::translate(
+                        "Table", "%1: \"%2\" is no level header (LEVL*.HDR); apply writes only those, unless "
+                                 "given --any-file")
                         .arg(where, FileName::readable(name));
             return false;
         }
         const QString file = m_folder.isEmpty() || name.startsWith(u'/') ? name : m_folder + name;
         if (const auto seen = m_numbers.constFind(file); seen != m_numbers.constEnd()) {
-            error = QStringLiteral("%1: \"%2\" is in row %3 already")
+            error = QCoreApplication::translate("Table", "%1: \"%2\" is in row %3 already")
                         .arg(where, FileName::readable(name), QString::number(*seen));
             return false;
         }
@@ -102,7 +104,7 @@ public:
                 const int opened = m_record;
                 for (++m_at;; ++m_at) {
                     if (m_at >= m_text.size()) {
-                        error = QStringLiteral("row %1: a quoted cell is not closed").arg(opened);
+                        error = QCoreApplication::translate("Table", "row %1: a quoted cell is not closed").arg(opened);
                         return false;
                     }
                     if (m_text[m_at] == u'"') {
@@ -117,7 +119,7 @@ public:
                     cell += m_text[m_at];
                 }
                 if (m_at < m_text.size() && m_text[m_at] != u',' && !atLineEnd()) {
-                    error = QStringLiteral("row %1, column %2: text after the closing quote")
+                    error = QCoreApplication::translate("Table", "row %1, column %2: text after the closing quote")
                                 .arg(m_record)
                                 .arg(cells.size() + 1);
                     return false;
@@ -157,7 +159,7 @@ std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder
     QStringList cells;
     if (!reader.next(cells, error)) {
         if (error.isEmpty())
-            error = QStringLiteral("row 1: no header line (file, then the keys)");
+            error = QCoreApplication::translate("Table", "row 1: no header line (file, then the keys)");
         return std::nullopt;
     }
     // The field of each column after the header line, -1 for the file's.
@@ -165,7 +167,7 @@ std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder
     QList<int> seen(FieldCount, 0);
     for (qsizetype c = 0; c < cells.size(); ++c) {
         const QString name = cells.at(c).trimmed();
-        const QString where = QStringLiteral("row 1, column %1").arg(c + 1);
+        const QString where = QCoreApplication::translate("Table", "row 1, column %1").arg(c + 1);
         int field = -1;
         if (name.compare(FileColumn, Qt::CaseInsensitive) != 0) {
             field = FieldText::fieldOfKey(name, error);
@@ -175,7 +177,7 @@ std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder
             }
         }
         if (const int before = columns.indexOf(field); before >= 0) {
-            error = QStringLiteral("%1: \"%2\" is column %3 already")
+            error = QCoreApplication::translate("Table", "%1: \"%2\" is column %3 already")
                         .arg(where, FileName::readable(name), QString::number(before + 1));
             return std::nullopt;
         }
@@ -183,7 +185,7 @@ std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder
     }
     const qsizetype fileColumn = columns.indexOf(-1);
     if (fileColumn < 0) {
-        error = QStringLiteral("row 1: no column \"file\"");
+        error = QCoreApplication::translate("Table", "row 1: no column \"file\"");
         return std::nullopt;
     }
 
@@ -194,7 +196,7 @@ std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder
         if (std::all_of(cells.begin(), cells.end(), [](const QString &cell) { return cell.isEmpty(); }))
             continue;
         if (cells.size() != columns.size()) {
-            error = QStringLiteral("row %1: %2 cells, but the header line has %3")
+            error = QCoreApplication::translate("Table", "row %1: %2 cells, but the header line has %3")
                         .arg(row)
                         .arg(cells.size())
                         .arg(columns.size());
@@ -208,12 +210,13 @@ std::optional<QList<Table::Row>> readCsv(QStringView text, const QString &folder
                 continue;
             const std::optional<int> value = cellValue(field, cell, error);
             if (!value) {
-                error = QStringLiteral("row %1, column %2: %3").arg(row).arg(keyText(field), error);
+                error =
+                    QCoreApplication::translate("Table", "row %1, column %2: %3").arg(row).arg(keyText(field), error);
                 return std::nullopt;
             }
             changes.append(Change{field, *value});
         }
-        const QString where = QStringLiteral("row %1, column file").arg(row);
+        const QString where = QCoreApplication::translate("Table", "row %1, column file").arg(row);
         const std::optional<QString> name = FileName::unescaped(cells.at(fileColumn), error);
         if (!name) {
             error = where + QLatin1StringView(": ") + error;
@@ -246,8 +249,8 @@ std::optional<int> jsonValue(int field, const QJsonValue &value, QString &error)
     const QString text = value.isBool()     ? QString::fromLatin1(value.toBool() ? "true" : "false")
                          : value.isDouble() ? QString::number(value.toDouble())
                                             : QString::fromLatin1(value.isArray() ? "an array" : "an object");
-    error = f.isBit() ? QStringLiteral("%1 takes true or false, not %2").arg(keyText(field), text)
-                      : QStringLiteral("%1 takes a number from %2 to %3, not %4")
+    error = f.isBit() ? QCoreApplication::translate("Table", "%1 takes true or false, not %2").arg(keyText(field), text)
+                      : QCoreApplication::translate("Table", "%1 takes a number from %2 to %3, not %4")
                             .arg(keyText(field))
                             .arg(f.low)
                             .arg(f.high)
@@ -317,7 +320,7 @@ QString loneSurrogate(const QString &name)
             continue;
         }
         if (QChar::isSurrogate(c) && FileName::byteAt(name, i) < 0)
-            return QStringLiteral("\\u%1 stands for no byte of a name (\\udc80 to \\udcff do)")
+            return QCoreApplication::translate("Table", "\\u%1 stands for no byte of a name (\\udc80 to \\udcff do)")
                 .arg(int(c), 4, 16, QLatin1Char('0'));
     }
     return {};
@@ -329,11 +332,13 @@ std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString
     QJsonParseError parsed;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &parsed);
     if (document.isNull()) {
-        error = QStringLiteral("not JSON: %1 at byte %2").arg(parsed.errorString()).arg(parsed.offset + 1);
+        error = QCoreApplication::translate("Table", "not JSON: %1 at byte %2")
+                    .arg(parsed.errorString())
+                    .arg(parsed.offset + 1);
         return std::nullopt;
     }
     if (const auto twice = keyNamedTwice(bytes)) {
-        error = QStringLiteral("row %1, key %2: given twice in one object")
+        error = QCoreApplication::translate("Table", "row %1, key %2: given twice in one object")
                     .arg(QString::number(twice->first), FileName::readable(twice->second));
         return std::nullopt;
     }
@@ -344,24 +349,25 @@ std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString
         const QJsonObject object = array.at(n).toObject();
         const QJsonValue file = object.value(FileColumn);
         if (!array.at(n).isObject() || !file.isString()) {
-            error = QStringLiteral("row %1: not an object with a \"file\" name").arg(row);
+            error = QCoreApplication::translate("Table", "row %1: not an object with a \"file\" name").arg(row);
             return std::nullopt;
         }
         const QJsonValue fields = object.value(u"fields");
         if (!fields.isUndefined() && !fields.isObject()) {
-            error = QStringLiteral("row %1, key fields: not an object of keys and values").arg(row);
+            error =
+                QCoreApplication::translate("Table", "row %1, key fields: not an object of keys and values").arg(row);
             return std::nullopt;
         }
         QList<Change> changes;
         QHash<int, QString> given;
         const QJsonObject values = fields.toObject();
         for (auto it = values.begin(); it != values.end(); ++it) {
-            const QString where =
-                QStringLiteral("row %1, key %2: ").arg(QString::number(row), FileName::readable(it.key()));
+            const QString where = QCoreApplication::translate("Table", "row %1, key %2: ")
+                                      .arg(QString::number(row), FileName::readable(it.key()));
             const int field = FieldText::fieldOfKey(it.key(), error);
             if (field >= 0 && given.contains(field)) {
                 error = where
-                        + QStringLiteral("the same key as \"%1\", given already")
+                        + QCoreApplication::translate("Table", "the same key as \"%1\", given already")
                               .arg(FileName::readable(given.value(field)));
                 return std::nullopt;
             }
@@ -376,7 +382,7 @@ std::optional<QList<Table::Row>> readJson(const QByteArray &bytes, const QString
                 changes.append(Change{field, *value});
         }
         std::sort(changes.begin(), changes.end(), [](const Change &a, const Change &b) { return a.field < b.field; });
-        const QString where = QStringLiteral("row %1, key file").arg(row);
+        const QString where = QCoreApplication::translate("Table", "row %1, key file").arg(row);
         if (const QString lone = loneSurrogate(file.toString()); !lone.isEmpty()) {
             error = where + QLatin1StringView(": ") + lone;
             return std::nullopt;
@@ -492,7 +498,8 @@ bool change(const QList<Change> &changes, const LevelHeader &before, LevelHeader
         if (change.value == stored)
             continue;
         if (change.value < f.low || change.value > f.high) {
-            error = QStringLiteral("%1 is %2 here, and the table's %3 is outside %4 to %5; nothing written")
+            error = QCoreApplication::translate(
+                        "Table", "%1 is %2 here, and the table's %3 is outside %4 to %5; nothing written")
                         .arg(keyText(change.field))
                         .arg(stored)
                         .arg(change.value)

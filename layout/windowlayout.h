@@ -3,6 +3,8 @@
 
 #include "twips.h"
 
+#include <QtGlobal>
+
 // The controls of the main window, where they stand (in twips), and what each does with its field
 // of the header.
 namespace WindowLayout {
@@ -189,17 +191,17 @@ constexpr ControlRow digits(const char *name, const char *parent, Place place, i
 } // namespace Row
 
 inline constexpr ControlRow Controls[] = {
-    Row::picture("Image50", {120, 120, 6855, 1755}, "Tectora", true),
-    Row::picture("Image51", {1560, 480, 420, 630}, "Standing figure"),
-    Row::picture("Image54", {4320, 360, 660, 780}, "Standing figure"),
-    Row::frame("Frame1", {120, 1920, 2895, 1095}, "Allies"),
+    Row::picture("Image50", {120, 120, 6855, 1755}, QT_TRANSLATE_NOOP("WindowLayout", "Tectora"), true),
+    Row::picture("Image51", {1560, 480, 420, 630}, QT_TRANSLATE_NOOP("WindowLayout", "Standing figure")),
+    Row::picture("Image54", {4320, 360, 660, 780}, QT_TRANSLATE_NOOP("WindowLayout", "Standing figure")),
+    Row::frame("Frame1", {120, 1920, 2895, 1095}, QT_TRANSLATE_NOOP("WindowLayout", "Allies")),
     Row::onOff("Command2", {3120, 2040, 855, 975}, 7, "god"),
     Row::onOff("Command1", {4080, 2040, 855, 975}, 8, "fog"),
-    Row::frame("Frame2", {5040, 1920, 1935, 4815}, "Spells"),
-    Row::frame("Frame4", {120, 3120, 2895, 3615}, "Landscape"),
-    Row::frame("Frame3", {3120, 3120, 1815, 3615}, "Huts"),
-    Row::frame("Frame5", {120, 6840, 3735, 855}, "Tribes available to level"),
-    Row::frame("Frame6", {3960, 6840, 3015, 855}, "Script Filenames (cpscr???.dat)"),
+    Row::frame("Frame2", {5040, 1920, 1935, 4815}, QT_TRANSLATE_NOOP("WindowLayout", "Spells")),
+    Row::frame("Frame4", {120, 3120, 2895, 3615}, QT_TRANSLATE_NOOP("WindowLayout", "Landscape")),
+    Row::frame("Frame3", {3120, 3120, 1815, 3615}, QT_TRANSLATE_NOOP("WindowLayout", "Huts")),
+    Row::frame("Frame5", {120, 6840, 3735, 855}, QT_TRANSLATE_NOOP("WindowLayout", "Tribes available to level")),
+    Row::frame("Frame6", {3960, 6840, 3015, 855}, QT_TRANSLATE_NOOP("WindowLayout", "Script Filenames (cpscr???.dat)")),
 
     Row::tick("BR", "Frame1", {120, 240, 1300, 195}, 0, "alliance.blue-red"),
     Row::tick("BY", "Frame1", {120, 540, 1300, 195}, 1, "alliance.blue-yellow"),
@@ -236,28 +238,40 @@ inline constexpr ControlRow Controls[] = {
     Row::icon("Image18", "Frame3", {120, 2760, 660, 735}, "hut.boat-hut", "Image31"),
     Row::icon("Image15", "Frame3", {960, 2760, 660, 735}, "hut.balloon-hut", "Image32"),
 
-    Row::step(Role::Next, "Command6", "Frame4", {120, 240, 1215, 615}, 9, "NEXT LANDSCAPE", "Change colour scheme",
-              "landscape"),
-    Row::step(Role::Next, "Command4", "Frame4", {1560, 240, 1215, 615}, 10, "   NEXT   TREE STYLE",
-              "Change colour scheme", "tree-style"),
-    Row::preview("Landscape", "Frame4", {120, 960, 1185, 945}, "Landscape preview", "landscape", "Image49"),
-    Row::preview("Tree", "Frame4", {1560, 960, 1185, 945}, "Tree style preview", "tree-style", "Treepic"),
-    Row::step(Role::Previous, "Command7", "Frame4", {120, 2040, 1215, 615}, 11, "PREVIOUS LANDSCAPE",
-              "Change colour scheme", "landscape"),
-    Row::step(Role::Previous, "Command5", "Frame4", {1560, 2040, 1215, 615}, 12, "PREVIOUS TREE STYLE",
-              "Change colour scheme", "tree-style"),
-    Row::number("Label1", "Frame4", {120, 2760, 1215, 735}, "Landscape scheme", "landscape"),
-    Row::number("Label3", "Frame4", {1560, 2760, 1215, 735}, "Tree style", "tree-style"),
+    Row::step(Role::Next, "Command6", "Frame4", {120, 240, 1215, 615}, 9,
+              QT_TRANSLATE_NOOP("WindowLayout", "NEXT LANDSCAPE"),
+              QT_TRANSLATE_NOOP("WindowLayout", "Change colour scheme"), "landscape"),
+    Row::step(Role::Next, "Command4", "Frame4", {1560, 240, 1215, 615}, 10,
+              QT_TRANSLATE_NOOP("WindowLayout", "   NEXT   TREE STYLE"),
+              QT_TRANSLATE_NOOP("WindowLayout", "Change colour scheme"), "tree-style"),
+    Row::preview("Landscape", "Frame4", {120, 960, 1185, 945}, QT_TRANSLATE_NOOP("WindowLayout", "Landscape preview"),
+                 "landscape", "Image49"),
+    Row::preview("Tree", "Frame4", {1560, 960, 1185, 945}, QT_TRANSLATE_NOOP("WindowLayout", "Tree style preview"),
+                 "tree-style", "Treepic"),
+    Row::step(Role::Previous, "Command7", "Frame4", {120, 2040, 1215, 615}, 11,
+              QT_TRANSLATE_NOOP("WindowLayout", "PREVIOUS LANDSCAPE"),
+              QT_TRANSLATE_NOOP("WindowLayout", "Change colour scheme"), "landscape"),
+    Row::step(Role::Previous, "Command5", "Frame4", {1560, 2040, 1215, 615}, 12,
+              QT_TRANSLATE_NOOP("WindowLayout", "PREVIOUS TREE STYLE"),
+              QT_TRANSLATE_NOOP("WindowLayout", "Change colour scheme"), "tree-style"),
+    Row::number("Label1", "Frame4", {120, 2760, 1215, 735}, QT_TRANSLATE_NOOP("WindowLayout", "Landscape scheme"),
+                "landscape"),
+    Row::number("Label3", "Frame4", {1560, 2760, 1215, 735}, QT_TRANSLATE_NOOP("WindowLayout", "Tree style"),
+                "tree-style"),
 
-    Row::tribe("Frame5", {120, 240, 735, 495}, 18, "Blue"),
-    Row::tribe("Frame5", {1035, 240, 735, 495}, 19, "Viriri"),
-    Row::tribe("Frame5", {1965, 240, 735, 495}, 20, "Rezezuv"),
-    Row::tribe("Frame5", {2880, 240, 735, 495}, 21, "Vuziv"),
+    Row::tribe("Frame5", {120, 240, 735, 495}, 18, QT_TRANSLATE_NOOP("WindowLayout", "Blue")),
+    Row::tribe("Frame5", {1035, 240, 735, 495}, 19, QT_TRANSLATE_NOOP("WindowLayout", "Viriri")),
+    Row::tribe("Frame5", {1965, 240, 735, 495}, 20, QT_TRANSLATE_NOOP("WindowLayout", "Rezezuv")),
+    Row::tribe("Frame5", {2880, 240, 735, 495}, 21, QT_TRANSLATE_NOOP("WindowLayout", "Vuziv")),
 
-    Row::label("Label2", "Frame6", {120, 240, 2775, 255}, "   Viriri          Rezezuv         Vuziv"),
-    Row::digits("MaskEdBox1", "Frame6", {240, 480, 495, 255}, 26, "Script number of Viriri", "script.viriri"),
-    Row::digits("MaskEdBox2", "Frame6", {1200, 480, 495, 255}, 27, "Script number of Rezezuv", "script.rezezuv"),
-    Row::digits("MaskEdBox3", "Frame6", {2160, 480, 495, 255}, 28, "Script number of Vuziv", "script.vuziv"),
+    Row::label("Label2", "Frame6", {120, 240, 2775, 255},
+               QT_TRANSLATE_NOOP("WindowLayout", "   Viriri          Rezezuv         Vuziv")),
+    Row::digits("MaskEdBox1", "Frame6", {240, 480, 495, 255}, 26,
+                QT_TRANSLATE_NOOP("WindowLayout", "Script number of Viriri"), "script.viriri"),
+    Row::digits("MaskEdBox2", "Frame6", {1200, 480, 495, 255}, 27,
+                QT_TRANSLATE_NOOP("WindowLayout", "Script number of Rezezuv"), "script.rezezuv"),
+    Row::digits("MaskEdBox3", "Frame6", {2160, 480, 495, 255}, 28,
+                QT_TRANSLATE_NOOP("WindowLayout", "Script number of Vuziv"), "script.vuziv"),
 };
 
 } // namespace WindowLayout

@@ -4,6 +4,8 @@
 #include "fieldtext.h"
 #include "rules.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace CellText {
@@ -42,7 +44,7 @@ QString shown(const Field &field, int value)
 
 QString tip(const Field &field, int value)
 {
-    return field.displayName() + QStringLiteral(": ") + shown(field, value);
+    return QCoreApplication::translate("CellText", "%1: %2").arg(field.displayName(), shown(field, value));
 }
 
 QString plain(const Field &field, int value)

@@ -177,18 +177,18 @@ QString EditHistory::editName(const EditorModel &model, int field)
     switch (f.kind) {
     case FieldKind::Spell:
     case FieldKind::Hut:
-        return f.displayName() + (shown ? QStringLiteral(" available") : QStringLiteral(" unavailable"));
+        return (shown ? tr("%1 available") : tr("%1 unavailable")).arg(f.displayName());
     case FieldKind::Switch:
         return EditorModel::switchCaption(f, shown != 0);
     case FieldKind::Landscape:
     case FieldKind::TreeStyle:
-        return f.displayName() + u' ' + QString::number(shown);
+        return tr("%1 %2").arg(f.displayName(), QString::number(shown));
     case FieldKind::Tribes:
         return shown == 1 ? QStringLiteral("1 tribe") : QStringLiteral("%1 tribes").arg(shown);
     case FieldKind::Alliance:
-        return shown ? f.displayName() : f.displayName() + QStringLiteral(" off");
+        return shown ? f.displayName() : tr("%1 off").arg(f.displayName());
     case FieldKind::Script:
-        return f.displayName() + QStringLiteral(" script %1").arg(shown, 3, 10, QLatin1Char('0'));
+        return tr("%1 script %2").arg(f.displayName(), QStringLiteral("%1").arg(shown, 3, 10, QLatin1Char('0')));
     }
     return f.displayName();
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "editormodel.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // What a control shows of its field before any file is loaded.
@@ -147,5 +149,7 @@ Changes EditorModel::restore(const EditorState &state)
 
 QString EditorModel::switchCaption(const Field &field, bool on)
 {
-    return field.displayName() + (on ? QStringLiteral(" is ON") : QStringLiteral(" is OFF"));
+    return (on ? QCoreApplication::translate("EditorModel", "%1 is ON")
+               : QCoreApplication::translate("EditorModel", "%1 is OFF"))
+        .arg(field.displayName());
 }

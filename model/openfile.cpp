@@ -5,6 +5,7 @@
 #include "rules.h"
 
 #include <QStringList>
+#include <QCoreApplication>
 
 #include <cerrno>
 
@@ -95,19 +96,21 @@ OpenFile::SaveAttempt OpenFile::save(const LevelHeader &record, const std::optio
 QString OpenFile::describeChange(const OnDisk &found) const
 {
     if (found.missing)
-        return QStringLiteral("It is no longer there.");
+        return QCoreApplication::translate("OpenFile", "It is no longer there.");
     QStringList parts;
     if (!HeaderFile::sameFile(m_identity, found.identity, found.header == m_recordOnDisk))
-        parts.append(QStringLiteral("Another file has taken its name."));
+        parts.append(QCoreApplication::translate("OpenFile", "Another file has taken its name."));
     QStringList changed;
     const std::bitset<FieldCount> differing = Rules::differingFields(found.header, m_recordOnDisk);
     for (int f = 0; f < FieldCount; ++f)
         if (differing[size_t(f)])
-            changed.append(Fields[f].displayName()
-                           + (Fields[f].kind == FieldKind::Script ? QStringLiteral(" script") : QString()));
+            changed.append(Fields[f].kind == FieldKind::Script
+                               ? QCoreApplication::translate("OpenFile", "%1 script").arg(Fields[f].displayName())
+                               : Fields[f].displayName());
     if (!changed.isEmpty())
-        parts.append(QStringLiteral("Settings changed there: %1.").arg(changed.join(QStringLiteral(", "))));
+        parts.append(QCoreApplication::translate("OpenFile", "Settings changed there: %1.")
+                         .arg(changed.join(QStringLiteral(", "))));
     else if (found.header != m_recordOnDisk)
-        parts.append(QStringLiteral("Bytes that the editor does not show changed there."));
+        parts.append(QCoreApplication::translate("OpenFile", "Bytes that the editor does not show changed there."));
     return parts.join(u' ');
 }

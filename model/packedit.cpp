@@ -187,7 +187,7 @@ std::vector<PackModel::FieldChange> PackModel::changesOf(std::vector<CellWrite> 
         QString why;
         if (!Table::change(outside, current(row), edited, why)) {
             if (refusal)
-                *refusal = QStringLiteral("%1: %2").arg(row.shown, why);
+                *refusal = tr("%1: %2").arg(row.shown, why);
             return {};
         }
         addChanges(row, edited, changes);
@@ -237,10 +237,8 @@ bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error
         const Field &f = Fields[field];
         if (value < f.low || value > f.high) {
             if (error)
-                *error =
-                    f.isBit()
-                        ? QStringLiteral("%1 takes on or off").arg(f.displayName())
-                        : QStringLiteral("%1 takes a number from %2 to %3").arg(f.displayName()).arg(f.low).arg(f.high);
+                *error = f.isBit() ? tr("%1 takes on or off").arg(f.displayName())
+                                   : tr("%1 takes a number from %2 to %3").arg(f.displayName()).arg(f.low).arg(f.high);
             return false;
         }
         writes.push_back({cell.row(), field, value});
@@ -256,11 +254,10 @@ bool PackModel::setValue(const QModelIndexList &cells, int value, QString *error
     QStringList names;
     for (int field : std::as_const(fields))
         names.append(Fields[field].displayName());
-    const QString what =
-        fields.size() <= 3 ? names.join(QStringLiteral(", ")) : QStringLiteral("%1 settings").arg(fields.size());
+    const QString what = fields.size() <= 3 ? names.join(QStringLiteral(", ")) : tr("%1 settings").arg(fields.size());
     const Field &first = Fields[fields.front()];
     const QString shownValue = fields.size() == 1 ? CellText::shown(first, value) : CellText::plain(first, value);
-    const QString text = QStringLiteral("%1 %2 in %3").arg(what, shownValue, levels(levelsIn(changes)));
+    const QString text = tr("%1 %2 in %3").arg(what, shownValue, levels(levelsIn(changes)));
     return push(std::move(changes), text);
 }
 
@@ -291,13 +288,13 @@ bool PackModel::setTexts(const QList<std::pair<QModelIndex, QString>> &cells, QS
         const std::optional<int> value = Table::cellValue(field, text.trimmed(), why);
         if (!value) {
             if (error)
-                *error = QStringLiteral("%1: %2").arg(m_rows[size_t(cell.row())].shown, why);
+                *error = tr("%1: %2").arg(m_rows[size_t(cell.row())].shown, why);
             return false;
         }
         writes.push_back({cell.row(), field, *value});
     }
     return pushWrites(
-        std::move(writes), [](const QString &count) { return QStringLiteral("Paste in %1").arg(count); }, error);
+        std::move(writes), [](const QString &count) { return tr("Paste in %1").arg(count); }, error);
 }
 
 // Names are looked up as the name column shows them, which is what copy writes, so that a name
@@ -539,7 +536,7 @@ bool PackModel::repair(const QList<int> &rows)
         fresh.showLoaded(current(m_rows[size_t(r)]));
         addChanges(m_rows[size_t(r)], fresh.header(), changes);
     }
-    const QString text = QStringLiteral("Repair %1").arg(levels(levelsIn(changes)));
+    const QString text = tr("Repair %1").arg(levels(levelsIn(changes)));
     return push(std::move(changes), text);
 }
 
@@ -560,7 +557,7 @@ bool PackModel::applyTable(const QString &tablePath, QString *error, const std::
     if (const int failure = readLimited(tablePath, TableSizeLimit, bytes)) {
         return refused(failure == EFBIG ? tr("%1: the table is larger than %2 MiB, more than a table of levels holds.")
                                               .arg(tableName, QString::number(TableSizeLimit >> 20))
-                                        : QStringLiteral("%1: %2").arg(tableName, qt_error_string(failure)));
+                                        : tr("%1: %2").arg(tableName, qt_error_string(failure)));
     }
     const QString folder = m_folder.endsWith(u'/') ? m_folder : m_folder + u'/';
     QString why;
@@ -568,7 +565,7 @@ bool PackModel::applyTable(const QString &tablePath, QString *error, const std::
     // the window's other refusals word it, rather than with the command line's option.
     const std::optional<QList<Table::Row>> rows = Table::read(bytes, Table::Format::ByContent, folder, false, why);
     if (!rows)
-        return refused(QStringLiteral("%1: %2").arg(tableName, why));
+        return refused(tr("%1: %2").arg(tableName, why));
 
     // A look at the folder asked for while the progress is drawn waits, as the rows are held by index.
     m_working = true;
@@ -624,7 +621,7 @@ bool PackModel::applyTable(const QString &tablePath, QString *error, const std::
         const Row &level = m_rows[size_t(r)];
         LevelHeader after = current(level);
         if (!Table::change(row->changes, current(level), after, why))
-            return refused(QStringLiteral("%1: %2").arg(FileName::readable(level.name), why));
+            return refused(tr("%1: %2").arg(FileName::readable(level.name), why));
         addChanges(level, after, changes);
     }
     if (error)

@@ -50,19 +50,30 @@ bool plainName(const QString &name)
     });
 }
 
+// The alliances' column headings, by their tribes' initials.
+constexpr std::pair<int, const char *> AllianceHeadings[] = {
+    {fieldOf("alliance.blue-red"), QT_TRANSLATE_NOOP("PackModel", "B+R")},
+    {fieldOf("alliance.blue-yellow"), QT_TRANSLATE_NOOP("PackModel", "B+Y")},
+    {fieldOf("alliance.blue-green"), QT_TRANSLATE_NOOP("PackModel", "B+G")},
+    {fieldOf("alliance.red-yellow"), QT_TRANSLATE_NOOP("PackModel", "R+Y")},
+    {fieldOf("alliance.red-green"), QT_TRANSLATE_NOOP("PackModel", "R+G")},
+    {fieldOf("alliance.yellow-green"), QT_TRANSLATE_NOOP("PackModel", "Y+G")},
+};
+static_assert(std::size(AllianceHeadings) == size_t(countOf(FieldKind::Alliance)), "an alliance has no heading");
+
 // A column's short heading: alliances by their tribes' initials, the pickers by one word.
 QString shortName(const Field &field)
 {
     switch (field.kind) {
-    case FieldKind::Alliance: {
-        const QString name = field.displayName();
-        const qsizetype plus = name.indexOf(u'+');
-        return name.left(1) + u'+' + name.mid(plus + 2, 1);
-    }
+    case FieldKind::Alliance:
+        for (const auto &[f, heading] : AllianceHeadings)
+            if (&Fields[f] == &field)
+                return PackModel::tr(heading);
+        return field.displayName();
     case FieldKind::Landscape:
-        return QStringLiteral("Land");
+        return PackModel::tr("Land");
     case FieldKind::TreeStyle:
-        return QStringLiteral("Trees");
+        return PackModel::tr("Trees");
     default:
         return field.displayName();
     }
@@ -188,9 +199,7 @@ QVariant PackModel::data(const QModelIndex &index, int role) const
     case Qt::AccessibleTextRole:
         return CellText::plain(f, value);
     case NoteRole:
-        if (const std::string note = FieldText::note(header, field); !note.empty())
-            return QString::fromStdString(note);
-        return QString();
+        return FieldText::shownNote(header, field);
     default:
         return {};
     }
@@ -203,10 +212,10 @@ QVariant PackModel::headerData(int section, Qt::Orientation orientation, int rol
     const int field = fieldOfColumn(section);
     switch (role) {
     case Qt::DisplayRole:
-        return field < 0 ? QStringLiteral("File") : shortName(Fields[field]);
+        return field < 0 ? tr("File") : shortName(Fields[field]);
     case Qt::ToolTipRole:
     case Qt::AccessibleTextRole:
-        return field < 0 ? QStringLiteral("File name") : Fields[field].displayName();
+        return field < 0 ? tr("File name") : Fields[field].displayName();
     case FieldRole:
         return field;
     default:

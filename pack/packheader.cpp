@@ -21,10 +21,14 @@ struct GroupRow
 };
 
 constexpr GroupRow Groups[] = {
-    {FieldKind::Spell, "Spells"},         {FieldKind::Hut, "Huts"},
-    {FieldKind::Switch, "Switches"},      {FieldKind::Landscape, "Landscape"},
-    {FieldKind::TreeStyle, "Tree style"}, {FieldKind::Tribes, "Tribes"},
-    {FieldKind::Alliance, "Alliances"},   {FieldKind::Script, "Scripts"},
+    {FieldKind::Spell, QT_TRANSLATE_NOOP("PackHeader", "Spells")},
+    {FieldKind::Hut, QT_TRANSLATE_NOOP("PackHeader", "Huts")},
+    {FieldKind::Switch, QT_TRANSLATE_NOOP("PackHeader", "Switches")},
+    {FieldKind::Landscape, QT_TRANSLATE_NOOP("PackHeader", "Landscape")},
+    {FieldKind::TreeStyle, QT_TRANSLATE_NOOP("PackHeader", "Tree style")},
+    {FieldKind::Tribes, QT_TRANSLATE_NOOP("PackHeader", "Tribes")},
+    {FieldKind::Alliance, QT_TRANSLATE_NOOP("PackHeader", "Alliances")},
+    {FieldKind::Script, QT_TRANSLATE_NOOP("PackHeader", "Scripts")},
 };
 static_assert(std::size(Groups) == size_t(FieldKind::Script) + 1, "every kind of field names its group");
 
@@ -35,6 +39,18 @@ int fieldOfSection(const QAbstractItemModel *model, int section)
 {
     const QVariant field = model ? model->headerData(section, Qt::Horizontal, PackModel::FieldRole) : QVariant();
     return field.isValid() ? field.toInt() : -1;
+}
+
+// The untranslated name of the group a section belongs to, or nullptr for the file names.
+const char *groupNameOf(const QAbstractItemModel *model, int section)
+{
+    const int field = fieldOfSection(model, section);
+    if (field < 0)
+        return nullptr;
+    for (const GroupRow &group : Groups)
+        if (group.kind == Fields[field].kind)
+            return group.name;
+    return nullptr;
 }
 
 } // namespace
@@ -72,13 +88,8 @@ void PackHeader::setCovered(int width)
 
 QString PackHeader::groupOf(int section) const
 {
-    const int field = fieldOfSection(model(), section);
-    if (field < 0)
-        return {};
-    for (const GroupRow &group : Groups)
-        if (group.kind == Fields[field].kind)
-            return QLatin1StringView(group.name);
-    return {};
+    const char *name = groupNameOf(model(), section);
+    return name ? tr(name) : QString();
 }
 
 // A group of one column named as the column itself (Landscape, Tree style, Tribes) needs no band:
@@ -87,7 +98,8 @@ QString PackHeader::bandOf(int section) const
 {
     const QString group = groupOf(section);
     const bool alone = (section == 0 || groupOf(section - 1) != group) && groupOf(section + 1) != group;
-    if (alone && group == model()->headerData(section, orientation(), Qt::AccessibleTextRole).toString())
+    const char *name = groupNameOf(model(), section);
+    if (alone && name && Fields[fieldOfSection(model(), section)].name == name)
         return {};
     return group;
 }

@@ -127,7 +127,7 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
             const QString name = source.data(Qt::DisplayRole).toString();
             if (role == Qt::AccessibleTextRole)
                 return name + (open ? tr(", open in the level window") : QString())
-                       + (unsaved ? QStringLiteral(", unsaved") : QString());
+                       + (unsaved ? tr(", unsaved") : QString());
             return unsaved && !name.endsWith(u'*') ? name + QStringLiteral(" *") : name;
         }
         case Qt::FontRole:
@@ -152,11 +152,11 @@ QVariant PackProxy::data(const QModelIndex &index, int role) const
             else if (!error.isEmpty())
                 tip += QStringLiteral("\n") + error;
             if (source.data(PackModel::ChangedOnDiskRole).toBool())
-                tip += QStringLiteral("\nChanged by another program since it was read; saving asks first.");
+                tip += tr("\nChanged by another program since it was read; saving asks first.");
             if (open)
                 tip += tr("\nOpen in the level window, which shows and edits the same level");
             if (unsaved)
-                tip += QStringLiteral("\nUnsaved edits");
+                tip += tr("\nUnsaved edits");
             return tip;
         }
         default:
@@ -211,7 +211,7 @@ QVariant PackProxy::headerData(int section, Qt::Orientation orientation, int rol
         return QSortFilterProxyModel::headerData(section, orientation, role);
     }
     const int field = fieldOf(section);
-    const QString name = field < 0 ? QStringLiteral("File") : Fields[field].displayName();
+    const QString name = field < 0 ? tr("File") : Fields[field].displayName();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::ToolTipRole:

@@ -27,7 +27,7 @@ PackTable::PackTable(const PictureStore &pictures, QWidget *parent)
     , m_pictures(pictures)
 {
     setObjectName(QStringLiteral("PackTable"));
-    setAccessibleName(QStringLiteral("Levels of the folder"));
+    setAccessibleName(tr("Levels of the folder"));
     setHorizontalHeader(new PackHeader(this));
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -175,9 +175,9 @@ void PackTable::showPreview(const QModelIndex &index, const QPoint &at)
         m_pictures.picture(u"Image49", Rules::landscapePreview(value), PreviewSize, devicePixelRatioF());
     m_preview->setPixmap(picture);
     const QString note = index.data(PackModel::NoteRole).toString();
-    const QString name = QStringLiteral("Landscape %1").arg(Rules::landscapeLabel(value));
+    const QString name = tr("Landscape %1").arg(Rules::landscapeLabel(value));
     m_preview->setToolTip(QString());
-    m_preview->setAccessibleName(note.isEmpty() ? name : name + QStringLiteral(": ") + note);
+    m_preview->setAccessibleName(note.isEmpty() ? name : tr("%1: %2").arg(name, note));
     if (!note.isEmpty()) {
         QToolTip::showText(at, note, this, visualRect(index));
     }

@@ -37,7 +37,7 @@
 
 namespace {
 
-constexpr const char *Title = "Glimmerdeck pack";
+constexpr const char *Title = QT_TRANSLATE_NOOP("PackWindow", "Glimmerdeck pack");
 
 // What a desktop's window frame takes of the screen's width, at most.
 constexpr int WindowFrame = 16;
@@ -72,7 +72,7 @@ QList<QStringList> readGrid(QString text)
 PackWindow::PackWindow()
 {
     setObjectName(QStringLiteral("Pack"));
-    setWindowTitle(QString::fromLatin1(Title));
+    setWindowTitle(tr(Title));
     setWindowIcon(m_pictures.picture(u"Globe"));
     // A level's file dropped here goes to the level window, as Enter on its name sends it.
     new Conversation::DropTarget(
@@ -184,58 +184,58 @@ void PackWindow::setProgressDelay(std::chrono::milliseconds delay)
 
 void PackWindow::buildMenus()
 {
-    auto *file = menuBar()->addMenu(QStringLiteral("&File"));
+    auto *file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("PackFile"));
-    QAction *open = file->addAction(QStringLiteral("Open &Folder…"), this, &PackWindow::chooseFolder);
+    QAction *open = file->addAction(tr("Open &Folder…"), this, &PackWindow::chooseFolder);
     open->setObjectName(QStringLiteral("PackOpenFolder"));
     open->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    QAction *save = file->addAction(QStringLiteral("Save &All"), this, &PackWindow::saveAll);
+    QAction *save = file->addAction(tr("Save &All"), this, &PackWindow::saveAll);
     save->setObjectName(QStringLiteral("PackSaveAll"));
     save->setShortcuts(standardKeys(QKeySequence::Save, Qt::CTRL | Qt::Key_S));
     addTableActions(file);
     file->addSeparator();
-    QAction *close = file->addAction(QStringLiteral("&Close"), this, &QWidget::close);
+    QAction *close = file->addAction(tr("&Close"), this, &QWidget::close);
     close->setObjectName(QStringLiteral("PackClose"));
     close->setShortcuts(standardKeys(QKeySequence::Close, Qt::CTRL | Qt::Key_W));
 
-    auto *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+    auto *edit = menuBar()->addMenu(tr("&Edit"));
     edit->setObjectName(QStringLiteral("PackEdit"));
-    QAction *undo = m_model.undoStack().createUndoAction(this, QStringLiteral("&Undo"));
+    QAction *undo = m_model.undoStack().createUndoAction(this, tr("&Undo"));
     undo->setObjectName(QStringLiteral("PackUndo"));
     undo->setShortcuts(QKeySequence::Undo);
-    QAction *redo = m_model.undoStack().createRedoAction(this, QStringLiteral("&Redo"));
+    QAction *redo = m_model.undoStack().createRedoAction(this, tr("&Redo"));
     redo->setObjectName(QStringLiteral("PackRedo"));
     redo->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
     edit->addAction(undo);
     edit->addAction(redo);
     edit->addSeparator();
-    QAction *copyItem = edit->addAction(QStringLiteral("&Copy"), this, &PackWindow::copy);
+    QAction *copyItem = edit->addAction(tr("&Copy"), this, &PackWindow::copy);
     copyItem->setObjectName(QStringLiteral("PackCopy"));
     copyItem->setShortcuts(QKeySequence::Copy);
-    QAction *pasteItem = edit->addAction(QStringLiteral("&Paste"), this, &PackWindow::paste);
+    QAction *pasteItem = edit->addAction(tr("&Paste"), this, &PackWindow::paste);
     pasteItem->setObjectName(QStringLiteral("PackPaste"));
     pasteItem->setShortcuts(QKeySequence::Paste);
     edit->addSeparator();
-    QAction *on = edit->addAction(QStringLiteral("Set &on"), this, [this] { setAll(1); });
+    QAction *on = edit->addAction(tr("Set &on"), this, [this] { setAll(1); });
     on->setObjectName(QStringLiteral("PackSetOn"));
-    QAction *off = edit->addAction(QStringLiteral("Set o&ff"), this, [this] { setAll(0); });
+    QAction *off = edit->addAction(tr("Set o&ff"), this, [this] { setAll(0); });
     off->setObjectName(QStringLiteral("PackSetOff"));
-    m_setTo = edit->addAction(QStringLiteral("Set &to…"), this, &PackWindow::setTo);
+    m_setTo = edit->addAction(tr("Set &to…"), this, &PackWindow::setTo);
     m_setTo->setObjectName(QStringLiteral("PackSetTo"));
     edit->addSeparator();
-    QAction *repairItem = edit->addAction(QStringLiteral("&Repair"), this, &PackWindow::repair);
+    QAction *repairItem = edit->addAction(tr("&Repair"), this, &PackWindow::repair);
     repairItem->setObjectName(QStringLiteral("PackRepair"));
-    repairItem->setToolTip(QStringLiteral("Makes the repairs the level window makes when it loads a file"));
+    repairItem->setToolTip(tr("Makes the repairs the level window makes when it loads a file"));
 
-    auto *view = menuBar()->addMenu(QStringLiteral("&View"));
+    auto *view = menuBar()->addMenu(tr("&View"));
     view->setObjectName(QStringLiteral("PackView"));
     m_columns = new PackColumns(m_table, m_proxy, this);
     connect(m_columns, &PackColumns::headersChanged, this, &PackWindow::sizeColumns);
-    QAction *sort = view->addAction(QStringLiteral("&Sort by This Column"), this,
+    QAction *sort = view->addAction(tr("&Sort by This Column"), this,
                                     [this] { m_columns->sortBy(std::max(0, m_table->currentIndex().column())); });
     sort->setObjectName(QStringLiteral("PackSort"));
     sort->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    sort->setToolTip(QStringLiteral("Sorts the rows by the current cell's column; again, the other way round"));
+    sort->setToolTip(tr("Sorts the rows by the current cell's column; again, the other way round"));
     view->addSeparator();
     QAction *reloadItem = view->addAction(tr("Re&load"), this, &PackWindow::reload);
     reloadItem->setObjectName(QStringLiteral("PackReload"));
@@ -365,9 +365,9 @@ void PackWindow::updateStatus()
             ? Conversation::levels(m_model.rowCount())
             : tr("%1 of %2 shown").arg(m_proxy->rowCount()).arg(Conversation::levels(m_model.rowCount()))};
     if (unsaved)
-        parts << QStringLiteral("%1 with unsaved edits").arg(unsaved);
+        parts << tr("%1 with unsaved edits").arg(unsaved);
     if (unreadable)
-        parts << QStringLiteral("%1 that cannot be read").arg(unreadable);
+        parts << tr("%1 that cannot be read").arg(unreadable);
     if (links)
         parts << tr("read-only links: %1").arg(links);
     m_status->setText(folderTrouble() + parts.join(QStringLiteral(", ")));
@@ -414,12 +414,13 @@ void PackWindow::reload()
 void PackWindow::updateTitle()
 {
     if (m_model.folder().isEmpty()) {
-        setWindowTitle(QStringLiteral("[*]") + QString::fromLatin1(Title));
+        setWindowTitle(QStringLiteral("[*]") + tr(Title));
         setWindowModified(false);
         return;
     }
-    setWindowTitle(Conversation::literalTitle(FileName::readable(QDir::toNativeSeparators(m_model.folder())))
-                   + QStringLiteral("[*] - ") + QString::fromLatin1(Title));
+    setWindowTitle(tr("%1[*] - %2")
+                       .arg(Conversation::literalTitle(FileName::readable(QDir::toNativeSeparators(m_model.folder()))),
+                            tr(Title)));
     setWindowModified(m_model.showsUnsavedEdits());
 }
 
@@ -471,14 +472,14 @@ QList<int> PackWindow::selectedRows() const
 
 void PackWindow::refuse(const QString &why)
 {
-    prompts().message(this, QMessageBox::Warning, QString::fromLatin1(Title), why, QString());
+    prompts().message(this, QMessageBox::Warning, tr(Title), why, QString());
 }
 
 void PackWindow::toggle()
 {
     const QModelIndexList cells = selectedFieldCells(true);
     if (cells.isEmpty())
-        statusBar()->showMessage(QStringLiteral("Space turns the selected flags on or off"), 4000);
+        statusBar()->showMessage(tr("Space turns the selected flags on or off"), 4000);
     else
         m_model.toggle(toSource(cells));
 }
@@ -509,11 +510,10 @@ void PackWindow::setTo()
     const QString values = Fields[field].kind == FieldKind::Landscape
                                ? tr("0-9, a-z")
                                : QString::fromStdString(FieldText::valuesOf(Fields[field]));
-    const std::optional<QString> text =
-        prompts().askText(this, QString::fromLatin1(Title),
-                          QStringLiteral("%1 in %2 (%3):")
-                              .arg(Fields[field].displayName(), Conversation::levels(int(cells.size())), values),
-                          current.data(Qt::EditRole).toString());
+    const std::optional<QString> text = prompts().askText(
+        this, tr(Title),
+        tr("%1 in %2 (%3):").arg(Fields[field].displayName(), Conversation::levels(int(cells.size())), values),
+        current.data(Qt::EditRole).toString());
     if (text)
         applyTyped(columnCells(current), *text);
 }
@@ -550,7 +550,7 @@ void PackWindow::repair()
 {
     const QList<int> rows = selectedRows();
     if (!rows.isEmpty() && !m_model.repair(rows))
-        statusBar()->showMessage(QStringLiteral("Nothing to repair in the selected levels"), 4000);
+        statusBar()->showMessage(tr("Nothing to repair in the selected levels"), 4000);
 }
 
 void PackWindow::copy()
@@ -599,8 +599,8 @@ void PackWindow::paste()
             for (int c = 0; c < grid[r].size(); ++c) {
                 const QModelIndex index = m_proxy->index(top + r, left + c);
                 if (!index.isValid()) {
-                    refuse(QStringLiteral("The pasted text has %1 rows of up to %2 values, more than the table "
-                                          "holds from the selected cell. Nothing was pasted.")
+                    refuse(tr("The pasted text has %1 rows of up to %2 values, more than the table "
+                              "holds from the selected cell. Nothing was pasted.")
                                .arg(grid.size())
                                .arg(std::ranges::max(grid, {}, &QStringList::size).size()));
                     return;
@@ -612,7 +612,7 @@ void PackWindow::paste()
     }
     QString error;
     if (!cells.isEmpty() && !m_model.setTexts(cells, &error) && !error.isEmpty())
-        refuse(error + QStringLiteral(" Nothing was pasted."));
+        refuse(error + u' ' + tr("Nothing was pasted."));
 }
 
 // The rows of a block go to the files their first cells name, wherever they stand in the table.
@@ -755,9 +755,9 @@ void PackWindow::openRow(QModelIndex source)
     if (source.data(PackModel::UnsavedRole).toBool() && !source.data(PackModel::OpenInLevelWindowRole).toBool()) {
         using Answer = Prompts::Answer;
         const Answer answer = prompts().ask(
-            this, QString::fromLatin1(Title),
-            QStringLiteral("%1 has unsaved edits in the pack. Save them before opening it?").arg(rowName(source.row())),
-            QString(), {Answer::Save, Answer::Cancel}, Answer::Save);
+            this, tr(Title),
+            tr("%1 has unsaved edits in the pack. Save them before opening it?").arg(rowName(source.row())), QString(),
+            {Answer::Save, Answer::Cancel}, Answer::Save);
         if (answer != Answer::Save || !saveRows({source.row()}))
             return;
     }
@@ -814,17 +814,17 @@ bool PackWindow::saveRows(const QList<int> &rows)
         [this](const Report &report) {
             QStringList lines;
             for (const auto &changed : report.changedOnDisk)
-                lines << rowName(changed.row) + QStringLiteral(": ") + changed.description;
+                lines << tr("%1: %2").arg(rowName(changed.row), changed.description);
             const int n = int(report.changedOnDisk.size());
             return prompts().ask(
-                this, QString::fromLatin1(Title),
+                this, tr(Title),
                 (n == 1
                      ? QStringLiteral("1 file was changed by another program since it was read. Overwrite it?")
                      : QStringLiteral("%1 files were changed by another program since they were read. Overwrite them?")
                            .arg(n)),
                 lines.join(u'\n')
-                    + QStringLiteral("\n\nOverwrite writes the settings changed here; the other program's other "
-                                     "changes are kept."),
+                    + tr("\n\nOverwrite writes the settings changed here; the other program's other "
+                         "changes are kept."),
                 {Answer::Overwrite, Answer::Skip, Answer::Cancel}, Answer::Skip);
         },
         [&failed, &saved, &stopped](const Report &report) {
@@ -836,8 +836,8 @@ bool PackWindow::saveRows(const QList<int> &rows)
     if (!failed.isEmpty()) {
         QStringList lines;
         for (const auto &failure : std::as_const(failed))
-            lines << rowName(failure.row) + QStringLiteral(": ") + failure.reason;
-        prompts().message(this, QMessageBox::Warning, QString::fromLatin1(Title),
+            lines << tr("%1: %2").arg(rowName(failure.row), failure.reason);
+        prompts().message(this, QMessageBox::Warning, tr(Title),
                           failed.size() == 1 ? QStringLiteral("1 file could not be saved:")
                                              : QStringLiteral("%1 files could not be saved:").arg(failed.size()),
                           lines.join(u'\n'));
@@ -892,7 +892,7 @@ bool PackWindow::mayLoseEdits()
         return true;
     const QList<int> rows = unsavedRows(m_model);
     return Conversation::mayLoseEdits(
-        prompts(), this, QString::fromLatin1(Title),
+        prompts(), this, tr(Title),
         tr("Save changes to %1 in %2?")
             .arg(Conversation::levels(int(rows.size())),
                  FileName::readable(QDir::toNativeSeparators(m_model.folder()))),
@@ -909,7 +909,7 @@ void PackWindow::showHelp()
 {
     const QString folder = helpFolder();
     openHelp(folder, this, [this, folder] {
-        prompts().message(this, QMessageBox::Warning, QString::fromLatin1(Title),
+        prompts().message(this, QMessageBox::Warning, tr(Title),
                           tr("Could not open the help file %1").arg(FileName::readable(helpFilePath(folder))),
                           QString());
     });

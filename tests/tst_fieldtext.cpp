@@ -237,6 +237,10 @@ void TstFieldText::notes_data()
         << QStringList{"alliance.yellow-green: byte 94 bit 0x08 is off but byte 95 bit 0x04 is on; the window shows "
                        "it off, and when it loads the file while the box is ticked (by the level shown before) it "
                        "sets both bits off"};
+    QTest::newRow("a landscape and a tree style above their last")
+        << headerBytes({{88, 3}, {96, 100}, {97, 9}}) << qint64(616)
+        << QStringList{"landscape is 100, above 35: the window shows it as \"»\" with the picture of scheme 0",
+                       "tree-style is 9, above 6: the window shows the picture of style 0"};
 }
 // clang-format on
 
@@ -250,6 +254,11 @@ void TstFieldText::notes()
     for (const std::string &note : FieldText::notes(headerOf(bytes), size))
         made.append(QString::fromStdString(note));
     QCOMPARE(made, notes);
+
+    // The window fills the same templates; with no translation loaded it reads as the command line.
+    for (int field = 0; field < FieldCount; ++field)
+        QCOMPARE(FieldText::shownNote(headerOf(bytes), field),
+                 QString::fromStdString(FieldText::note(headerOf(bytes), field)));
 }
 
 QTEST_GUILESS_MAIN(TstFieldText)
