@@ -351,6 +351,11 @@ void TstPackFit::namesStayInView()
         QAccessibleInterface *cell = table->tableInterface()->cellAt(row, f.column(QStringLiteral("Vuziv")));
         QVERIFY(cell && cell->tableCellInterface());
         const QList<QAccessibleInterface *> headers = cell->tableCellInterface()->rowHeaderCells();
+        // The header cells are made for the caller and registered nowhere; registered, they can be freed.
+        const auto freed = qScopeGuard([&headers] {
+            for (QAccessibleInterface *header : headers)
+                QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+        });
         QCOMPARE(headers.size(), 1);
         QCOMPARE(headers.constFirst()->text(QAccessible::Name), QStringLiteral("LEVL000%1.HDR").arg(3 - row));
     }
