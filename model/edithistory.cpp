@@ -184,7 +184,7 @@ QString EditHistory::editName(const EditorModel &model, int field)
     case FieldKind::TreeStyle:
         return f.displayName() + u' ' + QString::number(shown);
     case FieldKind::Tribes:
-        return shown == 1 ? QStringLiteral("1 tribe") : QStringLiteral("%1 tribes").arg(shown);
+        return tr("%n tribe(s)", nullptr, shown);
     case FieldKind::Alliance:
         return shown ? f.displayName() : f.displayName() + QStringLiteral(" off");
     case FieldKind::Script:
