@@ -3,10 +3,12 @@
 #include "commandline.h"
 #include "filename.h"
 #include "filesizesignal.h"
+#include "languages.h"
 #include "mainwindow.h"
 #include "runtimefolder.h"
 
 #include <QApplication>
+#include <QLocale>
 
 int main(int argc, char *argv[])
 {
@@ -23,6 +25,7 @@ int main(int argc, char *argv[])
     const CommandLine line = parseCommandLine(qt.left(arguments), QtOptions::TakenOut);
     if (!line.startWindow)
         return endWithoutWindow(line);
+    const LanguageTranslators languages(Languages::chosen(QLocale::system().uiLanguages()));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerdeck.Glimmerdeck"));
     MainWindow window;
     AppWindows windows(window);

@@ -15,7 +15,10 @@
 #ifdef GLIMMERDECK_FLOOR
 #include <QWidget>
 #else
+#include "languages.h"
 #include "mainwindow.h"
+
+#include <QLocale>
 #endif
 
 namespace {
@@ -78,6 +81,8 @@ int main(int argc, char *argv[])
 #ifdef GLIMMERDECK_FLOOR
     FloorWindow window;
 #else
+    // As the program starts, in the user's language, so the figures hold loading the translations.
+    const LanguageTranslators languages(Languages::chosen(QLocale::system().uiLanguages()));
     MainWindow window;
 #endif
     FirstFrame probe;

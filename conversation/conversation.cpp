@@ -26,8 +26,7 @@ QString literalTitle(QString text)
 
 QString levels(int n)
 {
-    return n == 1 ? QCoreApplication::translate("Conversation", "1 level")
-                  : QCoreApplication::translate("Conversation", "%1 levels").arg(n);
+    return QCoreApplication::translate("Conversation", "%n level(s)", nullptr, n);
 }
 
 // The address's percent-encoding is decoded to the name's bytes, and the system is asked about

@@ -184,7 +184,7 @@ QString EditHistory::editName(const EditorModel &model, int field)
     case FieldKind::TreeStyle:
         return tr("%1 %2").arg(f.displayName(), QString::number(shown));
     case FieldKind::Tribes:
-        return shown == 1 ? QStringLiteral("1 tribe") : QStringLiteral("%1 tribes").arg(shown);
+        return tr("%n tribe(s)", nullptr, shown);
     case FieldKind::Alliance:
         return shown ? f.displayName() : tr("%1 off").arg(f.displayName());
     case FieldKind::Script:

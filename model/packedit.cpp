@@ -42,7 +42,7 @@ QString applyingText(int done, int total)
 // A count of levels in a step's name.
 QString levels(int count)
 {
-    return count == 1 ? QStringLiteral("1 level") : QStringLiteral("%1 levels").arg(count);
+    return PackModel::tr("%n level(s)", nullptr, count);
 }
 
 // Reads the whole file into bytes unless it holds more than limit bytes, which is refused with
@@ -627,8 +627,7 @@ bool PackModel::applyTable(const QString &tablePath, QString *error, const std::
     if (error)
         error->clear();
     const int count = levelsIn(changes);
-    const QString text = count == 1 ? tr("Apply table %1 to 1 level").arg(tableName)
-                                    : tr("Apply table %1 to %2 levels").arg(tableName, QString::number(count));
+    const QString text = tr("Apply table %1 to %n level(s)", nullptr, count).arg(tableName);
     return push(std::move(changes), text);
 }
 

@@ -74,11 +74,9 @@ void PackWindow::exportTable()
     }
     const QString where = FileName::readable(QDir::toNativeSeparators(*chosen));
     const int written = int(rows.size()) - leftOut;
-    QString said = written == 1 ? tr("1 level written to %1").arg(where)
-                                : tr("%1 levels written to %2").arg(QString::number(written), where);
+    QString said = tr("%n level(s) written to %1", nullptr, written).arg(where);
     if (leftOut > 0)
-        said += QStringLiteral("; ")
-                + (leftOut == 1 ? tr("1 row left out, a link or a file that could not be read")
-                                : tr("%1 rows left out, links or files that could not be read").arg(leftOut));
+        said +=
+            QStringLiteral("; ") + tr("%n row(s) left out, links or files that could not be read", nullptr, leftOut);
     statusBar()->showMessage(said, 10000);
 }

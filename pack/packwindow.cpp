@@ -818,10 +818,7 @@ bool PackWindow::saveRows(const QList<int> &rows)
             const int n = int(report.changedOnDisk.size());
             return prompts().ask(
                 this, tr(Title),
-                (n == 1
-                     ? QStringLiteral("1 file was changed by another program since it was read. Overwrite it?")
-                     : QStringLiteral("%1 files were changed by another program since they were read. Overwrite them?")
-                           .arg(n)),
+                tr("%n file(s) were changed by another program since they were read. Overwrite them?", nullptr, n),
                 lines.join(u'\n')
                     + tr("\n\nOverwrite writes the settings changed here; the other program's other "
                          "changes are kept."),
@@ -838,18 +835,14 @@ bool PackWindow::saveRows(const QList<int> &rows)
         for (const auto &failure : std::as_const(failed))
             lines << tr("%1: %2").arg(rowName(failure.row), failure.reason);
         prompts().message(this, QMessageBox::Warning, tr(Title),
-                          failed.size() == 1 ? QStringLiteral("1 file could not be saved:")
-                                             : QStringLiteral("%1 files could not be saved:").arg(failed.size()),
-                          lines.join(u'\n'));
+                          tr("%n file(s) could not be saved:", nullptr, int(failed.size())), lines.join(u'\n'));
     }
     if (stopped)
-        statusBar()->showMessage((saved == 1 ? tr("Saving was cancelled: 1 file saved")
-                                             : tr("Saving was cancelled: %1 files saved").arg(saved))
+        statusBar()->showMessage(tr("Saving was cancelled: %n file(s) saved", nullptr, saved)
                                      + tr("; the other levels keep their unsaved edits"),
                                  15000);
     else if (saved > 0)
-        statusBar()->showMessage(
-            saved == 1 ? QStringLiteral("1 file saved") : QStringLiteral("%1 files saved").arg(saved), 5000);
+        statusBar()->showMessage(tr("%n file(s) saved", nullptr, saved), 5000);
     updateStatus();
     if (cancelled)
         return false;
