@@ -89,7 +89,7 @@
     </message>
     <message>
         <source>&amp;Copy from:</source>
-        <translation>Kopieren &amp;aus:</translation>
+        <translation>Kopieren a&amp;us:</translation>
     </message>
     <message>
         <source>Settings to copy into %1</source>
