@@ -21,7 +21,7 @@
     </message>
     <message>
         <source>Edits Tectora Level Header files to play games with different combinations of spells, huts, allies, available tribes, tree styles and landscapes.</source>
-        <translation>Modifie les fichiers d'en-tête de niveau de Tectora pour jouer avec d'autres combinaisons de sorts, de huttes, d'alliés, de tribus disponibles, de styles d'arbres et de paysages.</translation>
+        <translation>Modifie les en-têtes de niveau de Tectora pour jouer avec d'autres combinaisons de sorts, huttes, alliés, tribus disponibles, styles d'arbres et paysages.</translation>
     </message>
     <message>
         <source>MIT License, no warranty.</source>
