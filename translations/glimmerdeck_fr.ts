@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>%1 off</source>
-        <translation>%1 : off</translation>
+        <translation>%1 : non</translation>
     </message>
     <message>
         <source>%1 script %2</source>
@@ -801,7 +801,7 @@
     </message>
     <message>
         <source>%1 settings</source>
-        <translation>Réglages de %1</translation>
+        <translation>%1 réglages</translation>
     </message>
     <message>
         <source>%1 %2 in %3</source>
@@ -1223,7 +1223,7 @@ Modifications non enregistrées</translation>
     </message>
     <message>
         <source>%1 that cannot be read</source>
-        <translation>%1 illisibles</translation>
+        <translation>illisibles : %1</translation>
     </message>
     <message>
         <source>%1[*] - %2</source>
