@@ -194,6 +194,8 @@ private slots:
 
     void helpTextCoversThePack_data();
     void helpTextCoversThePack();
+    void germanHelpNamesTheGermanMenus_data();
+    void germanHelpNamesTheGermanMenus();
     void shippedHelpFitsTheWindow_data();
     void shippedHelpFitsTheWindow();
     void aboutThreeTimesGivesOneWindow();
@@ -535,6 +537,55 @@ void TstAbout::helpTextCoversThePack()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     QVERIFY2(lines.contains(line), qPrintable(line));
+}
+
+// clang-format off
+void TstAbout::germanHelpNamesTheGermanMenus_data()
+{
+    QTest::addColumn<QString>("text");   // what the German help must say, or must not
+    QTest::addColumn<bool>("present");
+
+    auto says = [](const char *text) { QTest::newRow(text) << QString::fromUtf8(text) << true; };
+    auto never = [](const char *text) { QTest::newRow(text) << QString::fromUtf8(text) << false; };
+    says("Datei > Laden (Ctrl+O)");
+    says("Datei > Ordner öffnen… (Ctrl+Shift+O)");
+    says("Datei > Beenden (Ctrl+Q)");
+    says("Bearbeiten > Rückgängig (Ctrl+Z)");
+    says("Hilfe > Hilfe (oder die Taste F1)");
+    says("Hilfe > Über");
+    says("„Glimmerdeck-Hilfe“");
+    says("Ansicht > Nach dieser Spalte sortieren");
+    says("Datei > Alle speichern (Ctrl+S)");
+    says("Datei > Tabelle exportieren…");
+    says("Ansicht > Neu laden (F5)");
+    says("Bearbeiten > Mit Namen kopieren (Ctrl+Shift+C)");
+    says("Einstellungen übernehmen von…");
+    says("GOD ist AUS / GOD ist AN");
+    says("NÄCHSTER BAUMSTIL");
+    says("Stämme im Level");
+    says("Skriptdateien (cpscr???.dat)");
+    says("Blutrausch, Teleport, Armageddon");
+    says("glimmerdeck-hdr show --csv");
+    says("spell.volcano=on, tribes=4");
+    never("File >");
+    never("Edit >");
+    never("View >");
+    never("Help >");
+    never("&");
+    never("...");
+}
+// clang-format on
+
+// The German help names menus, buttons and boxes as the German windows show them, without access
+// keys, and leaves keys, values and commands as they are.
+void TstAbout::germanHelpNamesTheGermanMenus()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, present);
+    QFile file(shippedHelpFolder() + QStringLiteral("/de/Glimmerdeck.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll()).simplified();
+    QCOMPARE(help.contains(text), present);
 }
 
 void TstAbout::shippedHelpFitsTheWindow_data()
