@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QProcess>
 #include <QSet>
@@ -16,6 +17,20 @@ ProgramStarter &programStarter()
 {
     static ProgramStarter starter;
     return starter;
+}
+
+QString &languageSet()
+{
+    static QString language;
+    return language;
+}
+
+const QString HelpFileName = QStringLiteral("Glimmerdeck.txt");
+
+// A language code names a folder only when it is one plain name, never a path of its own.
+bool isFolderName(const QString &code)
+{
+    return !code.isEmpty() && code != u"." && code != u".." && !code.contains(u'/') && !code.contains(u'\\');
 }
 
 QString &folderSetByTests()
@@ -34,14 +49,37 @@ QSet<QProcess *> &runningViewers()
 
 } // namespace
 
-QString helpFilePath(const QString &applicationFolder)
+QString helpFilePath(const QString &applicationFolder, const QString &language)
 {
     QString folder = applicationFolder;
     while (folder.size() > 1 && (folder.endsWith(u'/') || folder.endsWith(u'\\')))
         folder.chop(1);
     const QChar separator = QDir::separator();
-    return QDir::toNativeSeparators(folder.endsWith(separator) ? folder : folder + separator)
-           + QStringLiteral("Glimmerdeck.txt");
+    const QString base = QDir::toNativeSeparators(folder.endsWith(separator) ? folder : folder + separator);
+    const QString code = QString(language).replace(u'-', u'_');
+    for (const QString &candidate : {code, code.section(u'_', 0, 0)}) {
+        if (!isFolderName(candidate) || candidate == u"en")
+            continue;
+        const QString translated = base + candidate + separator + HelpFileName;
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return base + HelpFileName;
+}
+
+QString helpFilePath(const QString &applicationFolder)
+{
+    return helpFilePath(applicationFolder, helpLanguage());
+}
+
+QString helpLanguage()
+{
+    return languageSet();
+}
+
+void setHelpLanguage(const QString &language)
+{
+    languageSet() = language;
 }
 
 HelpCommand helpCommand(const QString &applicationFolder)

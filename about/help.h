@@ -15,8 +15,18 @@ struct HelpCommand
     QStringList arguments;
 };
 
-// The help file of the application folder (a folder without a trailing separator).
+// The help file of the application folder in a language ("de", "pt_BR"): the one in the folder
+// named for the language, or for its base language, when it is there, else the English one beside
+// the program. A language that is not a plain folder name takes the English one.
+QString helpFilePath(const QString &applicationFolder, const QString &language);
+
+// The help file of the application folder in the language Help is set to.
 QString helpFilePath(const QString &applicationFolder);
+
+// The language Help shows its text in: the windows' own, which the program sets once it has chosen
+// it; English until then.
+QString helpLanguage();
+void setHelpLanguage(const QString &language);
 
 // The viewer and its arguments; the path is one argument, never parsed by a shell.
 HelpCommand helpCommand(const QString &applicationFolder);

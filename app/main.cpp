@@ -3,6 +3,7 @@
 #include "commandline.h"
 #include "filename.h"
 #include "filesizesignal.h"
+#include "help.h"
 #include "languages.h"
 #include "mainwindow.h"
 #include "runtimefolder.h"
@@ -26,6 +27,7 @@ int main(int argc, char *argv[])
     if (!line.startWindow)
         return endWithoutWindow(line);
     const LanguageTranslators languages(Languages::chosen(QLocale::system().uiLanguages()));
+    setHelpLanguage(languages.language());
     QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerdeck.Glimmerdeck"));
     MainWindow window;
     AppWindows windows(window);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Help and the About box: the help path and viewer command, F1, the program's own help window
-// when the viewer fails, one About window at a time with its fixed content, the keys that close
-// it, and how Exit and closing the main window end the run.
+// Help and the About box: the help path and viewer command, the help in the windows' language, F1,
+// the program's own help window when the viewer fails, one About window at a time with its fixed content, the keys that
+// close it, and how Exit and closing the main window end the run.
 
 #include "help.h"
 #include "testwindow.h"
@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -40,6 +41,27 @@ public:
 
 const QString HelpText = QStringLiteral("GLIMMERDECK HELP\n\nFile > Load (Ctrl+O)\n  Shows the open dialog.\n");
 
+// The help texts in other languages that a test writes into folders named for them.
+const QString GermanHelpText = QStringLiteral("GLIMMERDECK-HILFE\n\nDatei > Öffnen… (Ctrl+O)\n  Zeigt den Dialog.\n");
+const QString FrenchHelpText =
+    QStringLiteral("AIDE DE GLIMMERDECK\n\nFichier > Ouvrir… (Ctrl+O)\n  Ouvre le dialogue.\n");
+
+// Sets the language Help shows its text in for one test, then back to none (English).
+class HelpLanguage
+{
+public:
+    explicit HelpLanguage(const QString &language) { setHelpLanguage(language); }
+    ~HelpLanguage() { setHelpLanguage({}); }
+    HelpLanguage(const HelpLanguage &) = delete;
+    HelpLanguage &operator=(const HelpLanguage &) = delete;
+};
+
+// The folder holding the shipped help texts, English beside its translations.
+QString shippedHelpFolder()
+{
+    return QFileInfo(QStringLiteral(GLIMMERDECK_HELP_TEXT)).absolutePath();
+}
+
 // A help folder with a text of its own, and a folder that is the whole PATH, for a stand-in
 // viewer, while one test runs.
 class HelpScene
@@ -64,6 +86,14 @@ public:
     HelpScene &operator=(const HelpScene &) = delete;
 
     void writeHelp() const { write(helpFilePath(folder), HelpText.toUtf8(), QFile::ReadOwner | QFile::WriteOwner); }
+
+    // The help text of a language in its folder beside the English one.
+    void writeHelp(const QString &language, const QString &text) const
+    {
+        QDir().mkpath(folder + u'/' + language);
+        write(folder + u'/' + language + QStringLiteral("/Glimmerdeck.txt"), text.toUtf8(),
+              QFile::ReadOwner | QFile::WriteOwner);
+    }
 
     // A stand-in xdg-open running the given shell lines.
     void writeViewer(const QByteArray &lines, bool executable) const
@@ -150,6 +180,10 @@ private slots:
 
     void helpCommandPassesThePathAsOneArgument_data();
     void helpCommandPassesThePathAsOneArgument();
+    void helpFileInTheLanguage_data();
+    void helpFileInTheLanguage();
+    void f1ShowsTheHelpOfTheWindowsLanguage_data();
+    void f1ShowsTheHelpOfTheWindowsLanguage();
     void f1StartsTheViewer_data();
     void f1StartsTheViewer();
     void viewerThatCannotStartIsReported();
@@ -160,6 +194,10 @@ private slots:
 
     void helpTextCoversThePack_data();
     void helpTextCoversThePack();
+    void germanHelpNamesTheGermanMenus_data();
+    void germanHelpNamesTheGermanMenus();
+    void shippedHelpFitsTheWindow_data();
+    void shippedHelpFitsTheWindow();
     void aboutThreeTimesGivesOneWindow();
     void mainWindowWorksWithTheAboutBoxOpen();
     void aboutTexts_data();
@@ -179,6 +217,7 @@ private slots:
 
 void TstAbout::cleanup()
 {
+    setHelpLanguage({});
     closeOwnWindows();
 }
 
@@ -208,6 +247,102 @@ void TstAbout::helpCommandPassesThePathAsOneArgument()
     const HelpCommand command = helpCommand(folder);
     QCOMPARE(command.program, Viewer);
     QCOMPARE(command.arguments, QStringList{path});
+}
+
+// clang-format off
+void TstAbout::helpFileInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("translations"); // files written beside the English one
+    QTest::addColumn<QString>("expected");         // the file picked, relative to the application folder
+
+    const QStringList both = {QStringLiteral("de/Glimmerdeck.txt"), QStringLiteral("fr/Glimmerdeck.txt")};
+    auto row = [](const char *name, const char *language, const QStringList &translations, const char *expected) {
+        QTest::newRow(name) << QString::fromUtf8(language) << translations << QString::fromUtf8(expected);
+    };
+    row("English", "en", both, "Glimmerdeck.txt");
+    row("none set", "", both, "Glimmerdeck.txt");
+    row("German", "de", both, "de/Glimmerdeck.txt");
+    row("French", "fr", both, "fr/Glimmerdeck.txt");
+    row("regional German", "de_AT", both, "de/Glimmerdeck.txt");
+    row("regional French, as a locale names it", "fr-CA", both, "fr/Glimmerdeck.txt");
+    row("regional folder first", "pt_BR", {"pt/Glimmerdeck.txt", "pt_BR/Glimmerdeck.txt"}, "pt_BR/Glimmerdeck.txt");
+    row("unknown language", "nl", both, "Glimmerdeck.txt");
+    row("German file missing", "de", {"fr/Glimmerdeck.txt"}, "Glimmerdeck.txt");
+    row("German folder without the file", "de", {"de/Glimmerdeck.txt/", "fr/Glimmerdeck.txt"}, "Glimmerdeck.txt");
+    row("a path, not a language", "../fr", {"../fr/Glimmerdeck.txt"}, "Glimmerdeck.txt");
+    row("the folder above", "..", {"../Glimmerdeck.txt"}, "Glimmerdeck.txt");
+}
+// clang-format on
+
+// Help picks the file of the language in its own folder beside the English one, and the English
+// one whenever that file is not there or the language is no plain folder name.
+void TstAbout::helpFileInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, translations);
+    QFETCH(QString, expected);
+
+    const QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("application"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(writeFile(folder + QStringLiteral("/Glimmerdeck.txt"), HelpText.toUtf8()));
+    for (const QString &file : translations) {
+        const QString path = QDir::cleanPath(folder + u'/' + file);
+        if (file.endsWith(u'/')) {
+            QVERIFY(QDir().mkpath(path));
+            continue;
+        }
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(writeFile(path, GermanHelpText.toUtf8()));
+    }
+
+    const QString path = folder + u'/' + expected;
+    QCOMPARE(helpFilePath(folder, language), path);
+    QCOMPARE(helpFilePath(folder + u'/', language), path);
+    const HelpLanguage set(language);
+    QCOMPARE(helpFilePath(folder), path);
+    QCOMPARE(helpCommand(folder).arguments, QStringList{path});
+}
+
+// clang-format off
+void TstAbout::f1ShowsTheHelpOfTheWindowsLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected"); // the file F1 opens, relative to the help folder
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("German") << QStringLiteral("de") << QStringLiteral("de/Glimmerdeck.txt") << GermanHelpText;
+    QTest::newRow("French") << QStringLiteral("fr") << QStringLiteral("fr/Glimmerdeck.txt") << FrenchHelpText;
+    QTest::newRow("English") << QStringLiteral("en") << QStringLiteral("Glimmerdeck.txt") << HelpText;
+    QTest::newRow("Dutch, not there") << QStringLiteral("nl") << QStringLiteral("Glimmerdeck.txt") << HelpText;
+}
+// clang-format on
+
+// F1 hands the viewer the help of the windows' language and, when the viewer fails, shows that
+// same text in the program's own window.
+void TstAbout::f1ShowsTheHelpOfTheWindowsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+    QFETCH(QString, text);
+
+    const HelpScene scene;
+    scene.writeHelp();
+    scene.writeHelp(QStringLiteral("de"), GermanHelpText);
+    scene.writeHelp(QStringLiteral("fr"), FrenchHelpText);
+    const HelpLanguage set(language);
+    RecordedStarts starts(false);
+    Editor e;
+    pressF1(e);
+
+    QCOMPARE(starts.commands.size(), 1);
+    QCOMPARE(starts.commands.constFirst().arguments, QStringList{scene.folder + u'/' + expected});
+    QVERIFY(e.prompts->messages.isEmpty());
+    QCOMPARE(helpWindows().size(), 1);
+    auto *shown = helpWindows().constFirst()->findChild<QPlainTextEdit *>(QStringLiteral("HelpText"));
+    QVERIFY(shown);
+    QCOMPARE(shown->toPlainText(), text);
 }
 
 // clang-format off
@@ -402,6 +537,84 @@ void TstAbout::helpTextCoversThePack()
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
     QVERIFY2(lines.contains(line), qPrintable(line));
+}
+
+// clang-format off
+void TstAbout::germanHelpNamesTheGermanMenus_data()
+{
+    QTest::addColumn<QString>("text");   // what the German help must say, or must not
+    QTest::addColumn<bool>("present");
+
+    auto says = [](const char *text) { QTest::newRow(text) << QString::fromUtf8(text) << true; };
+    auto never = [](const char *text) { QTest::newRow(text) << QString::fromUtf8(text) << false; };
+    says("Datei > Laden (Ctrl+O)");
+    says("Datei > Ordner öffnen… (Ctrl+Shift+O)");
+    says("Datei > Beenden (Ctrl+Q)");
+    says("Bearbeiten > Rückgängig (Ctrl+Z)");
+    says("Hilfe > Hilfe (oder die Taste F1)");
+    says("Hilfe > Über");
+    says("„Glimmerdeck-Hilfe“");
+    says("Ansicht > Nach dieser Spalte sortieren");
+    says("Datei > Alle speichern (Ctrl+S)");
+    says("Datei > Tabelle exportieren…");
+    says("Ansicht > Neu laden (F5)");
+    says("Bearbeiten > Mit Namen kopieren (Ctrl+Shift+C)");
+    says("Einstellungen übernehmen von…");
+    says("GOD ist AUS / GOD ist AN");
+    says("NÄCHSTER BAUMSTIL");
+    says("Stämme im Level");
+    says("Skriptdateien (cpscr???.dat)");
+    says("Blutrausch, Teleport, Armageddon");
+    says("glimmerdeck-hdr show --csv");
+    says("spell.volcano=on, tribes=4");
+    never("File >");
+    never("Edit >");
+    never("View >");
+    never("Help >");
+    never("&");
+    never("...");
+}
+// clang-format on
+
+// The German help names menus, buttons and boxes as the German windows show them, without access
+// keys, and leaves keys, values and commands as they are.
+void TstAbout::germanHelpNamesTheGermanMenus()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, present);
+    QFile file(shippedHelpFolder() + QStringLiteral("/de/Glimmerdeck.txt"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString help = QString::fromUtf8(file.readAll()).simplified();
+    QCOMPARE(help.contains(text), present);
+}
+
+void TstAbout::shippedHelpFitsTheWindow_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("en") << QStringLiteral(GLIMMERDECK_HELP_TEXT);
+    const QDir shipped(shippedHelpFolder());
+    for (const QString &language : shipped.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (const QString path = shipped.filePath(language + QStringLiteral("/Glimmerdeck.txt")); QFile::exists(path))
+            QTest::newRow(qPrintable(language)) << path;
+}
+
+// Every shipped help text is UTF-8 and its lines stay within the 80 columns the program's own
+// help window and a terminal show without wrapping.
+void TstAbout::shippedHelpFitsTheWindow()
+{
+    QFETCH(QString, path);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    QVERIFY(!bytes.isEmpty());
+    QVERIFY2(QUtf8StringView(bytes).isValidUtf8(), "not UTF-8");
+    const QStringList lines = QString::fromUtf8(bytes).split(u'\n');
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        QVERIFY2(line.size() < 80, qPrintable(QStringLiteral("line %1 has %2 columns").arg(i + 1).arg(line.size())));
+        QVERIFY2(!line.contains(u'\t'), qPrintable(QStringLiteral("line %1 holds a tab").arg(i + 1)));
+    }
 }
 
 void TstAbout::aboutThreeTimesGivesOneWindow()
