@@ -17,6 +17,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QToolButton>
 
 #include <map>
 
@@ -38,8 +39,8 @@ QStringList clashes(const QString &where, const QStringList &texts)
     return found;
 }
 
-// The entries of a menu that are shown, submenus by their titles.
-QStringList entriesOf(const QMenu *menu)
+// The entries of a menu or the titles of a menu bar that are shown, submenus by their titles.
+QStringList entriesOf(const QWidget *menu)
 {
     QStringList texts;
     for (const QAction *a : menu->actions())
@@ -48,23 +49,15 @@ QStringList entriesOf(const QMenu *menu)
     return texts;
 }
 
-// The titles of a menu bar's menus.
-QStringList entriesOfBar(const QMenuBar *bar)
-{
-    QStringList texts;
-    for (const QAction *a : bar->actions())
-        if (a->isVisible())
-            texts << a->text();
-    return texts;
-}
-
-// Every menu among a window's children, each on its own.
+// Every menu among a window's children, each on its own; the menu bar's overflow menu repeats
+// the bar, which is checked with the window's controls.
 QStringList menuClashes(const QString &where, const QWidget *window)
 {
     QStringList found;
     for (const QMenu *menu : window->findChildren<QMenu *>())
-        found +=
-            clashes(QStringLiteral("%1 menu %2 (%3)").arg(where, menu->objectName(), menu->title()), entriesOf(menu));
+        if (!qobject_cast<QToolButton *>(menu->parentWidget()))
+            found += clashes(QStringLiteral("%1 menu %2 (%3)").arg(where, menu->objectName(), menu->title()),
+                             entriesOf(menu));
     return found;
 }
 
@@ -74,7 +67,7 @@ QStringList controlClashes(const QString &where, QWidget *window)
 {
     QStringList texts;
     if (auto *bar = window->findChild<QMenuBar *>())
-        texts += entriesOfBar(bar);
+        texts += entriesOf(bar);
     for (QWidget *w : window->findChildren<QWidget *>()) {
         if (!w->isVisibleTo(window) || qobject_cast<QMenu *>(w) || w->window() != window)
             continue;
