@@ -89,6 +89,7 @@ QStringList placeholders(const QString &text)
     return found;
 }
 
+// Placeholders as a failure names them.
 QString listed(const QStringList &placeholders)
 {
     return placeholders.isEmpty() ? QStringLiteral("none") : placeholders.join(u' ');
@@ -175,6 +176,7 @@ QByteArray tsFile(const QByteArray &messages)
            + messages + "</context>\n</TS>\n";
 }
 
+// Writes a file into dir; its path, or empty when it cannot be written.
 QString write(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
 {
     QFile file(dir.filePath(name));
