@@ -36,7 +36,7 @@ constexpr GroupRow Groups[] = {
     {"PackCopyTreeStyle", QT_TRANSLATE_NOOP("CopyFromDialog", "T&ree style"), "tree-style"},
     {"PackCopyTribes", QT_TRANSLATE_NOOP("CopyFromDialog", "&Tribes"), "tribes"},
     {"PackCopyAlliances", QT_TRANSLATE_NOOP("CopyFromDialog", "&Alliances"), "alliance.*"},
-    {"PackCopyScripts", QT_TRANSLATE_NOOP("CopyFromDialog", "S&cripts"), "script.*"},
+    {"PackCopyScripts", QT_TRANSLATE_NOOP("CopyFromDialog", "Scr&ipts"), "script.*"},
 };
 
 // The fields that comma-separated patterns match; error names the first that matches none.

@@ -223,7 +223,7 @@ void PackWindow::buildMenus()
     m_setTo = edit->addAction(tr("Set &to…"), this, &PackWindow::setTo);
     m_setTo->setObjectName(QStringLiteral("PackSetTo"));
     edit->addSeparator();
-    QAction *repairItem = edit->addAction(tr("&Repair"), this, &PackWindow::repair);
+    QAction *repairItem = edit->addAction(tr("R&epair"), this, &PackWindow::repair);
     repairItem->setObjectName(QStringLiteral("PackRepair"));
     repairItem->setToolTip(tr("Makes the repairs the level window makes when it loads a file"));
 

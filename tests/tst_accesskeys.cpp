@@ -96,18 +96,12 @@ void TestAccessKeys::unique_data()
 {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("fileMenu");
-    QTest::addColumn<QStringList>("sourceClashes");
-
-    // The English is the source texts, which the translation files cannot change; these two clashes
-    // are in them until the sources choose other letters.
     QTest::newRow("English") << "en"
-                             << "&File"
-                             << QStringList{"pack window menu PackEdit (&Edit): Alt+R in \"&Redo\", \"&Repair\"",
-                                            "Copy Settings From: Alt+C in \"&Copy from:\", \"S&cripts\""};
+                             << "&File";
     QTest::newRow("German") << "de"
-                            << "&Datei" << QStringList();
+                            << "&Datei";
     QTest::newRow("French") << "fr"
-                            << "&Fichier" << QStringList();
+                            << "&Fichier";
 }
 
 // The level window with a level loaded, the pack of its folder with the header's menu opened on
@@ -116,7 +110,6 @@ void TestAccessKeys::unique()
 {
     QFETCH(QString, language);
     QFETCH(QString, fileMenu);
-    QFETCH(QStringList, sourceClashes);
     const LanguageTranslators translators(language);
     Editor editor;
     editor.write(headerBytes({{TribesByte, 2}}), QStringLiteral("LEVL0001.HDR"));
@@ -146,7 +139,7 @@ void TestAccessKeys::unique()
         + controlClashes(QStringLiteral("pack window"), pack) + controlClashes(QStringLiteral("About"), &about)
         + controlClashes(QStringLiteral("Help"), &help)
         + controlClashes(QStringLiteral("Copy Settings From"), &copyFrom);
-    QVERIFY2(found == sourceClashes, qPrintable(u'\n' + found.join(u'\n')));
+    QVERIFY2(found.isEmpty(), qPrintable(u'\n' + found.join(u'\n')));
 }
 
 QTEST_MAIN(TestAccessKeys)

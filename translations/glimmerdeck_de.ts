@@ -80,7 +80,7 @@
         <translation>B&amp;ündnisse</translation>
     </message>
     <message>
-        <source>S&amp;cripts</source>
+        <source>Scr&amp;ipts</source>
         <translation>S&amp;kripte</translation>
     </message>
     <message>
@@ -1198,7 +1198,7 @@ Ungespeicherte Änderungen</translation>
         <translation>Set&amp;zen auf…</translation>
     </message>
     <message>
-        <source>&amp;Repair</source>
+        <source>R&amp;epair</source>
         <translation>Re&amp;parieren</translation>
     </message>
     <message>

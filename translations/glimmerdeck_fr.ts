@@ -80,7 +80,7 @@
         <translation>&amp;Alliances</translation>
     </message>
     <message>
-        <source>S&amp;cripts</source>
+        <source>Scr&amp;ipts</source>
         <translation>Sc&amp;ripts</translation>
     </message>
     <message>
@@ -1198,7 +1198,7 @@ Modifications non enregistrées</translation>
         <translation>Donner la &amp;valeur…</translation>
     </message>
     <message>
-        <source>&amp;Repair</source>
+        <source>R&amp;epair</source>
         <translation>Ré&amp;parer</translation>
     </message>
     <message>
