@@ -1,34 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "appwindows.h"
-#include "commandline.h"
-#include "filename.h"
-#include "filesizesignal.h"
-#include "help.h"
-#include "languages.h"
 #include "mainwindow.h"
-#include "runtimefolder.h"
-
-#include <QApplication>
-#include <QLocale>
+#include "programstart.h"
 
 int main(int argc, char *argv[])
 {
-    const QStringList arguments = FileName::arguments(argc, argv);
-    if (const CommandLine asked = parseCommandLine(arguments); !asked.startWindow)
-        return endWithoutWindow(asked);
-
-    setRuntimeFolderIfUnset();
-    ignoreFileSizeSignal();
-    // Qt takes its own options (-style, -reverse, ...) out of what comes before "--"; the file
-    // names after it never reach Qt. What Qt leaves is read again, without Qt's options.
-    QtArguments qt(argc, argv);
-    QApplication app(qt.argc(), qt.argv());
-    const CommandLine line = parseCommandLine(qt.left(arguments), QtOptions::TakenOut);
-    if (!line.startWindow)
-        return endWithoutWindow(line);
-    const LanguageTranslators languages(Languages::chosen(QLocale::system().uiLanguages()));
-    setHelpLanguage(languages.language());
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerdeck.Glimmerdeck"));
+    const ProgramStart start(argc, argv);
+    if (const std::optional<int> status = start.ended())
+        return *status;
+    const CommandLine &line = start.line();
     MainWindow window;
     AppWindows windows(window);
     window.show();
@@ -36,5 +16,5 @@ int main(int argc, char *argv[])
         windows.openFolder(*line.folder);
     else if (line.file)
         window.openFile(*line.file, HeaderFile::IfMissing::Fail, MainWindow::LoadFailure::AlsoOnStandardError);
-    return app.exec();
+    return QApplication::exec();
 }

@@ -5,16 +5,11 @@
 // a line in UTF-8. tst_windowlanguage runs it under each language.
 
 #include "appwindows.h"
-#include "commandline.h"
-#include "filename.h"
-#include "filesizesignal.h"
-#include "languages.h"
 #include "mainwindow.h"
-#include "runtimefolder.h"
+#include "programstart.h"
 
 #include <QApplication>
 #include <QGroupBox>
-#include <QLocale>
 #include <QMenuBar>
 #include <QMessageBox>
 
@@ -46,27 +41,17 @@ void printShown(const MainWindow &window)
 
 int main(int argc, char *argv[])
 {
-    const QStringList arguments = FileName::arguments(argc, argv);
-    if (const CommandLine asked = parseCommandLine(arguments); !asked.startWindow)
-        return endWithoutWindow(asked);
-
-    setRuntimeFolderIfUnset();
-    ignoreFileSizeSignal();
-    QtArguments qt(argc, argv);
-    QApplication app(qt.argc(), qt.argv());
-    const CommandLine line = parseCommandLine(qt.left(arguments), QtOptions::TakenOut);
-    if (!line.startWindow)
-        return endWithoutWindow(line);
-    if (!line.file)
+    const ProgramStart start(argc, argv);
+    if (const std::optional<int> status = start.ended())
+        return *status;
+    if (!start.line().file)
         return 2;
-    const LanguageTranslators languages(Languages::chosen(QLocale::system().uiLanguages()));
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.glimmerdeck.Glimmerdeck"));
     MainWindow window;
     AppWindows windows(window);
     window.show();
     // Runs inside the message box's own event loop, which the failed load below opens.
     QMetaObject::invokeMethod(
         &window, [&window] { printShown(window); }, Qt::QueuedConnection);
-    window.openFile(*line.file, HeaderFile::IfMissing::Fail, MainWindow::LoadFailure::AlsoOnStandardError);
+    window.openFile(*start.line().file, HeaderFile::IfMissing::Fail, MainWindow::LoadFailure::AlsoOnStandardError);
     return 0;
 }
